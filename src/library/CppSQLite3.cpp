@@ -1,0 +1,214 @@
+#include "library/CppSQLite3.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace {
+
+std::atomic<long long> gOpenCount{0};
+
+QString errorText(sqlite3* db) {
+  if (db == nullptr) return QString();
+  return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db)));
+}
+
+[[noreturn]] void throwLayerError(const char* text) {
+  throw CppSQLite3Exception(CppSQLite3Exception::kCppSQLiteError, QString::fromLatin1(text));
+}
+
+}  // namespace
+
+CppSQLite3Exception::CppSQLite3Exception(int errorCode, const QString& detail)
+    : errorCode_(errorCode),
+      message_(errorCodeAsString(errorCode) + u'[' + QString::number(errorCode) + QStringLiteral("]: ") + detail) {}
+
+QString CppSQLite3Exception::errorCodeAsString(int errorCode) {
+  switch (errorCode) {
+    case SQLITE_OK: return QStringLiteral("SQLITE_OK");
+    case SQLITE_ERROR: return QStringLiteral("SQLITE_ERROR");
+    case SQLITE_INTERNAL: return QStringLiteral("SQLITE_INTERNAL");
+    case SQLITE_PERM: return QStringLiteral("SQLITE_PERM");
+    case SQLITE_ABORT: return QStringLiteral("SQLITE_ABORT");
+    case SQLITE_BUSY: return QStringLiteral("SQLITE_BUSY");
+    case SQLITE_LOCKED: return QStringLiteral("SQLITE_LOCKED");
+    case SQLITE_NOMEM: return QStringLiteral("SQLITE_NOMEM");
+    case SQLITE_READONLY: return QStringLiteral("SQLITE_READONLY");
+    case SQLITE_INTERRUPT: return QStringLiteral("SQLITE_INTERRUPT");
+    case SQLITE_IOERR: return QStringLiteral("SQLITE_IOERR");
+    case SQLITE_CORRUPT: return QStringLiteral("SQLITE_CORRUPT");
+    case SQLITE_NOTFOUND: return QStringLiteral("SQLITE_NOTFOUND");
+    case SQLITE_FULL: return QStringLiteral("SQLITE_FULL");
+    case SQLITE_CANTOPEN: return QStringLiteral("SQLITE_CANTOPEN");
+    case SQLITE_PROTOCOL: return QStringLiteral("SQLITE_PROTOCOL");
+    case SQLITE_EMPTY: return QStringLiteral("SQLITE_EMPTY");
+    case SQLITE_SCHEMA: return QStringLiteral("SQLITE_SCHEMA");
+    case SQLITE_TOOBIG: return QStringLiteral("SQLITE_TOOBIG");
+    case SQLITE_CONSTRAINT: return QStringLiteral("SQLITE_CONSTRAINT");
+    case SQLITE_MISMATCH: return QStringLiteral("SQLITE_MISMATCH");
+    case SQLITE_MISUSE: return QStringLiteral("SQLITE_MISUSE");
+    case SQLITE_NOLFS: return QStringLiteral("SQLITE_NOLFS");
+    case SQLITE_AUTH: return QStringLiteral("SQLITE_AUTH");
+    case SQLITE_FORMAT: return QStringLiteral("SQLITE_FORMAT");
+    case SQLITE_RANGE: return QStringLiteral("SQLITE_RANGE");
+    case SQLITE_ROW: return QStringLiteral("SQLITE_ROW");
+    case SQLITE_DONE: return QStringLiteral("SQLITE_DONE");
+    case kCppSQLiteError: return QStringLiteral("CPPSQLITE_ERROR");
+    default: return QStringLiteral("UNKNOWN_ERROR");
+  }
+}
+
+// ---- CppSQLite3Query
+
+CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* stmt, bool eof)
+    : db_(db), stmt_(stmt), eof_(eof), columnCount_(sqlite3_column_count(stmt)),
+      ownsStatement_(true) {}
+
+CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept { *this = std::move(other); }
+
+CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept {
+  if (this == &other) return *this;
+  try {
+    finalize();
+  } catch (const CppSQLite3Exception&) {
+    // The old statement is gone either way; its error belongs to a result nobody reads.
+  }
+  db_ = std::exchange(other.db_, nullptr);
+  stmt_ = std::exchange(other.stmt_, nullptr);
+  eof_ = std::exchange(other.eof_, true);
+  columnCount_ = std::exchange(other.columnCount_, 0);
+  ownsStatement_ = std::exchange(other.ownsStatement_, false);
+  return *this;
+}
+
+CppSQLite3Query::~CppSQLite3Query() {
+  try {
+    finalize();
+  } catch (const CppSQLite3Exception&) {
+  }
+}
+
+void CppSQLite3Query::checkStatement() const {
+  if (stmt_ == nullptr) throwLayerError("Null Virtual Machine pointer");
+}
+
+QString CppSQLite3Query::fieldText(int index) const {
+  checkStatement();
+  if (index < 0 || index >= columnCount_) throwLayerError("Invalid field index requested");
+  const void* text = sqlite3_column_text16(stmt_, index);
+  if (text == nullptr) return QString();
+  const int bytes = sqlite3_column_bytes16(stmt_, index);
+  return QString(reinterpret_cast<const QChar*>(text), bytes / 2);
+}
+
+void CppSQLite3Query::nextRow() {
+  checkStatement();
+  const int result = sqlite3_step(stmt_);
+  if (result == SQLITE_DONE) {
+    eof_ = true;
+  } else if (result != SQLITE_ROW) {
+    const int code = sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    ownsStatement_ = false;
+    eof_ = true;
+    throw CppSQLite3Exception(code, errorText(db_));
+  }
+}
+
+void CppSQLite3Query::finalize() {
+  if (stmt_ == nullptr || !ownsStatement_) return;
+  const int code = sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+  ownsStatement_ = false;
+  if (code != SQLITE_OK) throw CppSQLite3Exception(code, errorText(db_));
+}
+
+// ---- CppSQLite3DB
+
+CppSQLite3DB::~CppSQLite3DB() {
+  // A destructor must not throw; close_v2 also waits for statements still held elsewhere
+  // instead of leaving the connection open.
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+}
+
+void CppSQLite3DB::open(const QString& path) {
+  openWith([&](sqlite3** db) { return sqlite3_open16(path.utf16(), db); });
+}
+
+void CppSQLite3DB::openReadOnly(const QString& path) {
+  openWith([&](sqlite3** db) {
+    return sqlite3_open_v2(path.toUtf8().constData(), db, SQLITE_OPEN_READONLY, nullptr);
+  });
+}
+
+void CppSQLite3DB::openWith(const std::function<int(sqlite3**)>& opener) {
+  close();
+  sqlite3* db = nullptr;
+  const int result = opener(&db);
+  ++gOpenCount;
+  if (result != SQLITE_OK) {
+    const QString detail = errorText(db);
+    sqlite3_close(db);
+    throw CppSQLite3Exception(result, detail);
+  }
+  db_ = db;
+  applyBusyTimeout();
+}
+
+void CppSQLite3DB::close() {
+  if (db_ == nullptr) return;
+  const int result = sqlite3_close(db_);
+  if (result != SQLITE_OK) throw CppSQLite3Exception(result, errorText(db_));
+  db_ = nullptr;
+}
+
+void CppSQLite3DB::setBusyTimeout(int milliseconds) {
+  busyTimeoutMs_ = milliseconds;
+  if (db_ != nullptr) applyBusyTimeout();
+}
+
+void CppSQLite3DB::applyBusyTimeout() { sqlite3_busy_timeout(db_, busyTimeoutMs_); }
+
+void CppSQLite3DB::checkDB() const {
+  if (db_ == nullptr) throwLayerError("Database not open");
+}
+
+CppSQLite3Query CppSQLite3DB::execQuery(const QString& sql, const QStringList& values) {
+  checkDB();
+  for (;;) {
+    sqlite3_stmt* stmt = nullptr;
+    int result = sqlite3_prepare16(db_, sql.utf16(), -1, &stmt, nullptr);
+    if (result != SQLITE_OK) throw CppSQLite3Exception(result, errorText(db_));
+    if (stmt == nullptr) throwLayerError("Empty statement");
+    for (int i = 0; i < values.size(); ++i) {
+      const QString& value = values[i];
+      result = value.isNull()
+                   ? sqlite3_bind_null(stmt, i + 1)
+                   : sqlite3_bind_text16(stmt, i + 1, value.utf16(),
+                                         static_cast<int>(value.size() * 2), SQLITE_TRANSIENT);
+      if (result != SQLITE_OK) {
+        const QString detail = errorText(db_);
+        sqlite3_finalize(stmt);
+        throw CppSQLite3Exception(result, detail);
+      }
+    }
+    result = sqlite3_step(stmt);
+    if (result == SQLITE_DONE || result == SQLITE_ROW) {
+      return CppSQLite3Query(db_, stmt, result == SQLITE_DONE);
+    }
+    const int code = sqlite3_finalize(stmt);
+    if (code != SQLITE_SCHEMA) {
+      throw CppSQLite3Exception(code != SQLITE_OK ? code : result, errorText(db_));
+    }
+    // The schema changed since the statement was compiled: compile it again.
+  }
+}
+
+void CppSQLite3DB::execDML(const QString& sql, const QStringList& values) {
+  CppSQLite3Query query = execQuery(sql, values);
+  query.finalize();
+}
+
+long long CppSQLite3DB::openCount() { return gOpenCount.load(); }

@@ -1,0 +1,146 @@
+#include "library/InfoDatabase.h"
+
+#include <QFile>
+
+#include "app/DecimalText.h"
+#include "library/InfoSchema.h"
+#include "library/RecordName.h"
+
+namespace {
+
+constexpr int kErrorNotADatabase = 26;  // SQLITE_NOTADB
+
+const QString kReadMemo = QStringLiteral("SELECT * from %1 WHERE RecId = ?").arg(kMemoTable);
+const QString kCreateMemoRow =
+    QStringLiteral("INSERT INTO %1 ( RecId, RecMemo ) VALUES ( ?, '' )").arg(kMemoTable);
+const QString kSaveMemo =
+    QStringLiteral("UPDATE %1 SET RecMemo = ? WHERE RecId = ?").arg(kMemoTable);
+const QString kReadBookmarks =
+    QStringLiteral("SELECT * from %1 WHERE RecId = ?").arg(kBookmarkTable);
+const QString kAddBookmark =
+    QStringLiteral("INSERT INTO %1 ( RecId, TimeIndex, ReadId ) VALUES ( ?, ?, '' )")
+        .arg(kBookmarkTable);
+const QString kDeleteBookmark =
+    QStringLiteral("DELETE FROM %1 WHERE RecId = ? AND TimeIndex = ?").arg(kBookmarkTable);
+const QString kCreateBookmarkTable =
+    QStringLiteral("CREATE TABLE %1 ( RecId VARCHAR(14), TimeIndex VARCHAR(3) NOT NULL, "
+                   "ReadId VARCHAR(12) )")
+        .arg(kBookmarkTable);
+const QString kCreateMemoTable =
+    QStringLiteral("CREATE TABLE %1 ( RecId VARCHAR(14), RecMemo VARCHAR(300), ReadId "
+                   "VARCHAR(12) )")
+        .arg(kMemoTable);
+
+// Moves a file that is not a database aside. The original is deleted only once its backup
+// exists, so a failed copy never loses the file.
+void MoveDamagedAside(const QString& dbPath) {
+  const QString backup = dbPath + QStringLiteral(".bak");
+  QFile::remove(backup);
+  if (QFile::copy(dbPath, backup)) QFile::remove(dbPath);
+}
+
+}  // namespace
+
+InfoDatabase::InfoDatabase(int busyTimeoutMs) { db_.setBusyTimeout(busyTimeoutMs); }
+
+void InfoDatabase::Close() {
+  try {
+    db_.close();
+  } catch (const CppSQLite3Exception&) {
+    // Statements are never held across calls, so close cannot be refused for them; any
+    // other failure leaves nothing to do for the viewer.
+  }
+}
+
+QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
+  Close();
+  const QString recIdText = RecIdText(recId);
+  try {
+    db_.open(dbPath);
+    CppSQLite3Query query = db_.execQuery(kReadMemo, {recIdText});
+    if (query.eof()) {
+      query.finalize();
+      db_.execDML(kCreateMemoRow, {recIdText});
+      return QString();
+    }
+    return query.fieldText(1);
+  } catch (const CppSQLite3Exception& e) {
+    try {
+      if (e.errorCode() == kErrorNotADatabase) {
+        db_.close();
+        MoveDamagedAside(dbPath);
+        db_.open(dbPath);
+      }
+      CreateTablesAndMemoRow(recId);
+    } catch (const CppSQLite3Exception&) {
+      // The database cannot be repaired here (a folder named "info", a read-only or busy
+      // file): the recording opens without memo and bookmarks.
+    }
+  }
+  return QString();
+}
+
+void InfoDatabase::CreateTablesAndMemoRow(double recId) {
+  db_.execDML(kCreateBookmarkTable);
+  db_.execDML(kCreateMemoTable);
+  db_.execDML(kCreateMemoRow, {RecIdText(recId)});
+}
+
+std::optional<QString> InfoDatabase::ReadMemo(double recId) {
+  try {
+    CppSQLite3Query query = db_.execQuery(kReadMemo, {RecIdText(recId)});
+    return query.eof() ? QString() : query.fieldText(1);
+  } catch (const CppSQLite3Exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
+  try {
+    QStringList texts;
+    for (CppSQLite3Query query = db_.execQuery(kReadBookmarks, {RecIdText(recId)});
+         !query.eof(); query.nextRow()) {
+      texts.append(query.fieldText(1));
+    }
+    return texts;
+  } catch (const CppSQLite3Exception&) {
+    return std::nullopt;
+  }
+}
+
+bool InfoDatabase::SaveMemo(double recId, const QString& memo) {
+  try {
+    // A null text would store NULL; the memo column holds an empty text instead.
+    db_.execDML(kSaveMemo, {memo.isNull() ? QStringLiteral("") : memo, RecIdText(recId)});
+    return true;
+  } catch (const CppSQLite3Exception&) {
+    return false;
+  }
+}
+
+bool InfoDatabase::AddBookmark(double recId, int second) {
+  try {
+    db_.execDML(kAddBookmark, {RecIdText(recId), TimeIndexText(second)});
+    return true;
+  } catch (const CppSQLite3Exception&) {
+    return false;
+  }
+}
+
+bool InfoDatabase::RemoveBookmark(double recId, int second) {
+  try {
+    db_.execDML(kDeleteBookmark, {RecIdText(recId), TimeIndexText(second)});
+    return true;
+  } catch (const CppSQLite3Exception&) {
+    return false;
+  }
+}
+
+QString TimeIndexText(int second) { return QString::asprintf("%03d", second); }
+
+void SetBookmarkFlags(const QStringList& timeIndexTexts, std::vector<uint8_t>& flags) {
+  for (const QString& text : timeIndexTexts) {
+    const int second = DecimalTextToInt(text);
+    if (second >= 0 && static_cast<size_t>(second) < flags.size()) flags[second] = 1;
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "library/CppSQLite3.h"
+
+// The connection of the open recording to the information database of its folder: memo and
+// bookmarks of one RecId at a time. Database errors never leave this class; each operation
+// reports success as its result. User-interface thread only.
+class InfoDatabase {
+ public:
+  explicit InfoDatabase(int busyTimeoutMs = CppSQLite3DB::kDefaultBusyTimeoutMs);
+
+  // Closes the previous connection and opens (creating when absent) the database at dbPath.
+  // A file that is not a database is copied to "info.bak" beside it and replaced by a new,
+  // empty database. Makes sure the tables and the memo row of recId exist. Returns the memo
+  // text (empty for a new row or when the database cannot be used: the recording still
+  // opens, just without a memo).
+  QString OpenInfoDatabase(const QString& dbPath, double recId);
+
+  void Close();
+  bool IsOpen() const { return db_.isOpen(); }
+
+  // The memo of recId; nullopt on a database error; an empty text when there is no row.
+  std::optional<QString> ReadMemo(double recId);
+  // The TimeIndex texts of the bookmark rows of recId in database order; nullopt on error.
+  std::optional<QStringList> ReadBookmarkTexts(double recId);
+
+  // Each returns true on success and false (changing nothing) on a database error.
+  bool SaveMemo(double recId, const QString& memo);
+  bool AddBookmark(double recId, int second);
+  bool RemoveBookmark(double recId, int second);
+
+ private:
+  void CreateTablesAndMemoRow(double recId);
+
+  CppSQLite3DB db_;
+};
+
+// The TimeIndex text of a second: at least three digits, zero-padded.
+QString TimeIndexText(int second);
+
+// Sets flags[n] for every TimeIndex text n; texts outside 0 .. flags.size()-1 are ignored.
+void SetBookmarkFlags(const QStringList& timeIndexTexts, std::vector<uint8_t>& flags);

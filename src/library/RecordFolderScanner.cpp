@@ -1,0 +1,114 @@
+#include "library/RecordFolderScanner.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+#include "library/InfoMaintenance.h"
+#include "library/InfoSchema.h"
+#include "library/RecordName.h"
+
+namespace {
+
+// Sub-folders with names this long are counted but not entered.
+constexpr int kMaxEnteredNameLength = 16;
+// Recordings are found in the recording folder and this many levels below it.
+constexpr int kMaxDepth = 3;
+
+QString AbsoluteFolder(const QString& recordingFolder, const QString& folder) {
+  return folder.isEmpty() ? recordingFolder : recordingFolder + folder + u'/';
+}
+
+}  // namespace
+
+RecordFolderScanner::RecordFolderScanner() : RecordFolderScanner(Options{}) {}
+
+RecordFolderScanner::RecordFolderScanner(const Options& options) : options_(options) {
+  db_.setBusyTimeout(options.busyTimeoutMs);
+}
+
+RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFolder) {
+  const long long opensBefore = CppSQLite3DB::openCount();
+  stats_ = Stats{};
+  recordingFolder_ = recordingFolder;
+  if (!recordingFolder_.endsWith(u'/')) recordingFolder_ += u'/';
+  scanMark_ = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+  scratch_.clear();
+
+  ScanSubFolder(QString(), 0);
+
+  RecordingTable table;
+  table.reserve(scratch_.size());
+  for (const Found& found : scratch_) table.push_back(MakeRecEntry(found.folder, found.fileName));
+  scratch_.clear();
+
+  if (options_.maintain) MarkAndSweep(table);
+
+  // Stable: recordings of the same second stay in the order the walk met them.
+  std::stable_sort(table.begin(), table.end(),
+                   [](const RecEntry& a, const RecEntry& b) { return a.recId < b.recId; });
+  stats_.recordings = static_cast<int>(table.size());
+  stats_.databaseOpens = CppSQLite3DB::openCount() - opensBefore;
+  return table;
+}
+
+void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth) {
+  const QString absolute = AbsoluteFolder(recordingFolder_, folder);
+  const QFileInfo folderInfo(absolute);
+  // A folder that cannot be listed is skipped as a whole: what it holds is unknown, so
+  // nothing in it is cleaned up either.
+  if (!folderInfo.isDir() || !folderInfo.isReadable() || !folderInfo.isExecutable()) return;
+  ++stats_.foldersVisited;
+
+  bool holdsSomething = false;
+  QDirIterator it(absolute, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                QDir::System);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo entry = it.fileInfo();
+    const QString name = entry.fileName();
+    if (entry.isDir()) {
+      holdsSomething = true;
+      if (name.size() <= kMaxEnteredNameLength && depth < kMaxDepth) {
+        ScanSubFolder(folder.isEmpty() ? name : folder + u'/' + name, depth + 1);
+      }
+    } else if (IsRecordingName(name)) {
+      holdsSomething = true;
+      scratch_.push_back(Found{folder, name});
+    }
+  }
+  if (!holdsSomething && options_.maintain) RemoveIfAbandoned(absolute);
+}
+
+void RecordFolderScanner::RemoveIfAbandoned(const QString& absoluteFolder) {
+  // Only the viewer's own database is deleted, never a user's file that happens to be
+  // called "info"; and the folder goes only when that deletion left it empty, so an empty
+  // folder the camera expects is kept.
+  const QString infoPath = absoluteFolder + kInfoFileName;
+  if (!IsInfoDatabase(infoPath) || !QFile::remove(infoPath)) return;
+  QDir().rmdir(absoluteFolder);
+}
+
+void RecordFolderScanner::MarkAndSweep(const RecordingTable& table) {
+  // Group the recordings by folder, folders in the order the walk met them, so every
+  // database is opened once.
+  std::vector<QString> folders;
+  QHash<QString, QList<double>> recIdsByFolder;
+  for (const RecEntry& entry : table) {
+    auto it = recIdsByFolder.find(entry.folderPrefix);
+    if (it == recIdsByFolder.end()) {
+      folders.push_back(entry.folderPrefix);
+      it = recIdsByFolder.insert(entry.folderPrefix, {});
+    }
+    it->append(entry.recId);
+  }
+  for (const QString& prefix : folders) {
+    const QString infoPath = recordingFolder_ + prefix + kInfoFileName;
+    if (!QFileInfo(infoPath).isFile()) continue;
+    MarkAndSweepFolder(db_, infoPath, recIdsByFolder.value(prefix), scanMark_);
+  }
+}

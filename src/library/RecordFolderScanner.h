@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include "library/CppSQLite3.h"
+#include "library/RecEntry.h"
+
+// Walks a recording folder and up to three folder levels below it and builds the recording
+// table. With maintenance on (the viewer's scan) it also marks every found recording in its
+// folder's information database, sweeps the rows of recordings that are gone, and deletes
+// the information database of a folder that holds neither a recording nor a sub-folder
+// (removing the folder when that deletion emptied it). Without maintenance it only reads.
+// Unreadable or vanishing folders are skipped; the scan never fails. Not thread-safe: one
+// scan at a time per object.
+class RecordFolderScanner {
+ public:
+  struct Options {
+    bool maintain = true;
+    int busyTimeoutMs = CppSQLite3DB::kDefaultBusyTimeoutMs;
+  };
+
+  struct Stats {
+    int foldersVisited = 0;
+    int recordings = 0;
+    long long databaseOpens = 0;
+  };
+
+  RecordFolderScanner();
+  explicit RecordFolderScanner(const Options& options);
+
+  // recordingFolder ends with "/". Returns the new recording table.
+  RecordingTable ScanRecordFolder(const QString& recordingFolder);
+
+  const Stats& stats() const { return stats_; }
+  int scanMark() const { return scanMark_; }
+
+ private:
+  struct Found {
+    QString folder;  // relative, "/"-separated, without leading or trailing "/"
+    QString fileName;
+  };
+
+  // Visits the folder recordingFolder_ + folder (folder empty for the recording folder).
+  void ScanSubFolder(const QString& folder, int depth);
+  void RemoveIfAbandoned(const QString& absoluteFolder);
+  void MarkAndSweep(const RecordingTable& table);
+
+  Options options_;
+  Stats stats_;
+  QString recordingFolder_;
+  int scanMark_ = 0;
+  std::vector<Found> scratch_;
+  CppSQLite3DB db_;
+};

@@ -1,0 +1,69 @@
+#include "library/RecordName.h"
+
+#include "app/Language.h"
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kStemLength = 16;
+constexpr int kTypeLetterPos = 14;
+const QString kExtension = QStringLiteral(".mp4");
+
+const TextTable kHourUnit = {u"시", u"h", u"時", u"时"};
+const TextTable kMinuteUnit = {u"분", u"m", u"分", u"分"};
+const TextTable kSecondUnit = {u"초", u"s", u"秒", u"秒"};
+
+}  // namespace
+
+bool IsRecordingName(const QString& fileName) {
+  return fileName.size() == kNameLength && fileName.endsWith(kExtension, Qt::CaseSensitive);
+}
+
+double RecIdFromText(const QString& text) {
+  // Longest leading run of decimal digits; the grammar leaves no room for a sign, a point or
+  // an exponent in the 12 characters that matter, so digits alone decide the value.
+  double value = 0;
+  for (QChar c : text) {
+    if (c < u'0' || c > u'9') break;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+RecEntry MakeRecEntry(const QString& subFolder, const QString& fileName) {
+  RecEntry entry;
+  entry.stem = fileName.left(fileName.size() - kExtension.size());
+  entry.folderPrefix = subFolder.isEmpty() ? QString() : subFolder + u'/';
+  entry.type = fileName.size() > kTypeLetterPos && fileName[kTypeLetterPos] == u'I'
+                   ? kRecTypeNormal
+                   : kRecTypeEvent;
+  entry.recId = RecIdFromText(fileName.mid(0, 6) + fileName.mid(7, 6));
+  return entry;
+}
+
+QString RecIdText(double recId) { return QString::asprintf("%012.0f", recId); }
+
+QString RecordingFilePath(const QString& recordingFolder, const RecEntry& entry) {
+  return recordingFolder + entry.folderPrefix + entry.stem + kExtension;
+}
+
+QString FileNameLabel(const RecEntry& entry) { return entry.stem + kExtension; }
+
+QString InfoDatabasePath(const QString& recordingFolder, const RecEntry& entry) {
+  return recordingFolder + entry.folderPrefix + QStringLiteral("info");
+}
+
+QString InfoBackupPath(const QString& recordingFolder, const RecEntry& entry) {
+  return recordingFolder + entry.folderPrefix + QStringLiteral("info.bak");
+}
+
+QString ShownDisplayText(const RecEntry& entry, int languageIndex) {
+  const QString stem = entry.stem.leftJustified(kStemLength, u' ');
+  return stem.mid(0, 2) + u'.' + stem.mid(2, 2) + u'.' + stem.mid(4, 2) + QStringLiteral(" - ") +
+         stem.mid(7, 2) + Tr(kHourUnit, languageIndex) + stem.mid(9, 2) +
+         Tr(kMinuteUnit, languageIndex) + stem.mid(11, 2) + Tr(kSecondUnit, languageIndex);
+}
+
+QString ListDisplayText(const RecEntry& entry, int languageIndex) {
+  return QString::number(entry.type) + ShownDisplayText(entry, languageIndex);
+}
