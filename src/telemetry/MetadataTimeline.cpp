@@ -1,0 +1,117 @@
+#include "telemetry/MetadataTimeline.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "playback/IStreamParseMetadata.h"
+#include "telemetry/GeodesicDistance.h"
+#include "telemetry/GpsRecord.h"
+
+namespace {
+constexpr uint32_t kLargestRecord = IStreamParseMetadata::kBufferSize - 1;
+}
+
+void MetadataTimeline::Reset() { *this = MetadataTimeline(); }
+
+void MetadataTimeline::ReadTelemetry(IStreamParseMetadata* source, int64_t durationMs,
+                                     const std::vector<QString>& bookmarkTimeIndexes) {
+  Reset();
+  duration_ = static_cast<int>(std::clamp<int64_t>(durationMs / 1000, 0, INT32_MAX - 1));
+  const size_t entries = static_cast<size_t>(duration_) + 1;
+  gValues_.assign(entries, 0);
+  speeds_.assign(entries, 0);
+  gSamples_.assign(entries, GSensorSample{});
+  gpsFixes_.assign(entries, GpsFix{});
+  if (duration_ > 0 && source) ReadRecords(source);
+  BuildTimeline();
+  ApplyBookmarks(bookmarkTimeIndexes);
+}
+
+void MetadataTimeline::ReadRecords(IStreamParseMetadata* source) {
+  int lastGSecond = -1;
+  int lastGpsSecond = -1;
+  int64_t speedCount = 0;
+  int64_t speedSum = 0;
+  int failedReads = 0;
+  previousFix_ = GpsFix{};
+  std::array<uint8_t, IStreamParseMetadata::kBufferSize> buffer;
+
+  while (true) {
+    buffer.fill(0);
+    uint32_t count = IStreamParseMetadata::kBufferSize;
+    uint32_t timeMs = 0;
+    const int32_t result = source->ReadMetadataRecord(buffer.data(), &count, &timeMs);
+    if (result == IStreamParseMetadata::kResultEndOfFile) break;
+    if (result != IStreamParseMetadata::kResultOk) {
+      if (++failedReads >= kMaxFailedReads) break;
+      continue;
+    }
+    failedReads = 0;
+    count = std::min(count, kLargestRecord);
+    buffer[count] = 0;
+
+    const uint32_t second = timeMs / 1000;
+    if (second > static_cast<uint32_t>(duration_)) continue;  // metadata outlasting the video
+    const int s = static_cast<int>(second);
+
+    if (buffer[0] == 'M') {
+      if (s == lastGSecond) continue;
+      lastGSecond = s;
+      GSensorSample& sample = gSamples_[s];
+      sample = {s, buffer[4], buffer[5], buffer[6]};
+      gValues_[s] = std::min(sample.x + sample.y + sample.z, kMaxGValue);
+    } else if (buffer[0] == 'G') {
+      if (s == lastGpsSecond) continue;
+      lastGpsSecond = s;
+      const char* text = reinterpret_cast<const char*>(buffer.data());
+      if (!DecodeGpsRecord(std::string_view(text, strnlen(text, count)), s)) continue;
+      if (speeds_[s] > 0) {
+        ++speedCount;
+        speedSum += speeds_[s];
+      }
+      maximumSpeed_ = std::max(maximumSpeed_, speeds_[s]);
+    }
+  }
+  if (speedCount > 0) averageSpeed_ = static_cast<int>(speedSum / speedCount);
+}
+
+bool MetadataTimeline::DecodeGpsRecord(std::string_view record, int second) {
+  if (second < 0 || static_cast<size_t>(second) >= gpsFixes_.size()) return false;
+  const GpsRecord decoded = ::DecodeGpsRecord(record);
+  if (!decoded.checksPassed) return false;
+  gpsFixes_[second] = decoded.fix;
+  speeds_[second] = decoded.speedKmh;
+  if (previousFix_.valid && decoded.fix.valid) {
+    distance_ += GeodesicDistance(previousFix_.latitude, previousFix_.longitude,
+                                  decoded.fix.latitude, decoded.fix.longitude);
+  }
+  // A second whose sentence has no position breaks the chain: no distance on either side.
+  previousFix_ = decoded.fix;
+  return true;
+}
+
+void MetadataTimeline::BuildTimeline() {
+  const int steps = duration_ >= 1 ? duration_ : kPercentSteps;
+  bookmarkFlags_.assign(static_cast<size_t>(steps), 0);
+  pixelsPerSecond_ = static_cast<float>(kTimelineWidth) / static_cast<float>(steps);
+  timelineX_.assign(static_cast<size_t>(steps) + 1, 0);
+  for (int i = 0; i < steps; ++i) {
+    timelineX_[i] = static_cast<int>(static_cast<float>(i) * pixelsPerSecond_);
+  }
+  timelineX_[steps] = kTimelineWidth;
+}
+
+void MetadataTimeline::ApplyBookmarks(const std::vector<QString>& timeIndexes) {
+  for (const QString& text : timeIndexes) {
+    bool ok = false;
+    const int second = text.trimmed().toInt(&ok, 10);
+    if (ok) SetBookmarkFlag(second, true);  // rows outside the recording are ignored
+  }
+}
+
+bool MetadataTimeline::SetBookmarkFlag(int second, bool on) {
+  if (second < 0 || static_cast<size_t>(second) >= bookmarkFlags_.size()) return false;
+  bookmarkFlags_[second] = on ? 1 : 0;
+  return true;
+}
