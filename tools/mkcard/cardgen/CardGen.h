@@ -1,0 +1,95 @@
+#pragma once
+
+// The project's sample-card generator: writes recording files the way a dashcam does
+// (names, folders, video, sound and the metadata track described in
+// docs/recording-format.md). Used by the roadlog-mkcard program and by tests that need
+// real recordings. No FFmpeg type appears here.
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cardgen {
+
+enum class AudioKind { kNone, kAac, kPcm };
+
+// Form of the RMC time field: hhmmss, hhmmss.s, hhmmss.ss, hhmmss.sss.
+enum class TimeForm { kWhole, kTenths, kHundredths, kThousandths };
+
+struct VideoOptions {
+  int width = 160;
+  int height = 96;
+  int fps = 10;
+};
+
+// One record placed in the metadata track as given (tests use it for odd records:
+// over-long, binary, beyond the end of the video).
+struct ExtraRecord {
+  uint32_t timeMs = 0;
+  std::string bytes;
+};
+
+struct RecordingOptions {
+  std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
+  int durationSec = 2;
+  AudioKind audio = AudioKind::kAac;
+  bool event = false;             // sharp G-sensor peaks around the middle of the recording
+  uint32_t seed = 1;
+  QDateTime start;                // wall-clock start (UTC); default 2024-03-15 14:25:30
+  int driveOffsetSec = 0;         // seconds driven before this recording started
+  bool south = false;             // route in the southern hemisphere
+  bool west = false;              // route in the western hemisphere
+  std::string talker = "GP";      // "GP" -> $GPRMC, "GN" -> $GNRMC
+  TimeForm timeForm = TimeForm::kHundredths;
+  int gsensorPerSecond = 10;      // 'M' records per second
+  bool gps = true;                // 'G' records
+  bool metadataTrack = true;      // false: a file without the metadata track
+  int noFixStartSec = 25;         // drive second (mod 60) where the no-fix stretch starts
+  int noFixLengthSec = 4;         // length of the no-fix stretch, 0 for none
+  std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
+                                           // sentences, one per drive second, in order
+  std::vector<ExtraRecord> extraRecords;
+  bool bFrames = false;           // allow B-frames in the video streams
+};
+
+struct CardOptions {
+  int count = 3;                  // recordings, one after the other
+  int eventEvery = 3;             // every n-th recording is an event recording (0: none)
+  bool flat = false;              // all files directly in the output folder
+  RecordingOptions recording;     // template; start, driveOffsetSec and event set per file
+};
+
+// Writes one recording file. Returns false and sets *error on failure.
+bool WriteRecording(const QString& path, const RecordingOptions& options,
+                    QString* error = nullptr);
+
+// Writes options.count recordings into dir, in camera-like folders (RECORD/NORMAL and
+// RECORD/EVENT unless flat). Returns the written paths in recording order, empty on
+// failure (then *error says why).
+QStringList WriteCard(const QString& dir, const CardOptions& options, QString* error = nullptr);
+
+// The recording file name for a start time: "YYMMDD_HHMMSS_I1.mp4" (normal) or
+// "YYMMDD_HHMMSS_E1.mp4" (event); the last character of the stem is the video count.
+QString RecordingFileName(const QDateTime& start, bool event, int videoCount);
+
+// The RMC sentences of an NMEA log ($xxRMC, any talker), in order, without line ends.
+std::vector<std::string> ReadRmcSentences(const QString& logPath);
+
+// The metadata records a recording with these options holds, in time order
+// (the same bytes the file carries; extra records included).
+struct Record {
+  uint32_t timeMs = 0;
+  std::string bytes;
+};
+std::vector<Record> MakeRecords(const RecordingOptions& options);
+
+// Reads the frame index strip of a decoded frame (any scale, moderate brightness change).
+// Returns the frame number, or -1 when no valid index is found. A horizontally mirrored
+// picture is read with mirrored = true.
+int ReadFrameIndex(const QImage& frame, bool mirrored = false);
+
+}  // namespace cardgen

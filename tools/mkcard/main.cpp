@@ -1,0 +1,150 @@
+// roadlog-mkcard OUTDIR [options]: writes a sample memory card of dashcam recordings.
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "cardgen/CardGen.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: roadlog-mkcard OUTDIR [options]\n"
+    "Writes dashcam recordings (MP4: H.264 video, sound, metadata track) into OUTDIR,\n"
+    "in RECORD/NORMAL and RECORD/EVENT.\n"
+    "\n"
+    "  --count N            recordings, one after the other (default 3)\n"
+    "  --duration S         seconds per recording (default 2)\n"
+    "  --front WxH[@FPS]    front camera size and frame rate (default 160x96@10)\n"
+    "  --rear WxH[@FPS]     add a rear camera stream (default: none)\n"
+    "  --audio KIND         aac, pcm or none (default aac)\n"
+    "  --events N           every N-th recording is an event recording, 0 for none (default 3)\n"
+    "  --hemisphere HH      NE, NW, SE or SW: where the simulated route runs (default NE)\n"
+    "  --talker T           GP ($GPRMC) or GN ($GNRMC) (default GP)\n"
+    "  --time-form F        RMC time field: hhmmss, s, ss or sss decimals (default ss)\n"
+    "  --gsensor-rate N     'M' records per second (default 10)\n"
+    "  --start TIME         start of the first recording, YYYY-MM-DDTHH:MM:SS (UTC)\n"
+    "                       (default 2024-03-15T14:25:30)\n"
+    "  --nmea LOG           'G' records from the RMC sentences of a real NMEA log,\n"
+    "                       one per second, in order\n"
+    "  --no-gps             no 'G' records\n"
+    "  --no-metadata        no metadata track at all\n"
+    "  --bframes            allow B-frames in the video\n"
+    "  --flat               write the files directly into OUTDIR\n"
+    "  --seed N             seed of the simulated drive (default 1)\n"
+    "  --help               this text\n";
+
+bool ParseVideo(const char* text, cardgen::VideoOptions* v) {
+  int w = 0, h = 0, fps = v->fps;
+  const int n = std::sscanf(text, "%dx%d@%d", &w, &h, &fps);
+  if (n < 2) return false;
+  v->width = w;
+  v->height = h;
+  v->fps = fps;
+  return true;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "roadlog-mkcard: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cardgen::CardOptions card;
+  cardgen::RecordingOptions& rec = card.recording;
+  QString outDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char** out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--count" && value(&v)) {
+      card.count = std::atoi(v);
+    } else if (arg == "--duration" && value(&v)) {
+      rec.durationSec = std::atoi(v);
+    } else if (arg == "--front" && value(&v)) {
+      if (!ParseVideo(v, &rec.video[0])) return Fail("bad --front " + std::string(v));
+    } else if (arg == "--rear" && value(&v)) {
+      cardgen::VideoOptions rear = rec.video[0];
+      if (!ParseVideo(v, &rear)) return Fail("bad --rear " + std::string(v));
+      rec.video.resize(1);
+      rec.video.push_back(rear);
+    } else if (arg == "--audio" && value(&v)) {
+      const std::string a = v;
+      if (a == "aac") rec.audio = cardgen::AudioKind::kAac;
+      else if (a == "pcm") rec.audio = cardgen::AudioKind::kPcm;
+      else if (a == "none") rec.audio = cardgen::AudioKind::kNone;
+      else return Fail("bad --audio " + a);
+    } else if (arg == "--events" && value(&v)) {
+      card.eventEvery = std::atoi(v);
+    } else if (arg == "--hemisphere" && value(&v)) {
+      const std::string h = v;
+      if (h.size() != 2 || (h[0] != 'N' && h[0] != 'S') || (h[1] != 'E' && h[1] != 'W')) {
+        return Fail("bad --hemisphere " + h);
+      }
+      rec.south = h[0] == 'S';
+      rec.west = h[1] == 'W';
+    } else if (arg == "--talker" && value(&v)) {
+      const std::string t = v;
+      if (t.size() != 2) return Fail("bad --talker " + t);
+      rec.talker = t;
+    } else if (arg == "--time-form" && value(&v)) {
+      const std::string f = v;
+      if (f == "hhmmss") rec.timeForm = cardgen::TimeForm::kWhole;
+      else if (f == "s") rec.timeForm = cardgen::TimeForm::kTenths;
+      else if (f == "ss") rec.timeForm = cardgen::TimeForm::kHundredths;
+      else if (f == "sss") rec.timeForm = cardgen::TimeForm::kThousandths;
+      else return Fail("bad --time-form " + f);
+    } else if (arg == "--gsensor-rate" && value(&v)) {
+      rec.gsensorPerSecond = std::atoi(v);
+    } else if (arg == "--start" && value(&v)) {
+      rec.start = QDateTime::fromString(QString::fromUtf8(v), Qt::ISODate);
+      rec.start.setTimeSpec(Qt::UTC);
+      if (!rec.start.isValid()) return Fail("bad --start " + std::string(v));
+    } else if (arg == "--nmea" && value(&v)) {
+      rec.nmeaSentences = cardgen::ReadRmcSentences(QString::fromLocal8Bit(v));
+      if (rec.nmeaSentences.empty()) return Fail("no RMC sentences in " + std::string(v));
+    } else if (arg == "--no-gps") {
+      rec.gps = false;
+    } else if (arg == "--no-metadata") {
+      rec.metadataTrack = false;
+    } else if (arg == "--bframes") {
+      rec.bFrames = true;
+    } else if (arg == "--flat") {
+      card.flat = true;
+    } else if (arg == "--seed" && value(&v)) {
+      rec.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+    } else if (!arg.empty() && arg[0] != '-' && outDir.isEmpty()) {
+      outDir = QString::fromLocal8Bit(argv[i]);
+    } else {
+      std::fputs(kUsage, stderr);
+      return Fail("unknown or incomplete option " + arg);
+    }
+  }
+  if (outDir.isEmpty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (card.count < 1 || rec.durationSec < 1) return Fail("--count and --duration must be >= 1");
+
+  QElapsedTimer timer;
+  timer.start();
+  QString error;
+  const QStringList files = cardgen::WriteCard(outDir, card, &error);
+  if (files.isEmpty()) return Fail(error.toStdString());
+  for (const QString& f : files) std::printf("%s\n", f.toLocal8Bit().constData());
+  std::fprintf(stderr, "roadlog-mkcard: %lld recordings in %.2f s\n",
+               static_cast<long long>(files.size()), timer.elapsed() / 1000.0);
+  return 0;
+}
