@@ -1,0 +1,100 @@
+// Camera files are replaced only by complete new files: a failed write keeps the old one.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "config/ConfigRecord.h"
+#include "config/FileReplace.h"
+#include "config/SettingFile.h"
+#include "config/TimeFile.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lowers the file size limit, as a full card would stop the write, for its lifetime.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(FileReplace, FullMediumKeepsTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Setting.cfg"));
+  const QByteArray old = "old configuration\r\n";
+  ASSERT_TRUE(ReplaceFileContents(path, old));
+  QString error;
+  bool written;
+  {
+    FileSizeLimit limit(512);
+    written = WriteSettingFile(dir.path(), ConfigRecord{}, kSettingFileEnglish, &error);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReadAll(path), old);
+  // No temporary file is left behind.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Setting.cfg")});
+}
+
+TEST(FileReplace, MissingFoldersAreReportedAndNothingIsCreated) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString vanished = dir.filePath(QStringLiteral("card"));
+  ASSERT_TRUE(QDir().mkdir(vanished));
+  ASSERT_TRUE(QDir().rmdir(vanished));
+  const QString parentIsFile = dir.filePath(QStringLiteral("file"));
+  ASSERT_TRUE(ReplaceFileContents(parentIsFile, "x"));
+
+  for (const QString& folder : {vanished, parentIsFile}) {
+    SCOPED_TRACE(folder.toStdString());
+    QString error;
+    EXPECT_FALSE(WriteSettingFile(folder + u'/', ConfigRecord{}, 1, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(WriteTimeFile(folder + u'/', 2024, 1, 1, 0, 0, 0, &error));
+    EXPECT_FALSE(error.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(vanished));
+  EXPECT_EQ(ReadAll(parentIsFile), QByteArray("x"));
+}
+
+TEST(FileReplace, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Setting.cfg"));
+  ASSERT_TRUE(ReplaceFileContents(path, "old"));
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  QString error;
+  EXPECT_FALSE(WriteSettingFile(dir.path(), ConfigRecord{}, 1, &error));
+  EXPECT_FALSE(error.isEmpty());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(ReadAll(path), QByteArray("old"));
+}
