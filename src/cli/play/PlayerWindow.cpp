@@ -1,0 +1,105 @@
+#include "PlayerWindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr std::array<float, 7> kRates{0.125f, 0.25f, 0.5f, 1.0f, 1.5f, 2.0f, 4.0f};
+constexpr int64_t kTicksPerSecond = 10'000'000;
+}  // namespace
+
+PlayerWindow::PlayerWindow() {
+  auto* views = new QHBoxLayout;
+  views->addWidget(&front_, 2);
+  views->addWidget(&rear_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(views, 1);
+  layout->addWidget(&status_);
+  front_.setMinimumSize(480, 270);
+  rear_.setMinimumSize(240, 135);
+  resize(900, 360);
+  player_.AttachWindows(rear_.Surface(), front_.Surface());
+  player_.SetMetadataFlag(0);  // this player sounds
+  poll_.setInterval(200);
+  connect(&poll_, &QTimer::timeout, this, &PlayerWindow::ShowStatus);
+  poll_.start();
+}
+
+bool PlayerWindow::Open(const QString& path) {
+  if (!player_.OpenFile(path)) return false;
+  setWindowTitle(QFileInfo(path).fileName());
+  rear_.setVisible(player_.GetVideoStreamCount() > 1);
+  ApplyPicture();
+  player_.SetRate(kRates[rateIndex_]);
+  player_.Graph()->Run();
+  return true;
+}
+
+void PlayerWindow::ApplyPicture() {
+  for (int channel : {1, 2}) {
+    player_.SetBrightness(channel, 3 * brightness_ - 150);
+    player_.SetMirror(channel, mirror_);
+  }
+}
+
+void PlayerWindow::Step(int seconds) {
+  CDShowGraph* graph = player_.Graph();
+  if (!graph) return;
+  int64_t position = 0;
+  int64_t duration = 0;
+  graph->GetCurrentPosition(&position);
+  graph->GetDuration(&duration);
+  const int64_t target = std::clamp<int64_t>(position / kTicksPerSecond + seconds, 0,
+                                             duration / kTicksPerSecond);
+  graph->SeekTo(target * kTicksPerSecond);
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+  CDShowGraph* graph = player_.Graph();
+  switch (event->key()) {
+    case Qt::Key_Space:
+      if (graph && graph->GetState() == CDShowGraph::kRunning) {
+        graph->Pause();
+      } else if (graph) {
+        graph->Run();
+      }
+      break;
+    case Qt::Key_Left: Step(-5); break;
+    case Qt::Key_Right: Step(5); break;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BracketRight:
+      rateIndex_ = std::clamp(rateIndex_ + (event->key() == Qt::Key_BracketLeft ? -1 : 1), 0, 6);
+      player_.SetRate(kRates[rateIndex_]);
+      break;
+    case Qt::Key_M:
+      mirror_ = !mirror_;
+      ApplyPicture();
+      break;
+    case Qt::Key_B:
+      brightness_ = (brightness_ + 25) % 125;
+      ApplyPicture();
+      break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  ShowStatus();
+}
+
+void PlayerWindow::ShowStatus() {
+  CDShowGraph* graph = player_.Graph();
+  if (!graph) return;
+  int64_t position = 0;
+  int64_t duration = 0;
+  graph->GetCurrentPosition(&position);
+  graph->GetDuration(&duration);
+  status_.setText(QStringLiteral("%1 / %2 s   rate %3   state %4   brightness %5   mirror %6")
+                      .arg(position / 1e7, 0, 'f', 2)
+                      .arg(duration / 1e7, 0, 'f', 2)
+                      .arg(graph->Rate())
+                      .arg(graph->GetState())
+                      .arg(brightness_)
+                      .arg(mirror_ ? "on" : "off"));
+}

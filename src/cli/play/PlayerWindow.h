@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "playback/CDShowPlayer.h"
+#include "playback/CNimVideoView.h"
+
+// The developer player: front and rear views side by side and a status line.
+// Space pause/play, Left/Right -/+5 s, [ ] slower/faster, M mirror, B brightness.
+class PlayerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PlayerWindow();
+  bool Open(const QString& path);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ShowStatus();
+  void Step(int seconds);
+  void ApplyPicture();
+
+  CNimVideoView front_{QStringLiteral("Video window 1")};
+  CNimVideoView rear_{QStringLiteral("Video window 2")};
+  QLabel status_;
+  QTimer poll_;
+  CDShowPlayer player_;
+  int rateIndex_ = 3;
+  int brightness_ = 50;  // 0..100, as the viewer's setting
+  bool mirror_ = false;
+};

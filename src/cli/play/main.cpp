@@ -1,0 +1,44 @@
+// roadlog-play: a small developer player on the playback engine, and a headless still
+// grabber (--grab-at SECONDS --out PATH FILE).
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "GrabAt.h"
+#include "PlayerWindow.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Plays a recording, or saves the stills at an exact second."));
+  parser.addHelpOption();
+  const QCommandLineOption grabAt(QStringLiteral("grab-at"), QStringLiteral("Second to grab."),
+                                  QStringLiteral("SECONDS"));
+  const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Picture file to write."),
+                               QStringLiteral("PATH"));
+  parser.addOption(grabAt);
+  parser.addOption(out);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Recording to open."));
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != 1) {
+    std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+    return 2;
+  }
+  if (parser.isSet(grabAt) || parser.isSet(out)) {
+    bool ok = false;
+    const double seconds = parser.value(grabAt).toDouble(&ok);
+    if (!ok || !parser.isSet(out)) {
+      std::fprintf(stderr, "roadlog-play: --grab-at SECONDS and --out PATH go together\n");
+      return 2;
+    }
+    return GrabAt(files.front(), seconds, parser.value(out));
+  }
+  PlayerWindow window;
+  if (!window.Open(files.front())) {
+    std::fprintf(stderr, "roadlog-play: cannot open %s\n", qPrintable(files.front()));
+    return 1;
+  }
+  window.show();
+  return app.exec();
+}

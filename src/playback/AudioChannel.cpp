@@ -1,0 +1,167 @@
+#include "playback/AudioChannel.h"
+
+#include <chrono>
+
+#include "playback/Clock.h"
+#include "playback/Demuxer.h"
+
+namespace {
+// Without a device, sound is decoded this far ahead of the clock and then dropped.
+constexpr int64_t kSilentLead = kTicksPerSecond / 5;
+constexpr auto kPaceWait = std::chrono::milliseconds(10);
+
+// The sample format of PCM that needs no decoder; none for layouts that do.
+AVSampleFormat DirectPcmFormat(AVCodecID id) {
+  switch (id) {
+    case AV_CODEC_ID_PCM_U8: return AV_SAMPLE_FMT_U8;
+    case AV_CODEC_ID_PCM_S16LE: return AV_SAMPLE_FMT_S16;
+    case AV_CODEC_ID_PCM_S32LE: return AV_SAMPLE_FMT_S32;
+    case AV_CODEC_ID_PCM_F32LE: return AV_SAMPLE_FMT_FLT;
+    default: return AV_SAMPLE_FMT_NONE;
+  }
+}
+}  // namespace
+
+AudioChannel::Path AudioChannel::PathFor(const AVCodecParameters* par) {
+  if (DirectPcmFormat(par->codec_id) != AV_SAMPLE_FMT_NONE && par->ch_layout.nb_channels > 0) {
+    return Path::kPcm;
+  }
+  return avcodec_find_decoder(par->codec_id) ? Path::kDecoder : Path::kDark;
+}
+
+AudioChannel::AudioChannel(Demuxer* demuxer, int streamIndex, Clock* clock,
+                           std::unique_ptr<AudioOutput> output)
+    : demuxer_(demuxer), streamIndex_(streamIndex), clock_(clock), output_(std::move(output)) {
+  const AVStream* stream = demuxer->Format()->streams[streamIndex];
+  path_ = PathFor(stream->codecpar);
+  if (path_ == Path::kDecoder) {
+    CodecContextPtr codec = Decoder::OpenCodec(stream, 1);
+    if (codec) {
+      decoder_ = std::make_unique<Decoder>(std::move(codec), &packets_);
+    } else {
+      path_ = Path::kDark;
+    }
+  }
+}
+
+AudioChannel::~AudioChannel() {
+  Stop();
+  av_channel_layout_uninit(&swrInLayout_);
+}
+
+void AudioChannel::StartDecoding() {
+  if (path_ == Path::kDecoder) thread_ = std::thread([this] { DecodeLoop(); });
+  if (path_ == Path::kPcm) thread_ = std::thread([this] { PcmLoop(); });
+}
+
+void AudioChannel::Stop() {
+  abort_ = true;
+  packets_.Abort();
+  if (output_) output_->Abort();
+  if (thread_.joinable()) thread_.join();
+}
+
+void AudioChannel::DecodeLoop() {
+  const AVStream* stream = demuxer_->Format()->streams[streamIndex_];
+  FramePtr frame(av_frame_alloc());
+  for (;;) {
+    int serial = 0;
+    int64_t target = 0;
+    const Decoder::Result result = decoder_->DecodeFrame(frame.get(), &serial, &target);
+    if (result == Decoder::Result::kAborted) return;
+    if (result == Decoder::Result::kEndOfStream) continue;
+    const int64_t raw = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
+                                                                       : frame->pts;
+    const int64_t pts = raw == AV_NOPTS_VALUE ? target : demuxer_->ToTicks(raw, stream->time_base);
+    const bool ok = Deliver(frame->extended_data, frame->nb_samples,
+                            static_cast<AVSampleFormat>(frame->format), frame->ch_layout,
+                            frame->sample_rate, pts, serial, target);
+    av_frame_unref(frame.get());
+    if (!ok && abort_) return;
+  }
+}
+
+void AudioChannel::PcmLoop() {
+  const AVStream* stream = demuxer_->Format()->streams[streamIndex_];
+  const AVCodecParameters* par = stream->codecpar;
+  const AVSampleFormat format = DirectPcmFormat(par->codec_id);
+  const int frameBytes = av_get_bytes_per_sample(format) * par->ch_layout.nb_channels;
+  for (;;) {
+    PacketPtr packet;
+    int serial = 0;
+    int64_t target = 0;
+    if (!packets_.Get(&packet, &serial, &target)) return;
+    if (serial != packets_.Serial() || !packet->data || frameBytes <= 0) continue;
+    const int64_t pts = packet->pts == AV_NOPTS_VALUE
+                            ? target
+                            : demuxer_->ToTicks(packet->pts, stream->time_base);
+    const uint8_t* data[1] = {packet->data};
+    if (!Deliver(data, packet->size / frameBytes, format, par->ch_layout, par->sample_rate, pts,
+                 serial, target) &&
+        abort_) {
+      return;
+    }
+  }
+}
+
+bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleFormat format,
+                           const AVChannelLayout& layout, int rate, int64_t pts, int serial,
+                           int64_t target) {
+  if (samples <= 0 || rate <= 0) return true;
+  // Trim what lies before the seek target.
+  int skip = 0;
+  if (pts < target) {
+    skip = static_cast<int>(av_rescale(target - pts, rate, kTicksPerSecond));
+    if (skip >= samples) return true;
+    pts = target;
+  }
+  const int outRate = output_ ? output_->SampleRate() : rate;
+  if (serial != swrSerial_) {
+    swr_.reset();
+    swrSerial_ = serial;
+  }
+  if (!swr_ || format != swrInFormat_ || rate != swrInRate_ ||
+      av_channel_layout_compare(&layout, &swrInLayout_) != 0) {
+    AVChannelLayout in{};
+    if (layout.order == AV_CHANNEL_ORDER_UNSPEC || layout.nb_channels <= 0) {
+      av_channel_layout_default(&in, layout.nb_channels > 0 ? layout.nb_channels : 1);
+    } else if (av_channel_layout_copy(&in, &layout) < 0) {
+      return true;
+    }
+    AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* raw = nullptr;
+    const int ret = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_S16, outRate, &in, format, rate,
+                                        0, nullptr);
+    av_channel_layout_uninit(&in);
+    swr_.reset(raw);
+    if (ret < 0 || swr_init(swr_.get()) < 0) {
+      swr_.reset();
+      return true;
+    }
+    av_channel_layout_uninit(&swrInLayout_);
+    av_channel_layout_copy(&swrInLayout_, &layout);
+    swrInFormat_ = format;
+    swrInRate_ = rate;
+  }
+  const uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
+  const int bytesPerSample = av_get_bytes_per_sample(format);
+  const bool planar = av_sample_fmt_is_planar(format);
+  const int planeCount = planar ? layout.nb_channels : 1;
+  for (int p = 0; p < planeCount && p < AV_NUM_DATA_POINTERS; ++p) {
+    planes[p] = data[p] + static_cast<ptrdiff_t>(skip) * bytesPerSample * (planar ? 1 : layout.nb_channels);
+  }
+  const int inSamples = samples - skip;
+  const int maxOut = swr_get_out_samples(swr_.get(), inSamples);
+  if (maxOut <= 0) return true;
+  converted_.resize(static_cast<size_t>(maxOut) * AudioOutput::kChannels);
+  uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(converted_.data())};
+  const int got = swr_convert(swr_.get(), outPlanes, maxOut, planes, inSamples);
+  if (got <= 0) return true;
+
+  if (output_) return output_->Write(converted_.data(), static_cast<size_t>(got), pts, serial);
+  // No device: wait until the clock is near these samples, then let them go.
+  while (!abort_ && serial == packets_.Serial() && pts - clock_->Get() > kSilentLead) {
+    std::this_thread::sleep_for(kPaceWait);
+  }
+  return !abort_;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "playback/AudioOutput.h"
+#include "playback/Decoder.h"
+#include "playback/PacketQueue.h"
+
+class Clock;
+class Demuxer;
+
+// The sound stream of a graph. Compressed sound goes through a decoder; PCM in a layout
+// the device takes goes straight to the output. Both are converted to 16-bit stereo and
+// trimmed to the seek target. Without a sound device the samples are paced by the clock
+// and dropped, so the rest of the graph behaves the same.
+class AudioChannel {
+ public:
+  enum class Path { kDecoder, kPcm, kDark };
+
+  AudioChannel(Demuxer* demuxer, int streamIndex, Clock* clock,
+               std::unique_ptr<AudioOutput> output);
+  ~AudioChannel();
+  AudioChannel(const AudioChannel&) = delete;
+  AudioChannel& operator=(const AudioChannel&) = delete;
+
+  // How the stream reaches the output, from the stream's own description.
+  static Path PathFor(const AVCodecParameters* par);
+  Path GetPath() const { return path_; }
+
+  int StreamIndex() const { return streamIndex_; }
+  PacketQueue* Packets() { return &packets_; }
+  const std::atomic<bool>* ActiveFlag() const { return &active_; }
+  // Any thread. Whether sound is read and played (normal speed, sound allowed).
+  void SetActive(bool active) { active_ = active; }
+  bool IsActive() const { return active_; }
+  AudioOutput* Output() const { return output_.get(); }
+
+  void StartDecoding();
+  void Stop();
+
+ private:
+  void DecodeLoop();
+  void PcmLoop();
+  // Converts, trims to target and plays or paces one block of samples.
+  bool Deliver(const uint8_t* const* data, int samples, AVSampleFormat format,
+               const AVChannelLayout& layout, int rate, int64_t pts, int serial, int64_t target);
+
+  Demuxer* demuxer_;
+  int streamIndex_;
+  Clock* clock_;
+  std::unique_ptr<AudioOutput> output_;
+  Path path_;
+  PacketQueue packets_;
+  std::unique_ptr<Decoder> decoder_;
+  std::thread thread_;
+  std::atomic<bool> active_{false};
+  std::atomic<bool> abort_{false};
+
+  SwrPtr swr_;
+  AVChannelLayout swrInLayout_{};
+  AVSampleFormat swrInFormat_ = AV_SAMPLE_FMT_NONE;
+  int swrInRate_ = 0;
+  int swrSerial_ = -1;  // a seek starts the resampler afresh
+  std::vector<int16_t> converted_;
+};

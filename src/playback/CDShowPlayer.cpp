@@ -1,0 +1,81 @@
+#include "playback/CDShowPlayer.h"
+
+#include "playback/CVideoSurface.h"
+
+using namespace PlaybackResult;
+
+namespace {
+constexpr int64_t kTicksPerMs = 10'000;
+}
+
+CDShowPlayer::~CDShowPlayer() { Close(); }
+
+void CDShowPlayer::AttachWindows(std::shared_ptr<CVideoSurface> rear,
+                                 std::shared_ptr<CVideoSurface> front) {
+  mode_ = CDShowGraph::kModeTwoWindows;
+  rear_ = std::move(rear);
+  front_ = std::move(front);
+  if (!graph_) {
+    graph_ = std::make_unique<CDShowGraph>(mode_, front_, rear_);
+    graph_->SetReady(1);
+    graph_->SetState(CDShowGraph::kNothingLoaded);
+    graph_->SetOpenFlag(1);
+  }
+}
+
+int32_t CDShowPlayer::OpenFile(const QString& path) {
+  if (!front_ || path.isEmpty()) return 0;
+  if (graph_) {
+    graph_->Stop();
+    if (graph_->HasGraphManager()) graph_->SeekTo(0);
+  }
+  Close();
+  graph_ = std::make_unique<CDShowGraph>(mode_, front_, rear_);
+  graph_->SetReady(1);
+  graph_->SetState(CDShowGraph::kNothingLoaded);
+  graph_->SetRateField(1.0f);
+  graph_->SetOpenFlag(metadataFlag_);
+  if (graph_->Build(path) < 0) {
+    Close();
+    return 0;
+  }
+  return 1;
+}
+
+void CDShowPlayer::Close() { graph_.reset(); }
+
+int32_t CDShowPlayer::GetVideoStreamCount() const { return graph_ ? graph_->VideoStreamCount() : 0; }
+
+int64_t CDShowPlayer::GetDurationMs() {
+  if (!graph_) return 0;
+  int64_t duration = 0;
+  if (graph_->GetDuration(&duration) < 0) return 0;
+  return duration / kTicksPerMs;
+}
+
+int32_t CDShowPlayer::SeekToMs(int64_t ms) {
+  if (!graph_) return 0;
+  if (!graph_->HasGraphManager()) return 1;
+  return graph_->SeekTo(ms * kTicksPerMs) < 0 ? 0 : 1;
+}
+
+int32_t CDShowPlayer::SetRate(float rate) {
+  if (!graph_) return 0;
+  const int32_t state = graph_->GetState();
+  graph_->Pause();
+  graph_->SetRateField(rate);
+  if (state == CDShowGraph::kRunning) graph_->Run();
+  return 1;
+}
+
+void CDShowPlayer::SetBrightness(int channel, int offset) {
+  if (graph_) graph_->SetBrightness(channel, offset);
+}
+
+void CDShowPlayer::SetMirror(int channel, bool on) {
+  if (graph_) graph_->SetMirror(channel, on);
+}
+
+int32_t CDShowPlayer::GrabFrame(int channel, QImage* image) {
+  return graph_ ? graph_->GrabFrame(channel, image) : 0;
+}

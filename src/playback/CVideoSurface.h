@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <functional>
+#include <mutex>
+
+// The drawing target of one video stream, shared by a video view (which paints it and says
+// how large and whether it is visible) and the graph that renders into it. Either side may
+// go away first, so both hold it by shared pointer and unhook their callbacks on the way out.
+// Every method may be called from any thread; callbacks run on the calling thread.
+class CVideoSurface {
+ public:
+  // Engine side: the picture for the view, already scaled to TargetSize(), brightness and
+  // mirroring applied. Calls the view's frame callback.
+  void SetImage(QImage image);
+  // Engine side: forget the picture (the view then paints black).
+  void ClearImage();
+  // View side: the picture to paint.
+  QImage Image() const;
+
+  // View side: its size in device pixels and its visibility. Calls the engine's callback.
+  void SetTargetSize(QSize size);
+  void SetVisible(bool visible);
+  QSize TargetSize() const;
+  bool IsVisible() const;
+
+  // View side: called when a new picture is set (from the presenter thread).
+  void SetFrameCallback(std::function<void()> callback);
+  // Engine side: called when the view's size or visibility changes.
+  void SetChangeCallback(std::function<void()> callback);
+
+ private:
+  mutable std::mutex mutex_;
+  QImage image_;
+  QSize targetSize_;
+  bool visible_ = false;
+  std::function<void()> frameCallback_;
+  std::function<void()> changeCallback_;
+};

@@ -1,0 +1,276 @@
+#include "playback/PlaybackEngine.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "playback/CVideoSurface.h"
+
+namespace {
+// The presenter looks at its queues at least this often; a due picture is shown within it.
+constexpr auto kMaxPresenterWait = std::chrono::milliseconds(10);
+// A seek holds the clock until its pictures are on screen, but never longer than this
+// (a stream that decodes nothing must not freeze the position).
+constexpr auto kMaxHold = std::chrono::seconds(3);
+
+int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+std::unique_ptr<PlaybackEngine> PlaybackEngine::Open(const std::string& path) {
+  // The viewer reports failures through its results, never on the console.
+  static std::once_flag quietLog;
+  std::call_once(quietLog, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::unique_ptr<Demuxer> demuxer = Demuxer::Open(path);
+  if (!demuxer) return nullptr;
+  std::unique_ptr<PlaybackEngine> engine(new PlaybackEngine);
+  const AVFormatContext* format = demuxer->Format();
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVStream* st = format->streams[i];
+    if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        !(st->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+      engine->videoStreams_.push_back(static_cast<int>(i));
+    } else if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && engine->audioStream_ < 0) {
+      engine->audioStream_ = static_cast<int>(i);
+    }
+  }
+  engine->duration_ = demuxer->DurationTicks();
+  if (!engine->videoStreams_.empty()) {
+    const AVRational rate = format->streams[engine->videoStreams_[0]]->avg_frame_rate;
+    if (rate.num > 0 && rate.den > 0) {
+      engine->frameInterval_ = av_rescale_q(1, av_inv_q(rate), kTickBase);
+    }
+  }
+  engine->demuxer_ = std::move(demuxer);
+  return engine;
+}
+
+PlaybackEngine::~PlaybackEngine() {
+  abort_ = true;
+  Wake();
+  if (presenter_.joinable()) presenter_.join();
+  for (const auto& surface : surfaces_) {
+    if (surface) surface->SetChangeCallback(nullptr);
+  }
+  demuxer_->Stop();
+  for (auto& channel : video_) channel->Stop();
+  if (audio_) audio_->Stop();
+  // Channels go before the demuxer whose format context they read.
+  video_.clear();
+  audio_.reset();
+}
+
+AudioChannel::Path PlaybackEngine::AudioPath() const {
+  if (audioStream_ < 0) return AudioChannel::Path::kDark;
+  return AudioChannel::PathFor(demuxer_->Format()->streams[audioStream_]->codecpar);
+}
+
+void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
+                           std::shared_ptr<CVideoSurface> rear, bool withAudio,
+                           bool soundAllowed) {
+  soundAllowed_ = soundAllowed;
+  surfaces_ = {front, rear};
+  for (int c = 0; c < channels && c < VideoStreamCount(); ++c) {
+    video_.push_back(std::make_unique<VideoChannel>(demuxer_.get(), videoStreams_[c], surfaces_[c]));
+    demuxer_->AddRoute(videoStreams_[c], video_.back()->Packets(), video_.back()->ActiveFlag());
+  }
+  if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
+    // A player that may not sound needs no device; without one the clock runs alone.
+    std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
+    audio_ = std::make_unique<AudioChannel>(demuxer_.get(), audioStream_, &clock_, std::move(output));
+    demuxer_->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
+  }
+  demuxer_->SetFlushCallback([this](int serial) {
+    if (audio_ && audio_->Output()) audio_->Output()->Flush(serial);
+    serial_ = serial;
+    Wake();
+  });
+  for (const auto& surface : surfaces_) {
+    if (surface) surface->SetChangeCallback([this] {
+      redraw_ = true;
+      Wake();
+    });
+  }
+  for (auto& channel : video_) channel->UpdateActive();
+  clock_.SetPaused(true);
+  clock_.Set(0);
+  if (std::any_of(video_.begin(), video_.end(), [](const auto& c) { return c->IsActive(); })) {
+    heldSinceNs_ = SteadyNs();
+    held_ = true;
+    clock_.SetHeld(true);
+  }
+  for (auto& channel : video_) channel->StartDecoding();
+  if (audio_) audio_->StartDecoding();
+  demuxer_->Start();
+  presenter_ = std::thread([this] { PresenterLoop(); });
+}
+
+int64_t PlaybackEngine::Position() const {
+  return std::clamp<int64_t>(clock_.Get(), 0, std::max<int64_t>(duration_, 0));
+}
+
+void PlaybackEngine::Seek(int64_t ticks) {
+  ticks = std::clamp<int64_t>(ticks, 0, std::max<int64_t>(duration_, 0));
+  clock_.Set(ticks);
+  if (std::any_of(video_.begin(), video_.end(), [](const auto& c) { return c->IsActive(); })) {
+    heldSinceNs_ = SteadyNs();
+    held_ = true;
+    clock_.SetHeld(true);
+  }
+  UpdateSoundPlaying();
+  demuxer_->RequestSeek(ticks, ticks);
+  Wake();
+}
+
+void PlaybackEngine::SetRunning(bool running, double speed) {
+  running_ = running;
+  speed_ = speed;
+  clock_.SetSpeed(speed);
+  clock_.SetPaused(!running);
+  if (audio_) {
+    // Sound plays only at normal speed; when it comes back it must start in step, so the
+    // streams are read again from the current position.
+    const bool sound = soundAllowed_ && speed == 1.0;
+    if (sound != audio_->IsActive()) {
+      audio_->SetActive(sound);
+      if (sound) Seek(clock_.Get());
+      demuxer_->Wake();
+    }
+  }
+  UpdateSoundPlaying();
+  Wake();
+}
+
+void PlaybackEngine::UpdateSoundPlaying() {
+  if (audio_ && audio_->Output()) {
+    audio_->Output()->SetPlaying(running_ && !held_ && audio_->IsActive());
+  }
+}
+
+bool PlaybackEngine::HasVideoChannel(int channel) const {
+  return channel >= 0 && channel < static_cast<int>(video_.size()) && video_[channel]->HasSurface();
+}
+
+bool PlaybackEngine::HasVideoDecoder(int channel) const {
+  return HasVideoChannel(channel) && video_[channel]->HasDecoder();
+}
+
+bool PlaybackEngine::HasAudioDecoder() const {
+  return audio_ && audio_->GetPath() == AudioChannel::Path::kDecoder;
+}
+
+void PlaybackEngine::SetBrightness(int channel, int offset) {
+  if (!HasVideoChannel(channel)) return;
+  video_[channel]->SetBrightness(offset);
+  Repaint();
+}
+
+void PlaybackEngine::SetMirror(int channel, bool on) {
+  if (!HasVideoChannel(channel)) return;
+  video_[channel]->SetMirror(on);
+  Repaint();
+}
+
+bool PlaybackEngine::Grab(int channel, QImage* image) const {
+  return HasVideoChannel(channel) && video_[channel]->Grab(image);
+}
+
+void PlaybackEngine::Repaint() {
+  redraw_ = true;
+  Wake();
+}
+
+bool PlaybackEngine::IsSettled() const { return !demuxer_->SeekPending() && !held_; }
+
+PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
+
+void PlaybackEngine::Wake() {
+  std::lock_guard lock(wakeMutex_);
+  wake_.notify_all();
+}
+
+void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
+                                    std::chrono::nanoseconds* wait) {
+  FrameQueue* frames = channel->Frames();
+  int64_t pts = 0;
+  int frameSerial = 0;
+  while (frames->PeekPending(0, &pts, &frameSerial) && frameSerial != serial) {
+    frames->DropPending();
+  }
+  if (!frames->PeekPending(0, &pts, &frameSerial)) return;
+  if (channel->ShownSerial() != serial) {
+    // The first picture after a seek or the open is shown at once, running or not.
+    channel->ShowNext();
+    ++shown_;
+    return;
+  }
+  if (!clock_.IsRunning()) return;
+  const int64_t now = clock_.Get();
+  if (pts > now) {
+    const auto ahead = std::chrono::nanoseconds(static_cast<int64_t>((pts - now) * 100 / speed_));
+    *wait = std::min(*wait, ahead);
+    return;
+  }
+  int64_t nextPts = 0;
+  int nextSerial = 0;
+  while (frames->PeekPending(1, &nextPts, &nextSerial) && nextSerial == serial && nextPts <= now) {
+    frames->DropPending();
+    ++dropped_;
+    pts = nextPts;
+  }
+  if (now - pts >= frameInterval_) ++late_;
+  channel->ShowNext();
+  ++shown_;
+  if (frames->PeekPending(0, &nextPts, &nextSerial) && nextPts > now) {
+    const auto ahead =
+        std::chrono::nanoseconds(static_cast<int64_t>((nextPts - clock_.Get()) * 100 / speed_));
+    *wait = std::min(*wait, std::max(ahead, std::chrono::nanoseconds(0)));
+  }
+}
+
+void PlaybackEngine::PresenterLoop() {
+  while (!abort_) {
+    bool becameActive = false;
+    bool anyActive = false;
+    for (auto& channel : video_) {
+      becameActive |= channel->UpdateActive();
+      anyActive |= channel->IsActive();
+    }
+    demuxer_->Wake();
+    if (becameActive) {
+      // A view shown again gets the picture of the current position at once.
+      Seek(clock_.Get());
+    }
+    if (redraw_.exchange(false)) {
+      for (auto& channel : video_) channel->Redraw();
+    }
+
+    std::chrono::nanoseconds wait = kMaxPresenterWait;
+    const int serial = serial_;
+    if (!demuxer_->SeekPending()) {
+      for (auto& channel : video_) {
+        if (channel->IsActive()) PresentChannel(channel.get(), serial, &wait);
+      }
+      if (held_) {
+        bool ready = true;
+        for (auto& channel : video_) {
+          if (channel->IsActive() && channel->ShownSerial() != serial &&
+              channel->FinishedSerial() != serial) {
+            ready = false;
+          }
+        }
+        const bool timedOut =
+            SteadyNs() - heldSinceNs_ > std::chrono::nanoseconds(kMaxHold).count();
+        if (ready || !anyActive || timedOut) {
+          clock_.SetHeld(false);
+          held_ = false;
+          UpdateSoundPlaying();
+        }
+      }
+    }
+    std::unique_lock lock(wakeMutex_);
+    wake_.wait_for(lock, wait);
+  }
+}

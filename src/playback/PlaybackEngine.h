@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QImage>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "playback/AudioChannel.h"
+#include "playback/Clock.h"
+#include "playback/Demuxer.h"
+#include "playback/VideoChannel.h"
+
+class CVideoSurface;
+
+// Counters of the pictures of one graph, read by the benchmark.
+struct PresentStats {
+  int64_t shown = 0;
+  int64_t late = 0;     // shown after the next picture was already due
+  int64_t dropped = 0;  // skipped because the next picture was already due
+};
+
+// Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
+// sound output and the presenter thread that shows each channel's due picture on its
+// surface, all on one clock. Created and driven by CDShowGraph on the user-interface
+// thread; no call here waits for decoding.
+class PlaybackEngine {
+ public:
+  // Opens and probes the file (the "load"); null when it is not readable media.
+  static std::unique_ptr<PlaybackEngine> Open(const std::string& path);
+  ~PlaybackEngine();
+  PlaybackEngine(const PlaybackEngine&) = delete;
+  PlaybackEngine& operator=(const PlaybackEngine&) = delete;
+
+  int VideoStreamCount() const { return static_cast<int>(videoStreams_.size()); }
+  bool HasAudioStream() const { return audioStream_ >= 0; }
+  // Path of the first audio stream, for the build's audio rule.
+  AudioChannel::Path AudioPath() const;
+  int64_t DurationTicks() const { return duration_; }
+
+  // Connects the first `channels` video streams to the surfaces (front, then rear; a null
+  // surface leaves that stream undrawn) and the sound when withAudio; then starts every
+  // thread and cues the first picture with the clock paused at 0.
+  void Start(int channels, std::shared_ptr<CVideoSurface> front,
+             std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed);
+
+  // User-interface thread (Position: any thread).
+  int64_t Position() const;
+  void Seek(int64_t ticks);
+  // Runs at speed, or pauses. Sound plays only at speed 1.0 and when allowed.
+  void SetRunning(bool running, double speed);
+  bool HasVideoChannel(int channel) const;
+  bool HasVideoDecoder(int channel) const;
+  bool HasAudioDecoder() const;
+  void SetBrightness(int channel, int offset);
+  void SetMirror(int channel, bool on);
+  bool Grab(int channel, QImage* image) const;
+  void Repaint();
+  // True once the last seek (or open) has its pictures on screen.
+  bool IsSettled() const;
+  PresentStats Stats() const;
+
+ private:
+  PlaybackEngine() = default;
+  void PresenterLoop();
+  void PresentChannel(VideoChannel* channel, int serial, std::chrono::nanoseconds* wait);
+  void UpdateSoundPlaying();
+  void Wake();
+
+  std::unique_ptr<Demuxer> demuxer_;
+  std::vector<int> videoStreams_;
+  int audioStream_ = -1;
+  int64_t duration_ = 0;
+  int64_t frameInterval_ = kTicksPerSecond / 30;
+  Clock clock_;
+  std::vector<std::unique_ptr<VideoChannel>> video_;
+  std::unique_ptr<AudioChannel> audio_;
+  std::vector<std::shared_ptr<CVideoSurface>> surfaces_;
+  bool soundAllowed_ = false;
+  std::atomic<bool> running_{false};
+  std::atomic<double> speed_{1.0};
+
+  std::thread presenter_;
+  std::atomic<bool> abort_{false};
+  std::atomic<int> serial_{0};
+  std::atomic<bool> held_{false};
+  std::atomic<bool> redraw_{false};
+  std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
+  std::atomic<int64_t> shown_{0};
+  std::atomic<int64_t> late_{0};
+  std::atomic<int64_t> dropped_{0};
+};
