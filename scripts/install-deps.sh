@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
   clang libclang-rt-14-dev
-  libgeographiclib-dev
+  libgeographiclib-dev gpsbabel
 )
 
 SUDO=""

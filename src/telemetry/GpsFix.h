@@ -14,4 +14,6 @@ struct GpsFix {
   // UTC time of the fix from the sentence's date and time fields, in milliseconds since
   // 1970-01-01; kNoTime when the sentence carried no usable date and time.
   int64_t utcMs = kNoTime;
+  // Speed over ground as the sentence gave it, in km/h (0 when it gave none).
+  double speedKmh = 0.0;
 };

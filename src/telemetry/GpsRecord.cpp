@@ -181,6 +181,9 @@ GpsRecord DecodeGpsRecord(std::string_view record) {
 
   bool found = false;
   double kmh = NmeaFieldValue(fields[kSpeedKnots], &found) * kKmhPerKnot;
-  if (found && kmh >= 0.0 && kmh < kLargestScaled) result.speedKmh = static_cast<int>(kmh);
+  if (found && kmh >= 0.0 && kmh < kLargestScaled) {
+    result.fix.speedKmh = kmh;
+    result.speedKmh = static_cast<int>(kmh);
+  }
   return result;
 }
