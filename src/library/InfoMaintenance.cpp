@@ -1,6 +1,7 @@
 #include "library/InfoMaintenance.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
@@ -14,34 +15,63 @@ const QString kSweepMemo = QStringLiteral("DELETE FROM %1 WHERE ReadId != ?").ar
 const QString kSweepBookmark =
     QStringLiteral("DELETE FROM %1 WHERE ReadId != ?").arg(kBookmarkTable);
 
-// Runs work inside "begin" .. "commit" on a fresh connection to path; on an error rolls
-// back and closes. Returns whether the transaction was committed.
+// Runs work inside "begin" .. "commit" on the open connection; on an error rolls back.
+// Returns whether the transaction was committed.
 template <typename Work>
-bool InTransaction(CppSQLite3DB& db, const QString& path, Work work) {
-  bool committed = false;
+bool RunTransaction(CppSQLite3DB& db, Work work) {
+  try {
+    db.execDML(QStringLiteral("begin"));
+    work();
+    db.execDML(QStringLiteral("commit"));
+    return true;
+  } catch (const CppSQLite3Exception&) {
+    try {
+      db.execDML(QStringLiteral("rollback"));
+    } catch (const CppSQLite3Exception&) {
+      // No transaction was open (the "begin" itself failed).
+    }
+    return false;
+  }
+}
+
+// Opens db on path, runs the transaction when needed() says so, closes. needed() may read
+// the database. Returns whether the database is now marked and swept.
+template <typename Needed, typename Work>
+bool WithDatabase(CppSQLite3DB& db, const QString& path, Needed needed, Work work) {
+  bool done = false;
   try {
     db.open(path);
-    try {
-      db.execDML(QStringLiteral("begin"));
-      work();
-      db.execDML(QStringLiteral("commit"));
-      committed = true;
-    } catch (const CppSQLite3Exception&) {
-      try {
-        db.execDML(QStringLiteral("rollback"));
-      } catch (const CppSQLite3Exception&) {
-        // No transaction was open (the "begin" itself failed).
-      }
-    }
+    done = !needed() || RunTransaction(db, work);
     db.close();
   } catch (const CppSQLite3Exception&) {
     // Open or close failed: nothing was changed.
   }
-  return committed;
+  return done;
 }
 
-void Mark(CppSQLite3DB& db, const QString& markText, double recId) {
-  const QString recIdText = RecIdText(recId);
+// Whether marking and sweeping would change anything that a later scan can see: a row of
+// a found recording that no scan has marked yet (ReadId NULL), or a marked row of a
+// recording that is gone. Rows of found recordings that already carry an older mark are
+// re-marked and compared only within one scan, so rewriting them changes nothing; skipping
+// that write spares the card a write and the scan a synchronous commit per folder.
+bool ChangesNeeded(CppSQLite3DB& db, const QSet<QString>& found) {
+  try {
+    for (const QString& table : {kMemoTable, kBookmarkTable}) {
+      for (CppSQLite3Query query =
+               db.execQuery(QStringLiteral("SELECT RecId, ReadId FROM %1").arg(table));
+           !query.eof(); query.nextRow()) {
+        const bool present = found.contains(query.fieldText(0));
+        const bool marked = !query.fieldText(1).isNull();
+        if (present != marked) return true;
+      }
+    }
+    return false;
+  } catch (const CppSQLite3Exception&) {
+    return true;  // let the transaction meet the error and roll back
+  }
+}
+
+void Mark(CppSQLite3DB& db, const QString& markText, const QString& recIdText) {
   db.execDML(kMarkMemo, {markText, recIdText});
   db.execDML(kMarkBookmark, {markText, recIdText});
 }
@@ -55,26 +85,25 @@ void Sweep(CppSQLite3DB& db, const QString& markText) {
 
 bool MarkRecording(CppSQLite3DB& db, const QString& path, double recId, int scanMark) {
   const QString markText = QString::number(scanMark);
-  return InTransaction(db, path, [&] { Mark(db, markText, recId); });
+  return WithDatabase(db, path, [] { return true; }, [&] { Mark(db, markText, RecIdText(recId)); });
 }
 
 bool SweepInfoDatabase(CppSQLite3DB& db, const QString& path, int scanMark) {
   const QString markText = QString::number(scanMark);
-  return InTransaction(db, path, [&] { Sweep(db, markText); });
+  return WithDatabase(db, path, [] { return true; }, [&] { Sweep(db, markText); });
 }
 
 bool MarkAndSweepFolder(CppSQLite3DB& db, const QString& path, const QList<double>& recIds,
                         int scanMark) {
   const QString markText = QString::number(scanMark);
-  return InTransaction(db, path, [&] {
-    double previous = -1;
-    for (double recId : recIds) {
-      if (recId == previous) continue;  // same-second recordings share their rows
-      Mark(db, markText, recId);
-      previous = recId;
-    }
-    Sweep(db, markText);
-  });
+  QSet<QString> found;
+  for (double recId : recIds) found.insert(RecIdText(recId));
+  return WithDatabase(
+      db, path, [&] { return ChangesNeeded(db, found); },
+      [&] {
+        for (const QString& recIdText : found) Mark(db, markText, recIdText);
+        Sweep(db, markText);
+      });
 }
 
 bool IsInfoDatabase(const QString& path) {

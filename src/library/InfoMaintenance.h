@@ -19,6 +19,8 @@ bool SweepInfoDatabase(CppSQLite3DB& db, const QString& path, int scanMark);
 
 // Marks every recording of the folder and sweeps, with one open and in one transaction, so
 // a failure part-way never sweeps away the rows of a recording that could not be marked.
+// When that would change nothing a later scan can see (every row of a found recording
+// already marked by some scan, no marked row of a gone recording), nothing is written.
 bool MarkAndSweepFolder(CppSQLite3DB& db, const QString& path, const QList<double>& recIds,
                         int scanMark);
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "library/InfoMaintenance.h"
 #include "library/InfoSchema.h"
@@ -18,6 +20,22 @@ namespace {
 constexpr int kMaxEnteredNameLength = 16;
 // Recordings are found in the recording folder and this many levels below it.
 constexpr int kMaxDepth = 3;
+// Databases marked and swept at the same time; each commit mostly waits for the disk.
+constexpr size_t kMaintenanceThreads = 4;
+
+// The current time in seconds, but always above the previous mark of this process: two
+// scans within one second must not share a mark, or the second would keep the rows of a
+// recording that was marked by the first and deleted since.
+int NextScanMark() {
+  static std::atomic<int> lastMark{0};
+  const int now = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+  int previous = lastMark.load();
+  int mark = 0;
+  do {
+    mark = std::max(now, previous + 1);
+  } while (!lastMark.compare_exchange_weak(previous, mark));
+  return mark;
+}
 
 QString AbsoluteFolder(const QString& recordingFolder, const QString& folder) {
   return folder.isEmpty() ? recordingFolder : recordingFolder + folder + u'/';
@@ -27,16 +45,14 @@ QString AbsoluteFolder(const QString& recordingFolder, const QString& folder) {
 
 RecordFolderScanner::RecordFolderScanner() : RecordFolderScanner(Options{}) {}
 
-RecordFolderScanner::RecordFolderScanner(const Options& options) : options_(options) {
-  db_.setBusyTimeout(options.busyTimeoutMs);
-}
+RecordFolderScanner::RecordFolderScanner(const Options& options) : options_(options) {}
 
 RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFolder) {
   const long long opensBefore = CppSQLite3DB::openCount();
   stats_ = Stats{};
   recordingFolder_ = recordingFolder;
   if (!recordingFolder_.endsWith(u'/')) recordingFolder_ += u'/';
-  scanMark_ = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+  scanMark_ = NextScanMark();
   scratch_.clear();
 
   ScanSubFolder(QString(), 0);
@@ -106,9 +122,28 @@ void RecordFolderScanner::MarkAndSweep(const RecordingTable& table) {
     }
     it->append(entry.recId);
   }
+  struct Job {
+    QString infoPath;
+    QList<double> recIds;
+  };
+  std::vector<Job> jobs;
   for (const QString& prefix : folders) {
     const QString infoPath = recordingFolder_ + prefix + kInfoFileName;
-    if (!QFileInfo(infoPath).isFile()) continue;
-    MarkAndSweepFolder(db_, infoPath, recIdsByFolder.value(prefix), scanMark_);
+    if (QFileInfo(infoPath).isFile()) jobs.push_back({infoPath, recIdsByFolder.value(prefix)});
   }
+  // Folders are independent databases; a commit waits for the disk, so several folders
+  // are worked on at once.
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    CppSQLite3DB db;
+    db.setBusyTimeout(options_.busyTimeoutMs);
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      MarkAndSweepFolder(db, jobs[i].infoPath, jobs[i].recIds, scanMark_);
+    }
+  };
+  const size_t threadCount = std::min(jobs.size(), kMaintenanceThreads);
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < threadCount; ++t) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
 }

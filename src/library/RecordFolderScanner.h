@@ -11,7 +11,7 @@
 // the information database of a folder that holds neither a recording nor a sub-folder
 // (removing the folder when that deletion emptied it). Without maintenance it only reads.
 // Unreadable or vanishing folders are skipped; the scan never fails. Not thread-safe: one
-// scan at a time per object.
+// scan at a time per object (the scan itself may use worker threads for the databases).
 class RecordFolderScanner {
  public:
   struct Options {
@@ -50,5 +50,4 @@ class RecordFolderScanner {
   QString recordingFolder_;
   int scanMark_ = 0;
   std::vector<Found> scratch_;
-  CppSQLite3DB db_;
 };

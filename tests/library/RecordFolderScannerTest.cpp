@@ -106,6 +106,37 @@ TEST_F(ScanTest, SweepRemovesRowsOfRecordingsThatAreGone) {
   EXPECT_EQ(scanner.stats().databaseOpens, 1);
 }
 
+TEST_F(ScanTest, RescanOfAnUnchangedCardWritesNothingButMarksNewRows) {
+  Touch(QStringLiteral("d/240101_000001_I1.mp4"));
+  const QString info = At(QStringLiteral("d/info"));
+  testsql::MakeInfoDb(info, {QStringLiteral("INSERT INTO tavlo_tbl_rec_bookmark VALUES "
+                                            "('240101000001', '010', '')")});
+  Scan();
+  QFile file(info);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray afterFirst = file.readAll();
+  file.close();
+  Scan();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), afterFirst);
+  file.close();
+
+  // A memo row made by opening the recording is not marked yet: the next scan marks it, so
+  // it goes when its recording goes.
+  testsql::Exec(info, QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES "
+                                     "('240101000001', 'opened', NULL)"));
+  Scan();
+  EXPECT_EQ(testsql::Rows(info, QStringLiteral("SELECT count(*) FROM tavlo_tbl_rec_memo "
+                                               "WHERE ReadId IS NOT NULL")),
+            QStringList{QStringLiteral("1")});
+  QFile::remove(At(QStringLiteral("d/240101_000001_I1.mp4")));
+  Touch(QStringLiteral("d/240101_000002_I1.mp4"));
+  Scan();
+  EXPECT_TRUE(testsql::Rows(info, QStringLiteral("SELECT * FROM tavlo_tbl_rec_memo")).isEmpty());
+  EXPECT_TRUE(
+      testsql::Rows(info, QStringLiteral("SELECT * FROM tavlo_tbl_rec_bookmark")).isEmpty());
+}
+
 TEST_F(ScanTest, OneDatabaseOpenPerFolderWithRecordings) {
   for (const QString& folder : {QStringLiteral("x"), QStringLiteral("x/y"), QStringLiteral("z")}) {
     for (int i = 0; i < 5; ++i) {
