@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 
+#include <QStringList>
+
 namespace {
 
 // The configuration dialog's ranges: slider ends and steps, and the choice buttons.
@@ -58,6 +60,65 @@ QString ConfigValueText(const ConfigField& field, int value) {
       return value == 1 ? QStringLiteral("YES") : QStringLiteral("NO");
   }
   return QString();
+}
+
+const ConfigField* FindConfigField(QStringView key) {
+  for (const ConfigField& field : kFields) {
+    if (key.compare(QLatin1StringView(field.key), Qt::CaseInsensitive) == 0) return &field;
+  }
+  return nullptr;
+}
+
+namespace {
+
+QString NumberChoices(const ConfigField& field) {
+  if (field.maximum - field.minimum <= 3 * field.step) {
+    QStringList values;
+    for (int v = field.minimum; v <= field.maximum; v += field.step) values << QString::number(v);
+    return QStringLiteral("one of ") + values.join(QStringLiteral(", "));
+  }
+  QString text = QStringLiteral("%1..%2").arg(field.minimum).arg(field.maximum);
+  if (field.step > 1) text += QStringLiteral(" in steps of %1").arg(field.step);
+  return text;
+}
+
+}  // namespace
+
+bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value,
+                          QString* error) {
+  auto reject = [&](const QString& allowed) {
+    if (error) {
+      *error = QStringLiteral("%1: \"%2\" is not allowed (%3)")
+                   .arg(QLatin1StringView(field.key), text.toString(), allowed);
+    }
+    return false;
+  };
+  if (field.kind == ConfigValueKind::Number) {
+    const QString allowed = NumberChoices(field);
+    // Digits only, and few enough that the number cannot overflow.
+    if (text.isEmpty() || text.size() > 9) return reject(allowed);
+    for (const QChar c : text) {
+      if (c < u'0' || c > u'9') return reject(allowed);
+    }
+    const int number = text.toInt();
+    if (number < field.minimum || number > field.maximum ||
+        (number - field.minimum) % field.step != 0) {
+      return reject(allowed);
+    }
+    *value = number;
+    return true;
+  }
+  for (int choice = field.minimum; choice <= field.maximum; ++choice) {
+    if (text.compare(ConfigValueText(field, choice), Qt::CaseInsensitive) == 0) {
+      *value = choice;
+      return true;
+    }
+  }
+  QStringList choices;
+  for (int choice = field.minimum; choice <= field.maximum; ++choice) {
+    choices << ConfigValueText(field, choice);
+  }
+  return reject(choices.join(u'/'));
 }
 
 int ParseDecimal(QStringView text) {

@@ -51,6 +51,15 @@ std::span<const ConfigField> ConfigFields();
 // The dialog's value text of a field value: "%d" for numbers, else OFF/ON, A/B/C, NO/YES.
 QString ConfigValueText(const ConfigField& field, int value);
 
+// The field of a key ("SPK_VOLUME"); nullptr for an unknown key.
+const ConfigField* FindConfigField(QStringView key);
+
+// Checks a value text given for a field against the dialog's choices: a decimal number on
+// the field's slider (range and step), or OFF/ON, A/B/C, NO/YES (any letter case). On
+// success stores the value; otherwise returns false with the reason in *error.
+bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value,
+                          QString* error);
+
 // Parses a value text the way the dialog's values are parsed for writing: leading blanks,
 // an optional sign, then decimal digits; 0 when no digit follows. Values beyond the range of
 // int saturate at its limits.

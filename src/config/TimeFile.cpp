@@ -1,5 +1,7 @@
 #include "config/TimeFile.h"
 
+#include <QRegularExpression>
+
 #include <cstdio>
 
 #include "config/ConfigFolder.h"
@@ -21,6 +23,39 @@ TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int mi
   if (minute < 0 || minute > 59) return TimeFieldError::Minute;
   if (second < 0 || second > 59) return TimeFieldError::Second;
   return TimeFieldError::None;
+}
+
+bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
+  static const QRegularExpression pattern(QStringLiteral(
+      R"(^(\d{1,4})/(\d{1,2})/(\d{1,2}) (\d{1,2}):(\d{1,2}):(\d{1,2})$)"));
+  const QRegularExpressionMatch match = pattern.match(text.toString());
+  if (!match.hasMatch()) {
+    if (error) {
+      *error = QStringLiteral("\"%1\" is not a date and time of the form YYYY/MM/DD HH:MM:SS")
+                   .arg(text.toString());
+    }
+    return false;
+  }
+  TimeFields f;
+  f.year = match.capturedView(1).toInt();
+  f.month = match.capturedView(2).toInt();
+  f.day = match.capturedView(3).toInt();
+  f.hour = match.capturedView(4).toInt();
+  f.minute = match.capturedView(5).toInt();
+  f.second = match.capturedView(6).toInt();
+  static constexpr const char* kFieldNames[] = {"", "year", "month", "day", "hour", "minute",
+                                                "second"};
+  const TimeFieldError failed = ValidateTimeFields(f.year, f.month, f.day, f.hour, f.minute,
+                                                   f.second);
+  if (failed != TimeFieldError::None) {
+    if (error) {
+      *error = QStringLiteral("\"%1\" is not a valid date and time (the %2 is out of range)")
+                   .arg(text.toString(), QLatin1StringView(kFieldNames[static_cast<int>(failed)]));
+    }
+    return false;
+  }
+  *fields = f;
+  return true;
 }
 
 QByteArray BuildTimeFile(int year, int month, int day, int hour, int minute, int second) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The time file "Time.cfg", with which the camera's clock is set from the memory card.
 
@@ -12,6 +13,19 @@ enum class TimeFieldError { None, Year, Month, Day, Hour, Minute, Second };
 // the month (Gregorian leap years), hour 0..23, minute and second 0..59.
 TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int minute,
                                   int second);
+
+struct TimeFields {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// Parses "YYYY/MM/DD HH:MM:SS" (one to four year digits, one or two for the others) and
+// validates it with ValidateTimeFields. Returns false with the reason in *error.
+bool ParseTimeText(QStringView text, TimeFields* fields, QString* error);
 
 // Days of a month of the Gregorian calendar; 0 for a month outside 1..12.
 int DaysInMonth(int year, int month);
