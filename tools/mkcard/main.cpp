@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
     "  --no-gps             no 'G' records\n"
     "  --no-metadata        no metadata track at all\n"
     "  --bframes            allow B-frames in the video\n"
+    "  --preset P           x264 preset, ultrafast .. veryslow (default veryfast)\n"
     "  --flat               write the files directly into OUTDIR\n"
     "  --seed N             seed of the simulated drive (default 1)\n"
     "  --help               this text\n";
@@ -97,7 +99,10 @@ int main(int argc, char** argv) {
       rec.west = h[1] == 'W';
     } else if (arg == "--talker" && value(&v)) {
       const std::string t = v;
-      if (t.size() != 2) return Fail("bad --talker " + t);
+      if (t.size() != 2 || !std::isupper(static_cast<unsigned char>(t[0])) ||
+          !std::isupper(static_cast<unsigned char>(t[1]))) {
+        return Fail("bad --talker " + t);
+      }
       rec.talker = t;
     } else if (arg == "--time-form" && value(&v)) {
       const std::string f = v;
@@ -121,6 +126,8 @@ int main(int argc, char** argv) {
       rec.metadataTrack = false;
     } else if (arg == "--bframes") {
       rec.bFrames = true;
+    } else if (arg == "--preset" && value(&v)) {
+      rec.x264Preset = v;
     } else if (arg == "--flat") {
       card.flat = true;
     } else if (arg == "--seed" && value(&v)) {

@@ -182,6 +182,43 @@ TEST_F(ParserTest, UnreadableFilesAreNotLoadable) {
   EXPECT_EQ(parser.Load(dir_.filePath("missing.mp4")), CStreamParseFilter::kResultNotLoadable);
 }
 
+TEST_F(ParserTest, FileCutAfterItsIndexGivesTheRecordsBeforeTheCut) {
+  // A camera that writes its index first and then loses power: the index promises more
+  // samples than the file holds.
+  RecordingOptions o;
+  o.durationSec = 3;
+  o.indexFirst = true;
+  const QString path = Write("indexfirst.mp4", o);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.resize(file.size() * 6 / 10));
+  file.close();
+
+  CStreamParseFilter parser;
+  ASSERT_EQ(parser.Load(path), 0);
+  const std::vector<cardgen::Record> expected = cardgen::MakeRecords(o);
+  std::vector<cardgen::Record> got;
+  uint8_t buffer[IStreamParseMetadata::kBufferSize];
+  uint32_t count = IStreamParseMetadata::kBufferSize;
+  int32_t result = 0;
+  int calls = 0;
+  for (; calls < 1000 && result != IStreamParseMetadata::kResultEndOfFile; ++calls) {
+    uint32_t timeMs = 0;
+    result = parser.ReadMetadataRecord(buffer, &count, &timeMs);
+    if (result == IStreamParseMetadata::kResultOk) {
+      got.push_back({timeMs, std::string(reinterpret_cast<char*>(buffer), count)});
+    }
+  }
+  EXPECT_EQ(result, IStreamParseMetadata::kResultEndOfFile);
+  EXPECT_LT(calls, 1000);
+  ASSERT_GT(got.size(), 0u);
+  ASSERT_LT(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].bytes, expected[i].bytes) << i;
+    EXPECT_EQ(got[i].timeMs, expected[i].timeMs) << i;
+  }
+}
+
 TEST_F(ParserTest, FileWithoutMetadataTrackEndsAtOnce) {
   RecordingOptions o;
   o.metadataTrack = false;

@@ -54,7 +54,13 @@ struct RecordingOptions {
                                            // sentences, one per drive second, in order
   std::vector<ExtraRecord> extraRecords;
   bool bFrames = false;           // allow B-frames in the video streams
+  std::string x264Preset = "veryfast";  // encoder speed/size trade-off
+  bool indexFirst = false;        // write the index (moov) before the media data
 };
+
+// The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
+// 10 'M' and 1 'G' records per second.
+RecordingOptions BenchmarkRecordingOptions();
 
 struct CardOptions {
   int count = 3;                  // recordings, one after the other

@@ -47,7 +47,6 @@ using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
 constexpr int kAudioRate = 22050;       // mono, as small cameras record
 constexpr int kAudioFrame = 1024;       // samples per encoded frame
 constexpr int kAudioBitRate = 64000;
-constexpr const char* kX264Preset = "fast";
 
 QString AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -76,7 +75,8 @@ bool Drain(AVCodecContext* enc, StreamPackets* out) {
   }
 }
 
-CodecContextPtr OpenVideoEncoder(const VideoOptions& v, bool bFrames, QString* error) {
+CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& o,
+                                 QString* error) {
   const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
   if (codec == nullptr) {
     *error = "libx264 encoder not available";
@@ -90,10 +90,10 @@ CodecContextPtr OpenVideoEncoder(const VideoOptions& v, bool bFrames, QString* e
   enc->framerate = AVRational{v.fps, 1};
   enc->gop_size = v.fps;  // a keyframe every second keeps seeks short
   enc->keyint_min = v.fps;
-  enc->max_b_frames = bFrames ? 2 : 0;
+  enc->max_b_frames = o.bFrames ? 2 : 0;
   enc->thread_count = 1;  // one thread per encoder: identical bytes on every run
   enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  av_opt_set(enc->priv_data, "preset", kX264Preset, 0);
+  av_opt_set(enc->priv_data, "preset", o.x264Preset.c_str(), 0);
   av_opt_set(enc->priv_data, "x264-params", "scenecut=0", 0);
   const int r = avcodec_open2(enc.get(), codec, nullptr);
   if (r < 0) {
@@ -259,7 +259,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   std::vector<AVStream*> streams;
   static const char* const kCameraNames[2] = {"Front camera", "Rear camera"};
   for (size_t i = 0; i < o.video.size(); ++i) {
-    CodecContextPtr enc = OpenVideoEncoder(o.video[i], o.bFrames, err);
+    CodecContextPtr enc = OpenVideoEncoder(o.video[i], o, err);
     if (!enc) return false;
     AVStream* st = avformat_new_stream(oc.get(), nullptr);
     avcodec_parameters_from_context(st->codecpar, enc.get());
@@ -294,7 +294,10 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
     *err = "cannot write " + path + ": " + AvError(r);
     return false;
   }
-  r = avformat_write_header(oc.get(), nullptr);
+  AVDictionary* muxerOptions = nullptr;
+  if (o.indexFirst) av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
+  r = avformat_write_header(oc.get(), &muxerOptions);
+  av_dict_free(&muxerOptions);
   if (r < 0) {
     *err = "cannot write the file header: " + AvError(r);
     return false;
@@ -352,6 +355,15 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
 }
 
 }  // namespace
+
+RecordingOptions BenchmarkRecordingOptions() {
+  RecordingOptions o;
+  o.video = {{1920, 1080, 30}, {1280, 720, 30}};
+  o.durationSec = 60;
+  o.audio = AudioKind::kAac;
+  o.gsensorPerSecond = 10;
+  return o;
+}
 
 bool WriteRecording(const QString& path, const RecordingOptions& options, QString* error) {
   QString localError;
