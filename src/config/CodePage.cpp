@@ -4,8 +4,10 @@
 #include <QtEndian>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,10 +17,22 @@ struct IconvCloser {
 };
 using IconvHandle = std::unique_ptr<void, IconvCloser>;
 
-IconvHandle OpenConverter(const char* to, const char* from) {
+// iconv handles are costly to open (the code page's tables are loaded each time), so each
+// thread keeps the ones it has opened. A handle is reset before every use.
+iconv_t Converter(const char* to, const char* from) {
+  struct Entry {
+    std::string to;
+    std::string from;
+    IconvHandle handle;
+  };
+  thread_local std::vector<Entry> cache;
+  for (const Entry& entry : cache) {
+    if (entry.to == to && entry.from == from) return static_cast<iconv_t>(entry.handle.get());
+  }
   iconv_t handle = iconv_open(to, from);
   if (handle == reinterpret_cast<iconv_t>(-1)) return nullptr;
-  return IconvHandle(handle);
+  cache.push_back({to, from, IconvHandle(handle)});
+  return handle;
 }
 
 // Converts one whole unit (a character, or the whole input) and appends it to out.
@@ -46,7 +60,7 @@ bool ConvertAll(iconv_t handle, const char* input, size_t inputSize, QByteArray&
 
 QByteArray EncodeCodePage(const QString& text, const char* codePage, int maxBytes) {
   QByteArray out;
-  IconvHandle converter = OpenConverter(codePage, "UTF-32LE");
+  const iconv_t converter = Converter(codePage, "UTF-32LE");
   if (!converter) return out;
   // Character by character, so an unmappable character is replaced alone and the cut
   // never splits a double-byte character.
@@ -56,7 +70,7 @@ QByteArray EncodeCodePage(const QString& text, const char* codePage, int maxByte
     char input[4];
     for (int i = 0; i < 4; ++i) input[i] = static_cast<char>((unit >> (8 * i)) & 0xFF);
     QByteArray encoded;
-    if (!ConvertAll(static_cast<iconv_t>(converter.get()), input, sizeof input, encoded)) {
+    if (!ConvertAll(converter, input, sizeof input, encoded)) {
       encoded = QByteArray(1, '?');
     }
     if (maxBytes >= 0 && out.size() + encoded.size() > maxBytes) break;
@@ -66,9 +80,14 @@ QByteArray EncodeCodePage(const QString& text, const char* codePage, int maxByte
 }
 
 QString DecodeCodePage(QByteArrayView bytes, const char* codePage) {
-  IconvHandle converter = OpenConverter("UTF-32LE", codePage);
-  if (!converter) return QString();
-  const auto handle = static_cast<iconv_t>(converter.get());
+  // The code pages this program uses (949, 1252, 932, 936) keep the bytes 00..7F as ASCII;
+  // most lines of the camera's files are plain ASCII and need no converter.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return QString::fromLatin1(bytes);
+  }
+  const iconv_t handle = Converter("UTF-32LE", codePage);
+  if (!handle) return QString();
+  iconv(handle, nullptr, nullptr, nullptr, nullptr);
   std::vector<char32_t> decoded;
   decoded.reserve(static_cast<size_t>(bytes.size()));
   char* in = const_cast<char*>(bytes.data());

@@ -85,10 +85,18 @@ QByteArray FormatNumber(const char* format, int value) {
 // Appends template `row` (1-based, as the rows of the file are counted) with its placeholder,
 // if any, replaced by `argument`.
 void AppendRow(QByteArray& out, int row, int fileLanguage, QByteArrayView argument = {}) {
-  const Template& tmpl = kTemplates[static_cast<size_t>(row - 1)];
-  const char* text =
-      (fileLanguage == kSettingFileKorean && tmpl.korean) ? tmpl.korean : tmpl.english;
-  QByteArray bytes = EncodeCodePage(QString::fromUtf8(text), kSettingFileCodePage);
+  // The templates in code page 949, converted once: [0] English, [1] Korean.
+  static const std::array<std::array<QByteArray, 37>, 2> kEncoded = [] {
+    std::array<std::array<QByteArray, 37>, 2> encoded;
+    for (size_t i = 0; i < kTemplates.size(); ++i) {
+      const Template& tmpl = kTemplates[i];
+      encoded[0][i] = EncodeCodePage(QString::fromUtf8(tmpl.english), kSettingFileCodePage);
+      encoded[1][i] = EncodeCodePage(QString::fromUtf8(tmpl.korean ? tmpl.korean : tmpl.english),
+                                     kSettingFileCodePage);
+    }
+    return encoded;
+  }();
+  QByteArray bytes = kEncoded[fileLanguage == kSettingFileKorean ? 1 : 0][static_cast<size_t>(row - 1)];
   // '%' is plain ASCII and never a trail byte of code page 949, so the search is safe.
   const qsizetype start = bytes.indexOf('%');
   if (start >= 0) {
