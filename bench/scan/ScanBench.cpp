@@ -33,8 +33,8 @@ void Exec(sqlite3* db, const QString& sql) {
 
 QString RecIdOf(int folder, int recording) {
   // Folder f holds day f+1 of 2024 (as month/day), one recording per minute.
-  return QString::asprintf("24%02d%02d%02d%02d00", folder / 28 + 1, folder % 28 + 1,
-                           recording / 60, recording % 60);
+  return QString::asprintf("24%02d%02d%02d%02d00", folder / 28 + 1, folder % 28 + 1, recording / 60,
+                           recording % 60);
 }
 
 void MakeInfoDb(const QString& path, int folder) {

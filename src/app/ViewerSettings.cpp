@@ -21,7 +21,7 @@ const QString kKeyMirrorCam2 = QStringLiteral("MIRROR_CAM2");
 
 QString SettingsFilePath(const QString& programFolder, const QString& programBaseName,
                          const QString& configFolder) {
-  const QString portable = QDir(programFolder).filePath(programBaseName + QStringLiteral(".ini"));
+  QString portable = QDir(programFolder).filePath(programBaseName + QStringLiteral(".ini"));
   const QFileInfo info(portable);
   if (info.isFile() && info.isWritable()) return portable;
   return QDir(configFolder).filePath(QStringLiteral("roadlog.ini"));
@@ -70,7 +70,7 @@ QString FolderWithSeparator(const QString& folder) {
 
 QString StoreChosenFolder(const QString& path, const QString& chosenFolder,
                           ViewerSettings& settings) {
-  const QString folder = FolderWithSeparator(chosenFolder);
+  QString folder = FolderWithSeparator(chosenFolder);
   settings.lastFolder = folder;
   WriteProfileString(path, kSettingsSection, kKeyDir, folder);
   return folder;

@@ -18,9 +18,9 @@ constexpr const char* kMapPageName = "_map.html";
 
 // In the order they are written.
 constexpr EmbeddedFile kMapImages[] = {
-    {209, "_small_map.png"},   {202, "_large_map.png"},     {203, "_map_daum.png"},
-    {204, "_map_google.png"},  {205, "_mode_normal.png"},   {206, "_mode_satellite.png"},
-    {208, "_scroll_on.png"},   {207, "_scroll_off.png"},    {210, "_zoom_in.png"},
+    {209, "_small_map.png"},  {202, "_large_map.png"},   {203, "_map_daum.png"},
+    {204, "_map_google.png"}, {205, "_mode_normal.png"}, {206, "_mode_satellite.png"},
+    {208, "_scroll_on.png"},  {207, "_scroll_off.png"},  {210, "_zoom_in.png"},
     {211, "_zoom_out.png"},
 };
 
@@ -29,12 +29,10 @@ constexpr EmbeddedFile kReportImages[] = {
     {215, "_info_bg.gif"}, {216, "_memo_bg.gif"}, {217, "_top_bg.gif"},
 };
 
-constexpr const char* kReportWorkFiles[] = {"_screen_front.bmp", "_screen_rear.bmp",
-                                            "_map.bmp", "_capture.html", "_report.html"};
+constexpr const char* kReportWorkFiles[] = {"_screen_front.bmp", "_screen_rear.bmp", "_map.bmp",
+                                            "_capture.html", "_report.html"};
 
-QString TemplateIn(const QString& folder) {
-  return folder + QStringLiteral("/roadlog-XXXXXX");
-}
+QString TemplateIn(const QString& folder) { return folder + QStringLiteral("/roadlog-XXXXXX"); }
 
 }  // namespace
 
@@ -87,7 +85,8 @@ int WorkFolder::ExtractReportFiles() {
 void WorkFolder::DeleteMapFiles() {
   if (!dir_.isValid()) return;
   QFile::remove(filePath(QString::fromLatin1(kMapPageName)));
-  for (const EmbeddedFile& file : kMapImages) QFile::remove(filePath(QString::fromLatin1(file.name)));
+  for (const EmbeddedFile& file : kMapImages)
+    QFile::remove(filePath(QString::fromLatin1(file.name)));
 }
 
 void WorkFolder::DeleteReportFiles() {

@@ -23,47 +23,57 @@ QString errorText(sqlite3* db) {
 
 CppSQLite3Exception::CppSQLite3Exception(int errorCode, const QString& detail)
     : errorCode_(errorCode),
-      message_(errorCodeAsString(errorCode) + u'[' + QString::number(errorCode) + QStringLiteral("]: ") + detail) {}
+      message_(errorCodeAsString(errorCode) + u'[' + QString::number(errorCode) +
+               QStringLiteral("]: ") + detail) {}
 
 QString CppSQLite3Exception::errorCodeAsString(int errorCode) {
-  switch (errorCode) {
-    case SQLITE_OK: return QStringLiteral("SQLITE_OK");
-    case SQLITE_ERROR: return QStringLiteral("SQLITE_ERROR");
-    case SQLITE_INTERNAL: return QStringLiteral("SQLITE_INTERNAL");
-    case SQLITE_PERM: return QStringLiteral("SQLITE_PERM");
-    case SQLITE_ABORT: return QStringLiteral("SQLITE_ABORT");
-    case SQLITE_BUSY: return QStringLiteral("SQLITE_BUSY");
-    case SQLITE_LOCKED: return QStringLiteral("SQLITE_LOCKED");
-    case SQLITE_NOMEM: return QStringLiteral("SQLITE_NOMEM");
-    case SQLITE_READONLY: return QStringLiteral("SQLITE_READONLY");
-    case SQLITE_INTERRUPT: return QStringLiteral("SQLITE_INTERRUPT");
-    case SQLITE_IOERR: return QStringLiteral("SQLITE_IOERR");
-    case SQLITE_CORRUPT: return QStringLiteral("SQLITE_CORRUPT");
-    case SQLITE_NOTFOUND: return QStringLiteral("SQLITE_NOTFOUND");
-    case SQLITE_FULL: return QStringLiteral("SQLITE_FULL");
-    case SQLITE_CANTOPEN: return QStringLiteral("SQLITE_CANTOPEN");
-    case SQLITE_PROTOCOL: return QStringLiteral("SQLITE_PROTOCOL");
-    case SQLITE_EMPTY: return QStringLiteral("SQLITE_EMPTY");
-    case SQLITE_SCHEMA: return QStringLiteral("SQLITE_SCHEMA");
-    case SQLITE_TOOBIG: return QStringLiteral("SQLITE_TOOBIG");
-    case SQLITE_CONSTRAINT: return QStringLiteral("SQLITE_CONSTRAINT");
-    case SQLITE_MISMATCH: return QStringLiteral("SQLITE_MISMATCH");
-    case SQLITE_MISUSE: return QStringLiteral("SQLITE_MISUSE");
-    case SQLITE_NOLFS: return QStringLiteral("SQLITE_NOLFS");
-    case SQLITE_AUTH: return QStringLiteral("SQLITE_AUTH");
-    case SQLITE_FORMAT: return QStringLiteral("SQLITE_FORMAT");
-    case SQLITE_RANGE: return QStringLiteral("SQLITE_RANGE");
-    case SQLITE_ROW: return QStringLiteral("SQLITE_ROW");
-    case SQLITE_DONE: return QStringLiteral("SQLITE_DONE");
-    case kCppSQLiteError: return QStringLiteral("CPPSQLITE_ERROR");
-    default: return QStringLiteral("UNKNOWN_ERROR");
+  static constexpr struct {
+    int code;
+    const char* name;
+  } kNames[] = {
+      {SQLITE_OK, "SQLITE_OK"},
+      {SQLITE_ERROR, "SQLITE_ERROR"},
+      {SQLITE_INTERNAL, "SQLITE_INTERNAL"},
+      {SQLITE_PERM, "SQLITE_PERM"},
+      {SQLITE_ABORT, "SQLITE_ABORT"},
+      {SQLITE_BUSY, "SQLITE_BUSY"},
+      {SQLITE_LOCKED, "SQLITE_LOCKED"},
+      {SQLITE_NOMEM, "SQLITE_NOMEM"},
+      {SQLITE_READONLY, "SQLITE_READONLY"},
+      {SQLITE_INTERRUPT, "SQLITE_INTERRUPT"},
+      {SQLITE_IOERR, "SQLITE_IOERR"},
+      {SQLITE_CORRUPT, "SQLITE_CORRUPT"},
+      {SQLITE_NOTFOUND, "SQLITE_NOTFOUND"},
+      {SQLITE_FULL, "SQLITE_FULL"},
+      {SQLITE_CANTOPEN, "SQLITE_CANTOPEN"},
+      {SQLITE_PROTOCOL, "SQLITE_PROTOCOL"},
+      {SQLITE_EMPTY, "SQLITE_EMPTY"},
+      {SQLITE_SCHEMA, "SQLITE_SCHEMA"},
+      {SQLITE_TOOBIG, "SQLITE_TOOBIG"},
+      {SQLITE_CONSTRAINT, "SQLITE_CONSTRAINT"},
+      {SQLITE_MISMATCH, "SQLITE_MISMATCH"},
+      {SQLITE_MISUSE, "SQLITE_MISUSE"},
+      {SQLITE_NOLFS, "SQLITE_NOLFS"},
+      {SQLITE_AUTH, "SQLITE_AUTH"},
+      {SQLITE_FORMAT, "SQLITE_FORMAT"},
+      {SQLITE_RANGE, "SQLITE_RANGE"},
+      {SQLITE_ROW, "SQLITE_ROW"},
+      {SQLITE_DONE, "SQLITE_DONE"},
+      {kCppSQLiteError, "CPPSQLITE_ERROR"},
+  };
+  for (const auto& entry : kNames) {
+    if (entry.code == errorCode) return QString::fromLatin1(entry.name);
   }
+  return QStringLiteral("UNKNOWN_ERROR");
 }
 
 // ---- CppSQLite3Query
 
 CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* stmt, bool eof)
-    : db_(db), stmt_(stmt), eof_(eof), columnCount_(sqlite3_column_count(stmt)),
+    : db_(db),
+      stmt_(stmt),
+      eof_(eof),
+      columnCount_(sqlite3_column_count(stmt)),
       ownsStatement_(true) {}
 
 CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept { *this = std::move(other); }

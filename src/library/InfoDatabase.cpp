@@ -23,12 +23,14 @@ const QString kAddBookmark =
 const QString kDeleteBookmark =
     QStringLiteral("DELETE FROM %1 WHERE RecId = ? AND TimeIndex = ?").arg(kBookmarkTable);
 const QString kCreateBookmarkTable =
-    QStringLiteral("CREATE TABLE %1 ( RecId VARCHAR(14), TimeIndex VARCHAR(3) NOT NULL, "
-                   "ReadId VARCHAR(12) )")
+    QStringLiteral(
+        "CREATE TABLE %1 ( RecId VARCHAR(14), TimeIndex VARCHAR(3) NOT NULL, "
+        "ReadId VARCHAR(12) )")
         .arg(kBookmarkTable);
 const QString kCreateMemoTable =
-    QStringLiteral("CREATE TABLE %1 ( RecId VARCHAR(14), RecMemo VARCHAR(300), ReadId "
-                   "VARCHAR(12) )")
+    QStringLiteral(
+        "CREATE TABLE %1 ( RecId VARCHAR(14), RecMemo VARCHAR(300), ReadId "
+        "VARCHAR(12) )")
         .arg(kMemoTable);
 
 // Moves a file that is not a database aside. The original is deleted only once its backup
@@ -98,8 +100,8 @@ std::optional<QString> InfoDatabase::ReadMemo(double recId) {
 std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
   try {
     QStringList texts;
-    for (CppSQLite3Query query = db_.execQuery(kReadBookmarks, {RecIdText(recId)});
-         !query.eof(); query.nextRow()) {
+    for (CppSQLite3Query query = db_.execQuery(kReadBookmarks, {RecIdText(recId)}); !query.eof();
+         query.nextRow()) {
       texts.append(query.fieldText(1));
     }
     return texts;

@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString kMarkMemo = QStringLiteral("UPDATE %1 SET ReadId = ? WHERE RecId = ?").arg(kMemoTable);
+const QString kMarkMemo =
+    QStringLiteral("UPDATE %1 SET ReadId = ? WHERE RecId = ?").arg(kMemoTable);
 const QString kMarkBookmark =
     QStringLiteral("UPDATE %1 SET ReadId = ? WHERE RecId = ?").arg(kBookmarkTable);
 const QString kSweepMemo = QStringLiteral("DELETE FROM %1 WHERE ReadId != ?").arg(kMemoTable);
@@ -85,12 +86,14 @@ void Sweep(CppSQLite3DB& db, const QString& markText) {
 
 bool MarkRecording(CppSQLite3DB& db, const QString& path, double recId, int scanMark) {
   const QString markText = QString::number(scanMark);
-  return WithDatabase(db, path, [] { return true; }, [&] { Mark(db, markText, RecIdText(recId)); });
+  return WithDatabase(
+      db, path, [] { return true; }, [&] { Mark(db, markText, RecIdText(recId)); });
 }
 
 bool SweepInfoDatabase(CppSQLite3DB& db, const QString& path, int scanMark) {
   const QString markText = QString::number(scanMark);
-  return WithDatabase(db, path, [] { return true; }, [&] { Sweep(db, markText); });
+  return WithDatabase(
+      db, path, [] { return true; }, [&] { Sweep(db, markText); });
 }
 
 bool MarkAndSweepFolder(CppSQLite3DB& db, const QString& path, const QList<double>& recIds,

@@ -81,8 +81,7 @@ void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth) {
   ++stats_.foldersVisited;
 
   bool holdsSomething = false;
-  QDirIterator it(absolute, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                QDir::System);
+  QDirIterator it(absolute, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   while (it.hasNext()) {
     it.next();
     const QFileInfo entry = it.fileInfo();

@@ -34,9 +34,8 @@ RecEntry MakeRecEntry(const QString& subFolder, const QString& fileName) {
   RecEntry entry;
   entry.stem = fileName.left(fileName.size() - kExtension.size());
   entry.folderPrefix = subFolder.isEmpty() ? QString() : subFolder + u'/';
-  entry.type = fileName.size() > kTypeLetterPos && fileName[kTypeLetterPos] == u'I'
-                   ? kRecTypeNormal
-                   : kRecTypeEvent;
+  entry.type = fileName.size() > kTypeLetterPos && fileName[kTypeLetterPos] == u'I' ? kRecTypeNormal
+                                                                                    : kRecTypeEvent;
   entry.recId = RecIdFromText(fileName.mid(0, 6) + fileName.mid(7, 6));
   return entry;
 }

@@ -44,8 +44,8 @@ TEST(SingleInstanceLock, ReleasedOrCrashedHolderFreesTheName) {
 
 TEST(SingleInstanceLock, DefaultLivesInTheRuntimeFolder) {
   QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
+  QFile::setPermissions(runtime.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   SingleInstanceLock lock;
   EXPECT_EQ(lock.lockFilePath(), runtime.path() + QStringLiteral("/Kestrix Viewer.lock"));

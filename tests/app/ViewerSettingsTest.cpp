@@ -40,9 +40,17 @@ TEST(DecimalText, ReadsLikeAtoi) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"42", 42},     {"  42", 42},   {"\t-7", -7},      {"+3", 3},
-               {"abc", 0},     {"12abc", 12},  {"", 0},           {"- 5", 0},
-               {"250", 250},   {"0x10", 0},    {"99999999999", 2147483647},
+  } cases[] = {{"42", 42},
+               {"  42", 42},
+               {"\t-7", -7},
+               {"+3", 3},
+               {"abc", 0},
+               {"12abc", 12},
+               {"", 0},
+               {"- 5", 0},
+               {"250", 250},
+               {"0x10", 0},
+               {"99999999999", 2147483647},
                {"-99999999999", -2147483647 - 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalTextToInt(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -63,9 +71,9 @@ TEST_F(ViewerSettingsTest, ValuesAreReadWithoutRangeCheck) {
   EXPECT_EQ(s.lastFolder, QStringLiteral("/media/user/CARD/"));
   EXPECT_EQ(s.volume, 0);
   EXPECT_EQ(s.bright, 250);
-  EXPECT_EQ(s.mapShown, 1);     // empty keeps the default
+  EXPECT_EQ(s.mapShown, 1);  // empty keeps the default
   EXPECT_EQ(s.mirrorCam1, -1);
-  EXPECT_EQ(s.mirrorCam2, 0);   // another section's key is not ours
+  EXPECT_EQ(s.mirrorCam2, 0);  // another section's key is not ours
   EXPECT_EQ(BrightnessOffset(0), -150);
   EXPECT_EQ(BrightnessOffset(100), 150);
 }

@@ -16,10 +16,10 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kMapNames = {
-    "_map.html",         "_small_map.png",  "_large_map.png",  "_map_daum.png",
-    "_map_google.png",   "_mode_normal.png", "_mode_satellite.png", "_scroll_on.png",
-    "_scroll_off.png",   "_zoom_in.png",    "_zoom_out.png"};
+const QStringList kMapNames = {"_map.html",           "_small_map.png",  "_large_map.png",
+                               "_map_daum.png",       "_map_google.png", "_mode_normal.png",
+                               "_mode_satellite.png", "_scroll_on.png",  "_scroll_off.png",
+                               "_zoom_in.png",        "_zoom_out.png"};
 const QStringList kReportNames = {"_blank.gif",   "_dot.gif",     "_footer.gif",
                                   "_info_bg.gif", "_memo_bg.gif", "_top_bg.gif"};
 
@@ -39,7 +39,8 @@ TEST(WorkFolder, MapFilesFollowTheLanguage) {
     ASSERT_TRUE(work.isValid());
     EXPECT_EQ(work.ExtractMapFiles(language), 11);
     const int page = language == kLanguageKorean ? 200 : 218;
-    EXPECT_EQ(ReadAll(work.filePath(QStringLiteral("_map.html"))), *WorkFolder::ResourceBytes(page));
+    EXPECT_EQ(ReadAll(work.filePath(QStringLiteral("_map.html"))),
+              *WorkFolder::ResourceBytes(page));
     for (const QString& name : kMapNames) {
       EXPECT_TRUE(QFileInfo::exists(work.filePath(name))) << qPrintable(name);
     }
@@ -67,8 +68,8 @@ TEST(WorkFolder, ReportFilesAndWorkFilesAreDeleted) {
   WorkFolder work(parent.path());
   EXPECT_EQ(work.ExtractReportFiles(), 6);
   for (const QString& name : kReportNames) EXPECT_TRUE(QFileInfo::exists(work.filePath(name)));
-  for (const char* name : {"_report.html", "_capture.html", "_map.bmp", "_screen_front.bmp",
-                           "_screen_rear.bmp"}) {
+  for (const char* name :
+       {"_report.html", "_capture.html", "_map.bmp", "_screen_front.bmp", "_screen_rear.bmp"}) {
     QFile file(work.filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
@@ -88,8 +89,8 @@ TEST(WorkFolder, FolderIsPrivateAndGoesAwayWithTheProgram) {
     WorkFolder work(parent.path());
     path = work.path();
     EXPECT_TRUE(path.endsWith(u'/'));
-    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup |
-                                                QFileDevice::WriteOther),
+    EXPECT_EQ(QFileInfo(path).permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     work.ExtractMapFiles(kBuildLanguageIndex);
     // Removed behind the program's back: the next extraction makes it again.
@@ -110,8 +111,8 @@ TEST(AppPaths, ProgramFolderAndBaseName) {
 TEST(AppPaths, ScreenClassFromDisplaySize) {
   const struct {
     int width, height, screenClass;
-  } cases[] = {{800, 600, 0},   {1024, 480, 0},  {801, 481, 1},  {1024, 768, 1},
-               {1280, 600, 1},  {1025, 601, 2},  {1280, 1024, 2}, {3840, 2160, 2}};
+  } cases[] = {{800, 600, 0},  {1024, 480, 0}, {801, 481, 1},   {1024, 768, 1},
+               {1280, 600, 1}, {1025, 601, 2}, {1280, 1024, 2}, {3840, 2160, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(ScreenClass(c.width, c.height), c.screenClass) << c.width << "x" << c.height;
   }

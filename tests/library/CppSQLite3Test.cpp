@@ -36,9 +36,9 @@ TEST(CppSQLite3Exception, MessageNamesTheCode) {
   const struct {
     int code;
     const char* name;
-  } names[] = {{0, "SQLITE_OK"},       {1, "SQLITE_ERROR"},       {14, "SQLITE_CANTOPEN"},
-               {17, "SQLITE_SCHEMA"},  {25, "SQLITE_RANGE"},      {100, "SQLITE_ROW"},
-               {101, "SQLITE_DONE"},   {27, "UNKNOWN_ERROR"},     {-1, "UNKNOWN_ERROR"}};
+  } names[] = {{0, "SQLITE_OK"},      {1, "SQLITE_ERROR"},   {14, "SQLITE_CANTOPEN"},
+               {17, "SQLITE_SCHEMA"}, {25, "SQLITE_RANGE"},  {100, "SQLITE_ROW"},
+               {101, "SQLITE_DONE"},  {27, "UNKNOWN_ERROR"}, {-1, "UNKNOWN_ERROR"}};
   for (const auto& n : names) {
     EXPECT_EQ(CppSQLite3Exception::errorCodeAsString(n.code), QString::fromUtf8(n.name));
   }

@@ -25,8 +25,8 @@ TEST_F(InfoDatabaseTest, FirstOpenCreatesBothTablesAndAnEmptyMemoRow) {
   EXPECT_EQ(db_.OpenInfoDatabase(Path(), kRecId), QString());
   EXPECT_TRUE(db_.IsOpen());
   EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")),
-            QStringList({QStringLiteral("tavlo_tbl_rec_bookmark"),
-                         QStringLiteral("tavlo_tbl_rec_memo")}));
+            QStringList(
+                {QStringLiteral("tavlo_tbl_rec_bookmark"), QStringLiteral("tavlo_tbl_rec_memo")}));
   EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM tavlo_tbl_rec_memo")),
             QStringList{QStringLiteral("240315142530||<null>")});
   // Opening again finds the row instead of adding a second one.
@@ -78,8 +78,8 @@ TEST(InfoDatabase, BookmarkFlagsIgnoreSecondsOutsideTheRecording) {
 
 TEST_F(InfoDatabaseTest, DamagedFileIsMovedAsideAndReplaced) {
   const QString backup = dir_.filePath(QStringLiteral("info.bak"));
-  for (const QByteArray& junk : {QByteArray("first damaged file, long enough to be read"),
-                                 QByteArray(4096, 'x')}) {
+  for (const QByteArray& junk :
+       {QByteArray("first damaged file, long enough to be read"), QByteArray(4096, 'x')}) {
     testsql::Touch(Path(), junk);
     EXPECT_EQ(db_.OpenInfoDatabase(Path(), kRecId), QString());
     ASSERT_TRUE(db_.SaveMemo(kRecId, QStringLiteral("new")));

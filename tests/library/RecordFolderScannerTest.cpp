@@ -48,17 +48,16 @@ TEST_F(ScanTest, FindsRecordingsUpToThreeLevelsDownInRecIdOrder) {
   Touch(QStringLiteral("a/240101_000002_E1.mp4"));
   Touch(QStringLiteral("a/b/240101_000001_I1.mp4"));
   Touch(QStringLiteral("a/b/c/240101_000000_I1.mp4"));
-  Touch(QStringLiteral("a/b/c/d/230101_000000_I1.mp4"));           // four levels: not found
-  Touch(QStringLiteral("sixteen_chars_ok/240101_000004_I1.mp4"));  // 16 characters: entered
+  Touch(QStringLiteral("a/b/c/d/230101_000000_I1.mp4"));            // four levels: not found
+  Touch(QStringLiteral("sixteen_chars_ok/240101_000004_I1.mp4"));   // 16 characters: entered
   Touch(QStringLiteral("seventeen_chars_x/240101_000005_I1.mp4"));  // 17: not entered
   Touch(QStringLiteral("240101_000006_I1.MP4"));
   Touch(QStringLiteral("notes.txt"));
-  EXPECT_EQ(Paths(Scan()),
-            QStringList({QStringLiteral("a/b/c/240101_000000_I1.mp4"),
-                         QStringLiteral("a/b/240101_000001_I1.mp4"),
-                         QStringLiteral("a/240101_000002_E1.mp4"),
-                         QStringLiteral("240101_000003_I1.mp4"),
-                         QStringLiteral("sixteen_chars_ok/240101_000004_I1.mp4")}));
+  EXPECT_EQ(Paths(Scan()), QStringList({QStringLiteral("a/b/c/240101_000000_I1.mp4"),
+                                        QStringLiteral("a/b/240101_000001_I1.mp4"),
+                                        QStringLiteral("a/240101_000002_E1.mp4"),
+                                        QStringLiteral("240101_000003_I1.mp4"),
+                                        QStringLiteral("sixteen_chars_ok/240101_000004_I1.mp4")}));
   // The third-level folder holds an unentered sub-folder and stays; so do the others.
   EXPECT_TRUE(Exists(QStringLiteral("a/b/c/d/230101_000000_I1.mp4")));
   EXPECT_TRUE(Exists(QStringLiteral("seventeen_chars_x")));
@@ -230,7 +229,8 @@ TEST_F(ScanTest, BadDatabasesNeverStopTheScan) {
 TEST_F(ScanTest, NamesThatAreNotUtf8DoNotStopTheScan) {
   Touch(QStringLiteral("240101_000001_I1.mp4"));
   const QByteArray card = QFile::encodeName(Card());
-  for (const QByteArray& name : {QByteArray("24\xff\xfe" "01_000002_I1.mp4"),
+  for (const QByteArray& name : {QByteArray("24\xff\xfe"
+                                            "01_000002_I1.mp4"),
                                  QByteArray("bad\xff"), QByteArray("240101_00000\x80_I.mp4")}) {
     const QByteArray raw = card + name;
     FILE* f = std::fopen(raw.constData(), "w");

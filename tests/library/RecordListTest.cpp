@@ -13,8 +13,9 @@ RecordingTable MakeTable(int count) {
   RecordingTable table;
   for (int i = 0; i < count; ++i) {
     const QChar type = i % 3 == 2 ? u'E' : u'I';
-    table.push_back(MakeRecEntry(QString(),
-                                 QStringLiteral("240101_0000%1_%2A.mp4").arg(i, 2, 10, QLatin1Char('0')).arg(type)));
+    table.push_back(MakeRecEntry(
+        QString(),
+        QStringLiteral("240101_0000%1_%2A.mp4").arg(i, 2, 10, QLatin1Char('0')).arg(type)));
   }
   return table;
 }
@@ -27,12 +28,12 @@ TEST(RecordList, ListChoiceFollowsTheTableSizeNotTheFilters) {
     bool listB;
     int rows;
   } cases[] = {
-      {1, kAll, false, 1},          {11, kAll, false, 11},       {12, kAll, true, 12},
-      {12, eventsOnly, true, 4},    {11, eventsOnly, false, 3},
+      {1, kAll, false, 1},       {11, kAll, false, 11},      {12, kAll, true, 12},
+      {12, eventsOnly, true, 4}, {11, eventsOnly, false, 3},
   };
   for (const auto& c : cases) {
-    const RecordListView view = ShowRecordList(MakeTable(c.tableSize), c.filters, true, -1,
-                                               kLanguageEnglish);
+    const RecordListView view =
+        ShowRecordList(MakeTable(c.tableSize), c.filters, true, -1, kLanguageEnglish);
     EXPECT_TRUE(view.visible);
     EXPECT_EQ(view.useListB, c.listB) << c.tableSize;
     EXPECT_EQ(view.rows.size(), c.rows) << c.tableSize;
@@ -49,7 +50,8 @@ TEST(RecordList, EmptyTableShowsNoList) {
 }
 
 TEST(RecordList, NothingPassingTheFiltersShowsOnePlaceholderRow) {
-  for (const TypeFilters& filters : {TypeFilters{false, false, false}, TypeFilters{false, false, true}}) {
+  for (const TypeFilters& filters :
+       {TypeFilters{false, false, false}, TypeFilters{false, false, true}}) {
     const RecordListView view = ShowRecordList(MakeTable(5), filters, true, 0, kLanguageEnglish);
     ASSERT_EQ(view.rows.size(), 1);
     EXPECT_TRUE(view.rows[0].displayText.isEmpty());
@@ -82,7 +84,8 @@ TEST(RecordList, DirectionRowMapAndCurrentRow) {
   EXPECT_EQ(down.rows[0].displayText, QStringLiteral("124.01.01 - 00h00m02s"));
 
   // The open recording filtered out: no current row.
-  const RecordListView normals = ShowRecordList(table, {true, false, false}, true, 2, kLanguageEnglish);
+  const RecordListView normals =
+      ShowRecordList(table, {true, false, false}, true, 2, kLanguageEnglish);
   EXPECT_EQ(normals.rowMap, QStringList({"0", "1"}));
   EXPECT_EQ(normals.currentRow, -1);
 }

@@ -8,15 +8,12 @@ TEST(RecordName, AcceptsExactlyTwentyCharactersEndingInLowerCaseMp4) {
     const char* name;
     bool accepted;
   } cases[] = {
-      {"240315_142530_I1.mp4", true},
-      {"24AB15_142530_I1.mp4", true},    // date characters are not examined
-      {"240315_142530_I1.MP4", false},   // extension case
-      {"240315_142530_I1.Mp4", false},
-      {"240315_142530_I10.mp4", false},  // 21 characters
-      {"40315_142530_I1.mp4", false},    // 19 characters
-      {"240315_142530_I1.avi", false},
-      {"240315_142530_I1mp4", false},
-      {"", false},
+      {"240315_142530_I1.mp4", true},  {"24AB15_142530_I1.mp4", true},    // date characters are not
+                                                                          // examined
+      {"240315_142530_I1.MP4", false},                                    // extension case
+      {"240315_142530_I1.Mp4", false}, {"240315_142530_I10.mp4", false},  // 21 characters
+      {"40315_142530_I1.mp4", false},                                     // 19 characters
+      {"240315_142530_I1.avi", false}, {"240315_142530_I1mp4", false},   {"", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsRecordingName(QString::fromUtf8(c.name)), c.accepted) << c.name;
@@ -61,16 +58,15 @@ TEST(RecordName, WorkedExamples) {
 }
 
 TEST(RecordName, DerivedPathsUseTheFolderPrefix) {
-  const RecEntry nested = MakeRecEntry(QStringLiteral("2024/EVENT"),
-                                       QStringLiteral("240315_142530_E1.mp4"));
+  const RecEntry nested =
+      MakeRecEntry(QStringLiteral("2024/EVENT"), QStringLiteral("240315_142530_E1.mp4"));
   EXPECT_EQ(nested.folderPrefix, QStringLiteral("2024/EVENT/"));
   const QString card = QStringLiteral("/media/user/CARD/");
   EXPECT_EQ(RecordingFilePath(card, nested),
             QStringLiteral("/media/user/CARD/2024/EVENT/240315_142530_E1.mp4"));
   EXPECT_EQ(FileNameLabel(nested), QStringLiteral("240315_142530_E1.mp4"));
   EXPECT_EQ(InfoDatabasePath(card, nested), QStringLiteral("/media/user/CARD/2024/EVENT/info"));
-  EXPECT_EQ(InfoBackupPath(card, nested),
-            QStringLiteral("/media/user/CARD/2024/EVENT/info.bak"));
+  EXPECT_EQ(InfoBackupPath(card, nested), QStringLiteral("/media/user/CARD/2024/EVENT/info.bak"));
 
   const RecEntry top = MakeRecEntry(QString(), QStringLiteral("240315_142530_I1.mp4"));
   EXPECT_TRUE(top.folderPrefix.isEmpty());

@@ -31,8 +31,9 @@ class RoadlogInfoTest : public ::testing::Test {
     card_ = dir_.path() + QStringLiteral("/card/");
     testsql::Touch(card_ + QStringLiteral("240315_142530_E1.mp4"));
     testsql::Touch(card_ + QStringLiteral("2024/091231_235959_I1.mp4"));
-    testsql::MakeInfoDb(card_ + QStringLiteral("2024/info"),
-                        {QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES ('1', 'gone', '5')")});
+    testsql::MakeInfoDb(
+        card_ + QStringLiteral("2024/info"),
+        {QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES ('1', 'gone', '5')")});
     testsql::MakeInfoDb(card_ + QStringLiteral("empty/info"));
   }
 
@@ -80,9 +81,9 @@ TEST_F(RoadlogInfoTest, ScanCleansUpAndJsonCarriesTheSameRows) {
 
 TEST_F(RoadlogInfoTest, ErrorsGoToStandardErrorWithStatusOne) {
   testsql::Touch(dir_.path() + QStringLiteral("/plain.txt"));
-  for (const QStringList& args : {QStringList{dir_.path() + QStringLiteral("/absent")},
-                                  QStringList{dir_.path() + QStringLiteral("/plain.txt")},
-                                  QStringList{}}) {
+  for (const QStringList& args :
+       {QStringList{dir_.path() + QStringLiteral("/absent")},
+        QStringList{dir_.path() + QStringLiteral("/plain.txt")}, QStringList{}}) {
     const InfoRun run = RoadlogInfo(args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
@@ -92,7 +93,8 @@ TEST_F(RoadlogInfoTest, ErrorsGoToStandardErrorWithStatusOne) {
 
 TEST_F(RoadlogInfoTest, EmptyCardListsNothing) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("blank")));
-  const InfoRun run = RoadlogInfo({QStringLiteral("--json"), dir_.path() + QStringLiteral("/blank")});
+  const InfoRun run =
+      RoadlogInfo({QStringLiteral("--json"), dir_.path() + QStringLiteral("/blank")});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("count")).toInt(), 0);
 }

@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
 
   const RecordingListing listing =
       ListRecordings(folder, parser.isSet(scanOption), kBuildLanguageIndex);
-  const QByteArray out = parser.isSet(jsonOption) ? FormatListingJson(listing)
-                                                  : FormatListingText(listing).toUtf8();
+  const QByteArray out =
+      parser.isSet(jsonOption) ? FormatListingJson(listing) : FormatListingText(listing).toUtf8();
   std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
