@@ -1,10 +1,9 @@
 // Feeds arbitrary bytes to the setting-file reader in both languages. Whatever it reads,
 // writing the record and reading it back must give the same values.
+#include <QByteArrayView>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-#include <QByteArrayView>
 
 #include "config/ConfigRecord.h"
 #include "config/SettingFile.h"

@@ -1,9 +1,9 @@
 #include "config/CodePage.h"
 
-#include <QList>
-#include <QtEndian>
 #include <iconv.h>
 
+#include <QList>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -30,6 +30,8 @@ iconv_t Converter(const char* to, const char* from) {
     if (entry.to == to && entry.from == from) return static_cast<iconv_t>(entry.handle.get());
   }
   iconv_t handle = iconv_open(to, from);
+  // iconv_open reports failure as (iconv_t)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (handle == reinterpret_cast<iconv_t>(-1)) return nullptr;
   cache.push_back({to, from, IconvHandle(handle)});
   return handle;
@@ -99,7 +101,8 @@ QString DecodeCodePage(QByteArrayView bytes, const char* codePage) {
     const size_t result = iconv(handle, &in, &inLeft, &outPtr, &outLeft);
     const int error = errno;
     const size_t produced = (sizeof buffer - outLeft) / sizeof(char32_t);
-    for (size_t i = 0; i < produced; ++i) decoded.push_back(static_cast<char32_t>(qFromLittleEndian(buffer[i])));
+    for (size_t i = 0; i < produced; ++i)
+      decoded.push_back(static_cast<char32_t>(qFromLittleEndian(buffer[i])));
     if (result == static_cast<size_t>(-1) && error != E2BIG) {
       // EILSEQ or EINVAL: replace the offending byte and restart after it.
       decoded.push_back(U'\uFFFD');

@@ -1,9 +1,8 @@
 #include "config/ConfigRecord.h"
 
+#include <QStringList>
 #include <array>
 #include <climits>
-
-#include <QStringList>
 
 namespace {
 
@@ -54,8 +53,9 @@ QString ConfigValueText(const ConfigField& field, int value) {
     case ConfigValueKind::OffOn:
       return value == 0 ? QStringLiteral("OFF") : QStringLiteral("ON");
     case ConfigValueKind::ABC:
-      return value == 0 ? QStringLiteral("A") : value == 1 ? QStringLiteral("B")
-                                                           : QStringLiteral("C");
+      return value == 0   ? QStringLiteral("A")
+             : value == 1 ? QStringLiteral("B")
+                          : QStringLiteral("C");
     case ConfigValueKind::NoYes:
       return value == 1 ? QStringLiteral("YES") : QStringLiteral("NO");
   }
@@ -84,8 +84,7 @@ QString NumberChoices(const ConfigField& field) {
 
 }  // namespace
 
-bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value,
-                          QString* error) {
+bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value, QString* error) {
   auto reject = [&](const QString& allowed) {
     if (error) {
       *error = QStringLiteral("%1: \"%2\" is not allowed (%3)")

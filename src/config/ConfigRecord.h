@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <span>
 
 // The camera's configuration as the configuration dialog edits it and the setting file
@@ -13,18 +12,18 @@ struct ConfigRecord {
   QString hardwareVersion = QStringLiteral("Ver. 1.0.0");
   QString softwareVersion = QStringLiteral("Ver. 1.0.7");
 
-  int factoryReset = 0;            // FACTORY_RESET: request a factory reset (never read back)
-  int driveShockSensitivity = 5;   // DRIVE_SHOCK_SENSITIVITY: 0 off, 1 most .. 10 least
-  int parkingShockSensitivity = 1; // PARKING_SHOCK_SENSITIVITY: 1..3
-  int motionFrontSensitivity = 3;  // MOTION_FRONT_SENSITIVITY: 1..3
-  int motionRearSensitivity = 3;   // MOTION_REAR_SENSITIVITY: 1..3
-  int voiceRecord = 1;             // VOICE_RECORD: OFF / ON
-  int speakerVolume = 4;           // SPK_VOLUME: 0..5
-  int beepSound = 1;               // BEEP_SOUND: OFF / ON
-  int securityLed = 1;             // SECURITY_LED: OFF / ON
-  int ledBlink = 500;              // LED_BLINK: milliseconds, 100..2000 in steps of 10
-  int ledOperation = 2;            // LED_OPERATION: A white, B blue, C white + blue
-  int parkingTimer = 10;           // PARKING_TIMER: minutes before parking mode (5..20)
+  int factoryReset = 0;             // FACTORY_RESET: request a factory reset (never read back)
+  int driveShockSensitivity = 5;    // DRIVE_SHOCK_SENSITIVITY: 0 off, 1 most .. 10 least
+  int parkingShockSensitivity = 1;  // PARKING_SHOCK_SENSITIVITY: 1..3
+  int motionFrontSensitivity = 3;   // MOTION_FRONT_SENSITIVITY: 1..3
+  int motionRearSensitivity = 3;    // MOTION_REAR_SENSITIVITY: 1..3
+  int voiceRecord = 1;              // VOICE_RECORD: OFF / ON
+  int speakerVolume = 4;            // SPK_VOLUME: 0..5
+  int beepSound = 1;                // BEEP_SOUND: OFF / ON
+  int securityLed = 1;              // SECURITY_LED: OFF / ON
+  int ledBlink = 500;               // LED_BLINK: milliseconds, 100..2000 in steps of 10
+  int ledOperation = 2;             // LED_OPERATION: A white, B blue, C white + blue
+  int parkingTimer = 10;            // PARKING_TIMER: minutes before parking mode (5..20)
 
   // Applies the default table; the three free texts keep their values.
   void LoadDefaults();
@@ -57,8 +56,7 @@ const ConfigField* FindConfigField(QStringView key);
 // Checks a value text given for a field against the dialog's choices: a decimal number on
 // the field's slider (range and step), or OFF/ON, A/B/C, NO/YES (any letter case). On
 // success stores the value; otherwise returns false with the reason in *error.
-bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value,
-                          QString* error);
+bool ParseConfigValueText(const ConfigField& field, QStringView text, int* value, QString* error);
 
 // Parses a value text the way the dialog's values are parsed for writing: leading blanks,
 // an optional sign, then decimal digits; 0 when no digit follows. Values beyond the range of

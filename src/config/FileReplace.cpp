@@ -1,7 +1,6 @@
 #include "config/FileReplace.h"
 
 #include <QSaveFile>
-
 #include <cerrno>
 
 bool ReplaceFileContents(const QString& path, QByteArrayView bytes, QString* error) {

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <array>
 #include <cstdio>
 
@@ -60,7 +59,8 @@ constexpr std::array<Template, 37> kTemplates = {{
     {"                  [%4d]        [ SET : 100 ~ 2000 m/sec ]\r\n\r\n",
      "                  [%4d]        [ 설 정 : 100 m/sec ~ 2000 m/sec ]\r\n\r\n"},
     {"   - Security Operating\r\n\r\n", "   - 시큐리티 동작\r\n\r\n"},
-    {"                  [%s]           [ SET : A = White / B = Blue / C = White + Blue ]\r\n\r\n\r\n",
+    {"                  [%s]           [ SET : A = White / B = Blue / C = White + Blue "
+     "]\r\n\r\n\r\n",
      "                  [%s]           [ 설 정 : A = White / B = Blue / C = White + Blue "
      "]\r\n\r\n\r\n"},
     {"■ Operating System\r\n\r\n", "■ 시스템 셋팅\r\n\r\n"},
@@ -96,7 +96,8 @@ void AppendRow(QByteArray& out, int row, int fileLanguage, QByteArrayView argume
     }
     return encoded;
   }();
-  QByteArray bytes = kEncoded[fileLanguage == kSettingFileKorean ? 1 : 0][static_cast<size_t>(row - 1)];
+  QByteArray bytes =
+      kEncoded[fileLanguage == kSettingFileKorean ? 1 : 0][static_cast<size_t>(row - 1)];
   // '%' is plain ASCII and never a trail byte of code page 949, so the search is safe.
   const qsizetype start = bytes.indexOf('%');
   if (start >= 0) {
@@ -182,10 +183,12 @@ const std::array<Label, 14> kLabels = {{
     {Item::ModelName, QStringLiteral("Product Name"), QStringLiteral("● 모 델 명")},
     {Item::HardwareVersion, QStringLiteral("H/W Version"), QStringLiteral("● H/W 버젼")},
     {Item::SoftwareVersion, QStringLiteral("S/W Version"), QStringLiteral("● S/W 버젼")},
-    {Item::DriveShock, QStringLiteral("- INFINITE > G Sensor"), QStringLiteral("- 운행모드 > G 센서")},
+    {Item::DriveShock, QStringLiteral("- INFINITE > G Sensor"),
+     QStringLiteral("- 운행모드 > G 센서")},
     {Item::ParkingShock, QStringLiteral("- Parking Mode > G Sensor"),
      QStringLiteral("- 주차모드 > G 센서")},
-    {Item::Motion, QStringLiteral("- Parking Mode > Motion Level"), QStringLiteral("- 주차모드 > 모션")},
+    {Item::Motion, QStringLiteral("- Parking Mode > Motion Level"),
+     QStringLiteral("- 주차모드 > 모션")},
     {Item::VoiceRecord, QStringLiteral("- Audio Recording"), QStringLiteral("- 음성녹음")},
     {Item::SpeakerVolume, QStringLiteral("- Speaker Volume"), QStringLiteral("- 스피커 볼륨")},
     {Item::BeepSound, QStringLiteral("- Beep Sound"), QStringLiteral("- 효과음 설정")},

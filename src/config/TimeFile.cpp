@@ -1,7 +1,6 @@
 #include "config/TimeFile.h"
 
 #include <QRegularExpression>
-
 #include <cstdio>
 
 #include "config/ConfigFolder.h"
@@ -14,8 +13,7 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int minute,
-                                  int second) {
+TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int minute, int second) {
   if (year == 0) return TimeFieldError::Year;
   if (month < 1 || month > 12) return TimeFieldError::Month;
   if (day < 1 || day > DaysInMonth(year, month)) return TimeFieldError::Day;
@@ -26,8 +24,8 @@ TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int mi
 }
 
 bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
-  static const QRegularExpression pattern(QStringLiteral(
-      R"(^(\d{1,4})/(\d{1,2})/(\d{1,2}) (\d{1,2}):(\d{1,2}):(\d{1,2})$)"));
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^(\d{1,4})/(\d{1,2})/(\d{1,2}) (\d{1,2}):(\d{1,2}):(\d{1,2})$)"));
   const QRegularExpressionMatch match = pattern.match(text.toString());
   if (!match.hasMatch()) {
     if (error) {
@@ -43,10 +41,10 @@ bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
   f.hour = match.capturedView(4).toInt();
   f.minute = match.capturedView(5).toInt();
   f.second = match.capturedView(6).toInt();
-  static constexpr const char* kFieldNames[] = {"", "year", "month", "day", "hour", "minute",
-                                                "second"};
-  const TimeFieldError failed = ValidateTimeFields(f.year, f.month, f.day, f.hour, f.minute,
-                                                   f.second);
+  static constexpr const char* kFieldNames[] = {"",     "year",   "month", "day",
+                                                "hour", "minute", "second"};
+  const TimeFieldError failed =
+      ValidateTimeFields(f.year, f.month, f.day, f.hour, f.minute, f.second);
   if (failed != TimeFieldError::None) {
     if (error) {
       *error = QStringLiteral("\"%1\" is not a valid date and time (the %2 is out of range)")
@@ -60,13 +58,13 @@ bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
 
 QByteArray BuildTimeFile(int year, int month, int day, int hour, int minute, int second) {
   char buffer[96];
-  const int length = std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d\r\n%02d:%02d:%02d",
-                                   year, month, day, hour, minute, second);
+  const int length = std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d\r\n%02d:%02d:%02d", year,
+                                   month, day, hour, minute, second);
   return QByteArray(buffer, length);
 }
 
-bool WriteTimeFile(const QString& configFolder, int year, int month, int day, int hour,
-                   int minute, int second, QString* error) {
+bool WriteTimeFile(const QString& configFolder, int year, int month, int day, int hour, int minute,
+                   int second, QString* error) {
   if (!PrepareConfigFileFolder(configFolder, error)) return false;
   return ReplaceFileContents(ConfigFilePath(configFolder, kTimeFileName),
                              BuildTimeFile(year, month, day, hour, minute, second), error);

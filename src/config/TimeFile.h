@@ -11,8 +11,7 @@ enum class TimeFieldError { None, Year, Month, Day, Hour, Minute, Second };
 
 // The configuration dialog's check of its time fields: year not 0, month 1..12, day within
 // the month (Gregorian leap years), hour 0..23, minute and second 0..59.
-TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int minute,
-                                  int second);
+TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int minute, int second);
 
 struct TimeFields {
   int year = 0;
@@ -37,5 +36,5 @@ QByteArray BuildTimeFile(int year, int month, int day, int hour, int minute, int
 // Writes the time file of the configuration folder (creating a drive root's "SYSTEM"
 // folder). The values must have passed ValidateTimeFields. The old file is replaced only
 // once the new one is complete; on failure *error says why.
-bool WriteTimeFile(const QString& configFolder, int year, int month, int day, int hour,
-                   int minute, int second, QString* error = nullptr);
+bool WriteTimeFile(const QString& configFolder, int year, int month, int day, int hour, int minute,
+                   int second, QString* error = nullptr);

@@ -10,9 +10,10 @@ QString VersionBoxText(int languageIndex, const QString& hardwareVersion,
     hardware = QStringLiteral("-----");
     software = hardware;
   }
-  const QString format = languageIndex == kLanguageKorean
-                             ? QStringLiteral("            ● H/W 버전 : %1\n            ● S/W 버전 : %2")
-                             : QStringLiteral("            ● H/W Ver. : %1\n            ● S/W Ver. : %2");
+  const QString format =
+      languageIndex == kLanguageKorean
+          ? QStringLiteral("            ● H/W 버전 : %1\n            ● S/W 버전 : %2")
+          : QStringLiteral("            ● H/W Ver. : %1\n            ● S/W Ver. : %2");
   // One pass over both placeholders, so a '%' inside a version stays literal text.
   return format.arg(hardware, software);
 }

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-
 #include <limits>
 
 #include "config/FileReplace.h"
@@ -25,8 +24,7 @@ void Put32(char*& at, quint32 value) {
 
 }  // namespace
 
-bool SaveFrame(const QImage& frame, const QString& path, FrameFileFormat format,
-               QString* error) {
+bool SaveFrame(const QImage& frame, const QString& path, FrameFileFormat format, QString* error) {
   const char* name = format == FrameFileFormat::Jpeg ? "JPEG" : "BMP";
   if (frame.isNull()) {
     if (error) *error = QStringLiteral("No picture to save as %1").arg(path);
@@ -81,10 +79,10 @@ QByteArray EncodeBmp24(const QImage& picture) {
   for (int y = 0; y < height; ++y) {
     const uchar* source = rgb.constScanLine(height - 1 - y);
     char* row = bytes.data() + kBmpHeaderBytes + rowBytes * y;
-    for (int x = 0; x < width; ++x) {
-      row[3 * x] = static_cast<char>(source[3 * x + 2]);
-      row[3 * x + 1] = static_cast<char>(source[3 * x + 1]);
-      row[3 * x + 2] = static_cast<char>(source[3 * x]);
+    for (qsizetype at = 0; at < qsizetype{3} * width; at += 3) {
+      row[at] = static_cast<char>(source[at + 2]);
+      row[at + 1] = static_cast<char>(source[at + 1]);
+      row[at + 2] = static_cast<char>(source[at]);
     }
   }
   return bytes;

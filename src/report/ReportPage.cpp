@@ -81,8 +81,9 @@ QString BuildReportPage(const ReportPageInputs& in) {
   p += DotLabel("<td width=\"80\" height=\"20\">",
                 korean ? QStringLiteral("충격값") : QStringLiteral("G-Value"));
   if (in.gSensor) {
-    p += QStringLiteral("<td width=\"167\" bgcolor=\"#E7E7E7\"> X (%1),&nbsp;&nbsp;Y (%2),"
-                        "&nbsp;&nbsp;Z (%3)</td>\n")
+    p += QStringLiteral(
+             "<td width=\"167\" bgcolor=\"#E7E7E7\"> X (%1),&nbsp;&nbsp;Y (%2),"
+             "&nbsp;&nbsp;Z (%3)</td>\n")
              .arg(in.gSensor->x)
              .arg(in.gSensor->y)
              .arg(in.gSensor->z);
@@ -97,7 +98,8 @@ QString BuildReportPage(const ReportPageInputs& in) {
   p += gps ? QStringLiteral("<td>") + Fixed6(in.gps->latitude) + QStringLiteral("</td>\n") : noGps;
   p += u"</tr>\n";
   p += u"<tr>\n";
-  p += DotLabel("<td height=\"30\">", korean ? QStringLiteral("경도") : QStringLiteral("Longitude"));
+  p +=
+      DotLabel("<td height=\"30\">", korean ? QStringLiteral("경도") : QStringLiteral("Longitude"));
   p += gps ? QStringLiteral("<td bgcolor=\"#E7E7E7\">") + Fixed6(in.gps->longitude) +
                  QStringLiteral("</td>\n")
            : noGps;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The one-page report of the moment being watched, "_report.html": written beside the
@@ -24,17 +23,17 @@ struct ReportGpsRow {
 };
 
 struct ReportPageInputs {
-  int languageIndex = 0;   // 0 Korean labels and date form, any other value English
-  QString fileNameLabel;   // the main window's file-name label: stem + ".mp4"
-  QString hourWord;        // unit words of the user-interface language
+  int languageIndex = 0;  // 0 Korean labels and date form, any other value English
+  QString fileNameLabel;  // the main window's file-name label: stem + ".mp4"
+  QString hourWord;       // unit words of the user-interface language
   QString minuteWord;
   QString secondWord;
-  int position = 0;        // playback position in whole seconds when printing started
+  int position = 0;  // playback position in whole seconds when printing started
   // The rows of the current telemetry second; empty when the recording has no such table.
   std::optional<ReportGSensorRow> gSensor;
   std::optional<ReportGpsRow> gps;
-  int channels = 1;        // video channels of the recording; 2 adds the rear picture
-  QString memo;            // the memo display's text, lines separated by CR LF
+  int channels = 1;  // video channels of the recording; 2 adds the rear picture
+  QString memo;      // the memo display's text, lines separated by CR LF
 };
 
 inline const QString kReportPageFileName = QStringLiteral("_report.html");
@@ -52,5 +51,4 @@ QString BuildReportPage(const ReportPageInputs& inputs);
 QByteArray EncodeReportPage(const QString& page);
 
 // Writes the page to path, replacing an older one; on failure *error says why.
-bool WriteReportPage(const QString& path, const ReportPageInputs& inputs,
-                     QString* error = nullptr);
+bool WriteReportPage(const QString& path, const ReportPageInputs& inputs, QString* error = nullptr);

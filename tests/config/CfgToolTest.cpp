@@ -49,17 +49,28 @@ TEST(ConfigValueText, AcceptsOnlyTheDialogsChoices) {
     const char* text;
     int value;  // -1: rejected
   } cases[] = {
-      {"DRIVE_SHOCK_SENSITIVITY", "0", 0},   {"DRIVE_SHOCK_SENSITIVITY", "10", 10},
-      {"DRIVE_SHOCK_SENSITIVITY", "11", -1}, {"DRIVE_SHOCK_SENSITIVITY", "-1", -1},
-      {"DRIVE_SHOCK_SENSITIVITY", " 5", -1}, {"DRIVE_SHOCK_SENSITIVITY", "", -1},
-      {"PARKING_SHOCK_SENSITIVITY", "0", -1}, {"MOTION_REAR_SENSITIVITY", "03", 3},
-      {"SPK_VOLUME", "5", 5},                {"SPK_VOLUME", "99999999999", -1},
-      {"LED_BLINK", "100", 100},             {"LED_BLINK", "2000", 2000},
-      {"LED_BLINK", "105", -1},              {"LED_BLINK", "2010", -1},
-      {"PARKING_TIMER", "15", 15},           {"PARKING_TIMER", "7", -1},
-      {"VOICE_RECORD", "OFF", 0},            {"BEEP_SOUND", "on", 1},
-      {"SECURITY_LED", "1", -1},             {"LED_OPERATION", "B", 1},
-      {"LED_OPERATION", "D", -1},            {"FACTORY_RESET", "YES", 1},
+      {"DRIVE_SHOCK_SENSITIVITY", "0", 0},
+      {"DRIVE_SHOCK_SENSITIVITY", "10", 10},
+      {"DRIVE_SHOCK_SENSITIVITY", "11", -1},
+      {"DRIVE_SHOCK_SENSITIVITY", "-1", -1},
+      {"DRIVE_SHOCK_SENSITIVITY", " 5", -1},
+      {"DRIVE_SHOCK_SENSITIVITY", "", -1},
+      {"PARKING_SHOCK_SENSITIVITY", "0", -1},
+      {"MOTION_REAR_SENSITIVITY", "03", 3},
+      {"SPK_VOLUME", "5", 5},
+      {"SPK_VOLUME", "99999999999", -1},
+      {"LED_BLINK", "100", 100},
+      {"LED_BLINK", "2000", 2000},
+      {"LED_BLINK", "105", -1},
+      {"LED_BLINK", "2010", -1},
+      {"PARKING_TIMER", "15", 15},
+      {"PARKING_TIMER", "7", -1},
+      {"VOICE_RECORD", "OFF", 0},
+      {"BEEP_SOUND", "on", 1},
+      {"SECURITY_LED", "1", -1},
+      {"LED_OPERATION", "B", 1},
+      {"LED_OPERATION", "D", -1},
+      {"FACTORY_RESET", "YES", 1},
       {"FACTORY_RESET", "ON", -1},
   };
   for (const auto& c : cases) {
@@ -70,8 +81,10 @@ TEST(ConfigValueText, AcceptsOnlyTheDialogsChoices) {
     QString error;
     const bool ok = ParseConfigValueText(*field, QString::fromUtf8(c.text), &value, &error);
     EXPECT_EQ(ok, c.value >= 0);
-    if (ok) EXPECT_EQ(value, c.value);
-    else EXPECT_TRUE(error.contains(QLatin1StringView(c.key)));
+    if (ok)
+      EXPECT_EQ(value, c.value);
+    else
+      EXPECT_TRUE(error.contains(QLatin1StringView(c.key)));
   }
   EXPECT_EQ(FindConfigField(u"MODEL"), nullptr);
 
@@ -80,8 +93,9 @@ TEST(ConfigValueText, AcceptsOnlyTheDialogsChoices) {
   EXPECT_TRUE(ParseTimeText(u"99/1/2 3:04:05", &time, &error));
   EXPECT_EQ(BuildTimeFile(time.year, time.month, time.day, time.hour, time.minute, time.second),
             QByteArray("0099/01/02\r\n03:04:05"));
-  for (const char16_t* bad : {u"2023/02/29 00:00:00", u"2024/02/29", u"2024-02-29 00:00:00",
-                              u"0/01/01 00:00:00", u"2024/01/01 24:00:00", u"12345/01/01 00:00:00"}) {
+  for (const char16_t* bad :
+       {u"2023/02/29 00:00:00", u"2024/02/29", u"2024-02-29 00:00:00", u"0/01/01 00:00:00",
+        u"2024/01/01 24:00:00", u"12345/01/01 00:00:00"}) {
     EXPECT_FALSE(ParseTimeText(bad, &time, &error)) << QString::fromUtf16(bad).toStdString();
   }
 }
@@ -93,13 +107,14 @@ TEST(CfgTool, PrintsTheCardsConfiguration) {
 
   const ToolRun text = RunTool({dir.path()});
   ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-  for (const char* line : {"FILE_EXISTS=YES\n", "FILE_LANGUAGE=ko\n", "MODEL_NAME=DC-200\n",
-                           "HW_VERSION=HW 2.1\n", "DRIVE_SHOCK_SENSITIVITY=0\n", "LED_BLINK=2000\n",
-                           "LED_OPERATION=A\n", "PARKING_TIMER=20\n", "BEEP_SOUND=OFF\n",
-                           "FACTORY_RESET=NO\n"}) {
+  for (const char* line :
+       {"FILE_EXISTS=YES\n", "FILE_LANGUAGE=ko\n", "MODEL_NAME=DC-200\n", "HW_VERSION=HW 2.1\n",
+        "DRIVE_SHOCK_SENSITIVITY=0\n", "LED_BLINK=2000\n", "LED_OPERATION=A\n",
+        "PARKING_TIMER=20\n", "BEEP_SOUND=OFF\n", "FACTORY_RESET=NO\n"}) {
     EXPECT_TRUE(text.out.contains(QLatin1StringView(line))) << line;
   }
-  EXPECT_TRUE(text.out.startsWith(QStringLiteral("FILE=") + dir.path() + QStringLiteral("/Setting.cfg\n")));
+  EXPECT_TRUE(
+      text.out.startsWith(QStringLiteral("FILE=") + dir.path() + QStringLiteral("/Setting.cfg\n")));
 
   const ToolRun json = RunTool({dir.path(), QStringLiteral("--json")});
   ASSERT_EQ(json.exitCode, 0);
@@ -141,10 +156,10 @@ TEST(CfgTool, InvalidInputWritesNothing) {
 TEST(CfgTool, WritesValuesAndTimeInTheFilesLanguage) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const ToolRun created = RunTool({dir.path(), QStringLiteral("--lang"), QStringLiteral("ko"),
-                               QStringLiteral("--set"), QStringLiteral("SPK_VOLUME=2"),
-                               QStringLiteral("--set"), QStringLiteral("LED_OPERATION=a"),
-                               QStringLiteral("--time"), QStringLiteral("2024/02/29 23:59:59")});
+  const ToolRun created = RunTool(
+      {dir.path(), QStringLiteral("--lang"), QStringLiteral("ko"), QStringLiteral("--set"),
+       QStringLiteral("SPK_VOLUME=2"), QStringLiteral("--set"), QStringLiteral("LED_OPERATION=a"),
+       QStringLiteral("--time"), QStringLiteral("2024/02/29 23:59:59")});
   ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
   ConfigRecord expected;
   expected.speakerVolume = 2;
@@ -158,7 +173,7 @@ TEST(CfgTool, WritesValuesAndTimeInTheFilesLanguage) {
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(CopyFixture("Setting_en_changed.cfg", path));
   const ToolRun changed = RunTool({dir.path(), QStringLiteral("--lang"), QStringLiteral("ko"),
-                               QStringLiteral("--set"), QStringLiteral("PARKING_TIMER=5")});
+                                   QStringLiteral("--set"), QStringLiteral("PARKING_TIMER=5")});
   ASSERT_EQ(changed.exitCode, 0) << changed.err.toStdString();
   ConfigRecord read;
   ASSERT_TRUE(ReadSettingFile(path, kSettingFileEnglish, read));

@@ -1,14 +1,12 @@
 // Camera files are replaced only by complete new files: a failed write keeps the old one.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "config/ConfigRecord.h"
 #include "config/FileReplace.h"

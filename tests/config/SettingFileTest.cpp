@@ -20,7 +20,6 @@ QByteArray ReadFixture(const char* name) {
   return file.readAll();
 }
 
-
 void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -157,8 +156,7 @@ TEST(SettingFile, ValuesAreValidatedWithEachItemsFallback) {
       {"   - INFINITE > G Sensor", "10", &ConfigRecord::driveShockSensitivity, 10},
       {"   - INFINITE > G Sensor", "11", &ConfigRecord::driveShockSensitivity, 5},
       {"   - INFINITE > G Sensor", "-1", &ConfigRecord::driveShockSensitivity, 5},
-      {"   - INFINITE > G Sensor", "99999999999999999999", &ConfigRecord::driveShockSensitivity,
-       5},
+      {"   - INFINITE > G Sensor", "99999999999999999999", &ConfigRecord::driveShockSensitivity, 5},
       {"   - INFINITE > G Sensor", "xyz", &ConfigRecord::driveShockSensitivity, 0},
       {"   - Parking Mode > G Sensor", "0", &ConfigRecord::parkingShockSensitivity, 3},
       {"   - Parking Mode > G Sensor", " +2", &ConfigRecord::parkingShockSensitivity, 2},
@@ -187,8 +185,8 @@ TEST(SettingFile, ValuesAreValidatedWithEachItemsFallback) {
     start.securityLed = 0;
     start.ledOperation = 1;
     start.*c.field = -100;
-    QByteArray content = QByteArray(c.label) + "\r\n\r\n                  [" + c.value +
-                         "]          [ SET ]\r\n";
+    QByteArray content =
+        QByteArray(c.label) + "\r\n\r\n                  [" + c.value + "]          [ SET ]\r\n";
     ConfigRecord r = start;
     ParseSettingFile(content, kSettingFileEnglish, r);
     EXPECT_EQ(r.*c.field, c.expected);
@@ -216,8 +214,8 @@ TEST(SettingFile, LineStructureRules) {
   EXPECT_EQ(r.softwareVersion, QString());
 
   // A label without a value line before the end ends reading; earlier values stay.
-  r = ParseEnglish({"   - Speaker Volume [01]", "   - Security Blink Period", "",
-                    "   - Beep Sound"});
+  r = ParseEnglish(
+      {"   - Speaker Volume [01]", "   - Security Blink Period", "", "   - Beep Sound"});
   EXPECT_EQ(r.speakerVolume, 1);
   EXPECT_EQ(r.ledBlink, 500);
   EXPECT_EQ(r.beepSound, 1);
@@ -236,8 +234,7 @@ TEST(SettingFile, LineStructureRules) {
 
   // A NUL byte ends the line's text.
   ConfigRecord nul;
-  ParseSettingFile(QByteArray("junk\0   - Speaker Volume [01]\r\n", 31), kSettingFileEnglish,
-                   nul);
+  ParseSettingFile(QByteArray("junk\0   - Speaker Volume [01]\r\n", 31), kSettingFileEnglish, nul);
   EXPECT_EQ(nul.speakerVolume, 4);
 }
 
@@ -304,7 +301,7 @@ TEST(SettingFile, BadFilesNeitherCrashNorChangeUnmentionedValues) {
 TEST(SettingFile, FreeTextsAreCutTo63BytesOnCharacterBoundaries) {
   ConfigRecord r;
   r.modelName = QString(70, u'M');
-  r.hardwareVersion = QString(40, QChar(u'빔'));  // a Hangul syllable, two bytes each
+  r.hardwareVersion = QString(40, QChar(u'빔'));   // a Hangul syllable, two bytes each
   r.softwareVersion = QStringLiteral("V\u00E9r");  // not in code page 949
   const QByteArray file = BuildSettingFile(r, kSettingFileEnglish);
   EXPECT_TRUE(file.contains("[" + QByteArray(63, 'M') + "]"));
@@ -356,8 +353,16 @@ TEST(ConfigRecord, ParseDecimalReadsLikeTheDialog) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"5", 5},       {"05", 5},          {"  +7x", 7},          {"\t-12", -12},
-               {"", 0},        {"abc", 0},         {"- 3", 0},            {"2147483647", INT_MAX},
-               {"2147483648", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}};
+  } cases[] = {{"5", 5},
+               {"05", 5},
+               {"  +7x", 7},
+               {"\t-12", -12},
+               {"", 0},
+               {"abc", 0},
+               {"- 3", 0},
+               {"2147483647", INT_MAX},
+               {"2147483648", INT_MAX},
+               {"-2147483648", INT_MIN},
+               {"-99999999999999999999", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(QString::fromUtf8(c.text)), c.value) << c.text;
 }

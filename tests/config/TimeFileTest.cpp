@@ -60,8 +60,9 @@ TEST(TimeFile, ValidatesLikeTheDialog) {
 }
 
 TEST(VersionText, ShowsVersionsOrDashes) {
-  EXPECT_EQ(VersionBoxText(0, QStringLiteral("Ver. 1.0.0"), QStringLiteral("Ver. 1.0.7")),
-            QStringLiteral("            ● H/W 버전 : Ver. 1.0.0\n            ● S/W 버전 : Ver. 1.0.7"));
+  EXPECT_EQ(
+      VersionBoxText(0, QStringLiteral("Ver. 1.0.0"), QStringLiteral("Ver. 1.0.7")),
+      QStringLiteral("            ● H/W 버전 : Ver. 1.0.0\n            ● S/W 버전 : Ver. 1.0.7"));
   for (int language : {1, 2, 3}) {
     EXPECT_EQ(VersionBoxText(language, QStringLiteral("H%1"), QStringLiteral("S")),
               QStringLiteral("            ● H/W Ver. : H%1\n            ● S/W Ver. : S"));

@@ -14,7 +14,8 @@ namespace {
 QImage Pattern(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x & 0xFF, (x >> 8) + 16 * y, 200 - y));
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb(x & 0xFF, (x >> 8) + 16 * y, 200 - y));
   }
   return image;
 }
@@ -90,7 +91,8 @@ TEST(PictureFiles, WrittenPicturesLoadBack) {
 
 TEST(PictureFiles, FailuresAreReported) {
   QString error;
-  EXPECT_FALSE(SaveFrame(QImage(), QStringLiteral("/tmp/never.jpg"), FrameFileFormat::Jpeg, &error));
+  EXPECT_FALSE(
+      SaveFrame(QImage(), QStringLiteral("/tmp/never.jpg"), FrameFileFormat::Jpeg, &error));
   EXPECT_FALSE(error.isEmpty());
   error.clear();
   EXPECT_FALSE(SaveFrame(Pattern(4, 4), QStringLiteral("/nonexistent-folder/a.jpg"),

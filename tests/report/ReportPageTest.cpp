@@ -80,8 +80,9 @@ TEST(ReportPage, FormsByteForByte) {
 
 TEST(ReportPage, PiecesOfThePage) {
   const QString page = BuildReportPage(EnglishTwoChannels());
-  EXPECT_TRUE(page.contains(QStringLiteral(
-      "<strong>&nbsp;2024 / 03 / 15&nbsp;-&nbsp;14h&nbsp;25m&nbsp;30s&nbsp;(01:15)&nbsp;</strong>\n")));
+  EXPECT_TRUE(page.contains(
+      QStringLiteral("<strong>&nbsp;2024 / 03 / "
+                     "15&nbsp;-&nbsp;14h&nbsp;25m&nbsp;30s&nbsp;(01:15)&nbsp;</strong>\n")));
   EXPECT_TRUE(page.contains(QStringLiteral("<td>35.733849</td>\n")));
   EXPECT_TRUE(page.contains(QStringLiteral("<td>42 km/h</td>\n")));
   EXPECT_FALSE(page.contains(QStringLiteral("<caption>")));

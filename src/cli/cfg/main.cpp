@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 
 #include "app/Language.h"
@@ -97,9 +96,9 @@ int main(int argc, char* argv[]) {
       QStringLiteral("set"),
       QStringLiteral("Change one value (repeatable); the file is rewritten in its language."),
       QStringLiteral("KEY=VALUE"));
-  const QCommandLineOption timeOption(
-      QStringLiteral("time"), QStringLiteral("Write Time.cfg to set the camera's clock."),
-      QStringLiteral("YYYY/MM/DD HH:MM:SS"));
+  const QCommandLineOption timeOption(QStringLiteral("time"),
+                                      QStringLiteral("Write Time.cfg to set the camera's clock."),
+                                      QStringLiteral("YYYY/MM/DD HH:MM:SS"));
   const QCommandLineOption langOption(
       QStringLiteral("lang"),
       QStringLiteral("Language of a new setting file: en or ko (an existing file keeps its "
@@ -115,8 +114,8 @@ int main(int argc, char* argv[]) {
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 1;
   }
-  const QString folder = NormalizeConfigFolder(
-      QDir::cleanPath(QDir::current().absoluteFilePath(args.first())));
+  const QString folder =
+      NormalizeConfigFolder(QDir::cleanPath(QDir::current().absoluteFilePath(args.first())));
   if (!QFileInfo(folder).isDir()) {
     PrintError(QStringLiteral("%1 is not a folder").arg(folder));
     return 1;
@@ -145,7 +144,8 @@ int main(int argc, char* argv[]) {
     const QString key = equals < 0 ? assignment : assignment.left(equals);
     const ConfigField* field = FindConfigField(key);
     if (equals < 0 || !field) {
-      errors << QStringLiteral("--set needs KEY=VALUE with a known KEY, not \"%1\"").arg(assignment);
+      errors
+          << QStringLiteral("--set needs KEY=VALUE with a known KEY, not \"%1\"").arg(assignment);
       continue;
     }
     int value = 0;
@@ -185,8 +185,9 @@ int main(int argc, char* argv[]) {
   }
 
   if (!setTime && changes.isEmpty()) {
-    const QByteArray out = parser.isSet(jsonOption) ? FormatJson(path, exists, fileLanguage, record)
-                                                    : FormatText(path, exists, fileLanguage, record);
+    const QByteArray out = parser.isSet(jsonOption)
+                               ? FormatJson(path, exists, fileLanguage, record)
+                               : FormatText(path, exists, fileLanguage, record);
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
@@ -194,8 +195,8 @@ int main(int argc, char* argv[]) {
   // As the dialog does: the time file first, then the setting file.
   if (setTime) {
     QString error;
-    if (!WriteTimeFile(folder, time.year, time.month, time.day, time.hour, time.minute,
-                       time.second, &error)) {
+    if (!WriteTimeFile(folder, time.year, time.month, time.day, time.hour, time.minute, time.second,
+                       &error)) {
       PrintError(error);
       return 1;
     }
