@@ -9,8 +9,9 @@
 
 // The parser of a recording file (docs/recording-format.md): loads it with libavformat,
 // tells which video and audio streams it holds, and hands out its metadata records through
-// IStreamParseMetadata. It reads the records with its own demuxer, in which every other
-// stream is discarded, so no video or audio sample is read or decoded for them, and
+// IStreamParseMetadata. Load takes the places and times of the records from the metadata
+// track's sample table; each record is then read with exactly its own bytes through the
+// parser's own file handle, so no video or audio sample is read or decoded for them, and
 // whatever a player of the same file does has no effect on them.
 //
 // One object per opened file. Not thread-safe: all calls come from one thread at a time
@@ -20,7 +21,9 @@ class CStreamParseFilter : public IStreamParseMetadata {
   // Result codes in the style of the engine's other operations (negative = failure).
   static constexpr int32_t kResultNotLoadable = static_cast<int32_t>(0x80040265);  // bad file
   static constexpr int32_t kResultNotLoaded = static_cast<int32_t>(0x80040209);    // no Load
-  static constexpr int32_t kResultReadFailed = static_cast<int32_t>(0x80004005);   // I/O error
+  // A record could not be read (file cut short, read error); the next call goes on with the
+  // record after it.
+  static constexpr int32_t kResultReadFailed = static_cast<int32_t>(0x80004005);
 
   enum class AudioKind { kNone, kPcm, kCompressed };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,36 @@ TEST_F(ParserTest, OddRecordsAreCutToTheBufferAndNeverOverflow) {
   EXPECT_EQ(at(400), exact);
   EXPECT_EQ(at(500), binary);
   EXPECT_EQ(at(5000), "Gbeyond the video");
+}
+
+// Bytes this process has read through read(2) and friends so far.
+long long BytesReadByProcess() {
+  QFile io("/proc/self/io");
+  if (!io.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : io.readAll().split('\n')) {
+    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+  }
+  return -1;
+}
+
+TEST_F(ParserTest, ReadingRecordsReadsNoVideoOrSoundData) {
+  RecordingOptions o;
+  o.video = {{640, 360, 30}, {320, 180, 30}};
+  const QString path = Write("big.mp4", o);
+  CStreamParseFilter parser;
+  ASSERT_EQ(parser.Load(path), 0);
+  const long long probe = BytesReadByProcess();
+  if (probe < 0) GTEST_SKIP() << "no /proc/self/io";
+  const long long before = BytesReadByProcess();
+  const long long probeCost = before - probe;  // reading the counter reads a little itself
+  const ReadBack got = ReadAll(parser);
+  const long long read = BytesReadByProcess() - before - probeCost;
+  long long recordBytes = 0;
+  for (const auto& r : got.records) recordBytes += static_cast<long long>(r.bytes.size());
+  ASSERT_GT(recordBytes, 0);
+  // Equal but for a digit more or less in the counter's own text.
+  EXPECT_LE(std::llabs(read - recordBytes), 8) << read << " bytes read for " << recordBytes;
+  EXPECT_GT(QFileInfo(path).size(), 20 * recordBytes);  // the file is mostly video
 }
 
 TEST_F(ParserTest, UnreadableFilesAreNotLoadable) {
