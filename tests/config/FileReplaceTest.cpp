@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "config/ConfigFolder.h"
 #include "config/ConfigRecord.h"
 #include "config/FileReplace.h"
 #include "config/SettingFile.h"
@@ -95,4 +97,77 @@ TEST(FileReplace, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_FALSE(error.isEmpty());
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(ReadAll(path), QByteArray("old"));
+}
+
+namespace {
+
+// A small tmpfs mounted as a stand-in memory card; the tests skip where mounting is not
+// allowed (it needs root with the right to mount).
+class MountedCard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    card_ = dir_.filePath(QStringLiteral("CARD"));
+    ASSERT_TRUE(QDir().mkdir(card_));
+    if (geteuid() != 0 ||
+        !Mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                QStringLiteral("size=16k"), QStringLiteral("roadlog-test"), card_})) {
+      GTEST_SKIP() << "cannot mount a file system here";
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) Mount({card_}, QStringLiteral("umount"));
+  }
+  static bool Mount(const QStringList& arguments,
+                    const QString& program = QStringLiteral("mount")) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+  }
+
+  QTemporaryDir dir_;
+  QString card_;
+  bool mounted_ = false;
+};
+
+}  // namespace
+
+TEST_F(MountedCard, FilesGoToSystemAndSurviveAFullOrReadOnlyCard) {
+  const QString folder = card_ + u'/';
+  ASSERT_TRUE(IsConfigFolderDriveRoot(folder));
+  QString error;
+  ConfigRecord record;
+  ASSERT_TRUE(WriteSettingFile(folder, record, kSettingFileEnglish, &error)) << error.toStdString();
+  ASSERT_TRUE(WriteTimeFile(folder, 2024, 5, 5, 9, 7, 3, &error)) << error.toStdString();
+  const QString setting = card_ + QStringLiteral("/SYSTEM/Setting.cfg");
+  const QByteArray old = ReadAll(setting);
+  EXPECT_EQ(old, BuildSettingFile(record, kSettingFileEnglish));
+  EXPECT_EQ(ReadAll(card_ + QStringLiteral("/SYSTEM/Time.cfg")),
+            QByteArray("2024/05/05\r\n09:07:03"));
+
+  // Fill the card: the new file cannot be written, the old one stays.
+  {
+    QFile filler(card_ + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+  }
+  record.speakerVolume = 1;
+  error.clear();
+  EXPECT_FALSE(WriteSettingFile(folder, record, kSettingFileKorean, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReadAll(setting), old);
+  ASSERT_TRUE(QFile::remove(card_ + QStringLiteral("/filler")));
+
+  // A write-protected card.
+  ASSERT_TRUE(Mount({QStringLiteral("-o"), QStringLiteral("remount,ro"), card_}));
+  error.clear();
+  EXPECT_FALSE(WriteSettingFile(folder, record, kSettingFileKorean, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReadAll(setting), old);
+  EXPECT_EQ(QDir(card_ + QStringLiteral("/SYSTEM")).entryList(QDir::Files),
+            (QStringList{QStringLiteral("Setting.cfg"), QStringLiteral("Time.cfg")}));
 }
