@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <GeographicLib/Geodesic.hpp>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -188,42 +187,16 @@ TEST(MetadataTimeline, ReplaysARealDrive) {
     for (size_t i = 0; i < records.size(); ++i)
       source.Add(static_cast<uint32_t>(i * 1000 + 20), records[i]);
 
-    static const GeographicLib::Geodesic grs80(6378137.0, 1.0 / 298.257222101);
-    double distance = 0.0, previousLat = 0.0, previousLon = 0.0;
-    bool previousValid = false;
-    int speedSum = 0, speedCount = 0, maximum = 0;
-    for (const std::string& record : records) {
-      std::vector<std::string> fields;
-      std::stringstream stream(record.substr(0, record.find('*')));
-      for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-      if (fields.size() < 8 || fields[2] != "A") continue;
-      const bool valid = !fields[3].empty() && !fields[5].empty();
-      double lat = 0, lon = 0;
-      if (valid) {
-        const double rawLat = std::atof(fields[3].c_str()), rawLon = std::atof(fields[5].c_str());
-        lat = std::floor(rawLat / 100) + std::fmod(rawLat, 100) / 60;
-        lon = std::floor(rawLon / 100) + std::fmod(rawLon, 100) / 60;
-        if (fields[4] == "S") lat = -lat;
-        if (fields[6] == "W") lon = -lon;
-        if (previousValid) {
-          double step = 0;
-          grs80.Inverse(previousLat, previousLon, lat, lon, step);
-          distance += step;
-        }
-        const int speed = static_cast<int>(std::atof(fields[7].c_str()) * 1.852);
-        if (speed > 0) speedSum += speed, ++speedCount;
-        maximum = std::max(maximum, speed);
-      }
-      previousValid = valid, previousLat = lat, previousLon = lon;
-    }
+    const ReferenceTrip expected = ReferenceTripOf(records);
 
     MetadataTimeline timeline;
     timeline.ReadTelemetry(&source, static_cast<int64_t>(records.size()) * 1000, {});
-    EXPECT_GT(distance, 0.0);
+    EXPECT_GT(expected.metres, 0.0);
     // Minutes are kept to a ten-thousandth (0.2 m) per fix: allow that much per step.
-    EXPECT_NEAR(timeline.DistanceMetres(), distance, 0.2 * static_cast<double>(records.size()));
-    EXPECT_EQ(timeline.MaximumSpeed(), maximum);
-    EXPECT_EQ(timeline.AverageSpeed(), speedCount ? speedSum / speedCount : 0);
+    EXPECT_NEAR(timeline.DistanceMetres(), expected.metres,
+                0.2 * static_cast<double>(records.size()));
+    EXPECT_EQ(timeline.MaximumSpeed(), expected.maximumKmh);
+    EXPECT_EQ(timeline.AverageSpeed(), expected.averageKmh);
   }
 }
 

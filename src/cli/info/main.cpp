@@ -2,10 +2,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <cstdio>
 
+#include "TelemetryColumns.h"
 #include "app/Language.h"
 #include "library/RecordingListing.h"
+#include "telemetry/GpxWriter.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
@@ -22,8 +25,20 @@ int main(int argc, char* argv[]) {
                      "databases and clean up abandoned ones. Without it nothing is written."));
   const QCommandLineOption jsonOption(QStringLiteral("json"),
                                       QStringLiteral("Print the listing as JSON."));
+  const QCommandLineOption telemetryOption(
+      QStringLiteral("telemetry"),
+      QStringLiteral("Read every recording and add its duration, video stream count, audio "
+                     "kind, distance in km, average and maximum speed in km/h, and first and "
+                     "last valid position."));
+  const QCommandLineOption gpxOption(
+      QStringLiteral("gpx"),
+      QStringLiteral("Write the GPS track of the listed recordings to FILE as GPX 1.1, one "
+                     "track segment per recording (implies --telemetry)."),
+      QStringLiteral("FILE"));
   parser.addOption(scanOption);
   parser.addOption(jsonOption);
+  parser.addOption(telemetryOption);
+  parser.addOption(gpxOption);
   parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The card or folder."));
   parser.process(app);
 
@@ -38,8 +53,22 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  const RecordingListing listing =
-      ListRecordings(folder, parser.isSet(scanOption), kBuildLanguageIndex);
+  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption), kBuildLanguageIndex);
+  const bool gpx = parser.isSet(gpxOption);
+  if (gpx || parser.isSet(telemetryOption)) {
+    std::vector<GpxSegment> track;
+    AddTelemetryColumns(listing, gpx ? &track : nullptr);
+    if (gpx) {
+      const QString gpxPath = parser.value(gpxOption);
+      QSaveFile file(gpxPath);
+      if (!file.open(QIODevice::WriteOnly) ||
+          file.write(WriteGpx(QDir(folder).dirName(), track)) < 0 || !file.commit()) {
+        std::fprintf(stderr, "roadlog-info: cannot write %s: %s\n", qPrintable(gpxPath),
+                     qPrintable(file.errorString()));
+        return 1;
+      }
+    }
+  }
   const QByteArray out =
       parser.isSet(jsonOption) ? FormatListingJson(listing) : FormatListingText(listing).toUtf8();
   std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);

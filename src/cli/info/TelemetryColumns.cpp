@@ -1,0 +1,60 @@
+#include "TelemetryColumns.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+#include "playback/CStreamParseFilter.h"
+#include "telemetry/MetadataTimeline.h"
+#include "telemetry/TripSummary.h"
+
+namespace {
+
+constexpr int kPositionDecimals = 7;  // about a centimetre
+
+QString AudioName(CStreamParseFilter::AudioKind kind) {
+  switch (kind) {
+    case CStreamParseFilter::AudioKind::kPcm:
+      return QStringLiteral("pcm");
+    case CStreamParseFilter::AudioKind::kCompressed:
+      return QStringLiteral("compressed");
+    case CStreamParseFilter::AudioKind::kNone:
+      break;
+  }
+  return QStringLiteral("none");
+}
+
+QString PositionText(const GpsFix& fix) {
+  if (!fix.valid) return QString();
+  return QString::number(fix.latitude, 'f', kPositionDecimals) + u',' +
+         QString::number(fix.longitude, 'f', kPositionDecimals);
+}
+
+}  // namespace
+
+void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* track) {
+  for (ListingRow& row : listing.rows) {
+    CStreamParseFilter parser;
+    if (parser.Load(row.filePath) != 0) {
+      row.Add(QStringLiteral("loadable"), false);
+      for (const char* name : {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed",
+                               "maximumSpeed", "firstPosition", "lastPosition"}) {
+        row.Add(QString::fromLatin1(name), QString());
+      }
+      continue;
+    }
+    MetadataTimeline timeline;
+    timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
+    const TripSummary trip = SummarizeTrip(timeline);
+    row.Add(QStringLiteral("loadable"), true);
+    row.Add(QStringLiteral("duration"), trip.durationSeconds);
+    row.Add(QStringLiteral("videoStreams"), static_cast<int>(parser.VideoStreams().size()));
+    row.Add(QStringLiteral("audio"), AudioName(parser.Audio().kind));
+    row.Add(QStringLiteral("distanceKm"), std::round(trip.distanceKm * 1000.0) / 1000.0);
+    row.Add(QStringLiteral("averageSpeed"), trip.averageSpeedKmh);
+    row.Add(QStringLiteral("maximumSpeed"), trip.maximumSpeedKmh);
+    row.Add(QStringLiteral("firstPosition"), PositionText(trip.firstFix));
+    row.Add(QStringLiteral("lastPosition"), PositionText(trip.lastFix));
+    if (track)
+      track->push_back(GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), timeline));
+  }
+}

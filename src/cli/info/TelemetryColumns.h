@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "library/RecordingListing.h"
+#include "telemetry/GpxWriter.h"
+
+// Reads the streams and the telemetry of every listed recording and appends the columns
+// "loadable", "duration" (whole seconds), "videoStreams", "audio" ("none", "pcm" or
+// "compressed"), "distanceKm", "averageSpeed", "maximumSpeed" (km/h), "firstPosition" and
+// "lastPosition" ("latitude,longitude" of the first and last valid fix, empty without one).
+// A recording that cannot be read gets "loadable" false and empty figures. When track is
+// given, each loadable recording adds its valid fixes to it as one segment.
+void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* track);
