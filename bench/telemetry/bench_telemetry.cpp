@@ -96,11 +96,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir dir;
   QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   if (path.isEmpty()) {
-    cardgen::RecordingOptions options;
-    options.durationSec = 60;
-    options.video = {{1920, 1080, 30}, {1280, 720, 30}};
-    options.audio = cardgen::AudioKind::kAac;
-    options.gsensorPerSecond = 10;
+    const cardgen::RecordingOptions options = cardgen::BenchmarkRecordingOptions();
     path = dir.filePath(QStringLiteral("240315_142530_I2.mp4"));
     const auto start = Clock::now();
     QString error;
