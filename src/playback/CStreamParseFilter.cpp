@@ -111,8 +111,8 @@ struct CStreamParseFilter::Impl {
       Entry entry;
       entry.pos = e->pos;
       entry.size = e->size;
-      entry.timeMs = static_cast<uint32_t>(
-          std::clamp<int64_t>(ms, 0, std::numeric_limits<uint32_t>::max()));
+      entry.timeMs =
+          static_cast<uint32_t>(std::clamp<int64_t>(ms, 0, std::numeric_limits<uint32_t>::max()));
       entries.push_back(entry);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -152,8 +152,7 @@ void CStreamParseFilter::RewindMetadata() { impl_->next = 0; }
 void CStreamParseFilter::SetOpenFlag(uint8_t flag) { impl_->openFlag = flag; }
 uint8_t CStreamParseFilter::OpenFlag() const { return impl_->openFlag; }
 
-int32_t CStreamParseFilter::ReadMetadataRecord(uint8_t* buffer, uint32_t* count,
-                                               uint32_t* timeMs) {
+int32_t CStreamParseFilter::ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) {
   if (buffer == nullptr || count == nullptr || timeMs == nullptr) return kResultReadFailed;
   if (!impl_->file.isOpen()) return kResultNotLoaded;
   if (impl_->next >= impl_->entries.size()) return kResultEndOfFile;

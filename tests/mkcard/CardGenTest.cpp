@@ -38,7 +38,8 @@ std::vector<QImage> DecodeFrames(const QString& path, int videoOrdinal) {
       ic, [](AVFormatContext* c) { avformat_close_input(&c); });
   int stream = -1;
   for (unsigned i = 0, n = 0; i < ic->nb_streams; ++i) {
-    if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && n++ == unsigned(videoOrdinal)) {
+    if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+        n++ == unsigned(videoOrdinal)) {
       stream = static_cast<int>(i);
     }
   }
@@ -54,10 +55,9 @@ std::vector<QImage> DecodeFrames(const QString& path, int videoOrdinal) {
   auto receive = [&] {
     while (avcodec_receive_frame(dec, frame) == 0) {
       QImage image(frame->width, frame->height, QImage::Format_RGB32);
-      SwsContext* sws = sws_getContext(frame->width, frame->height,
-                                       static_cast<AVPixelFormat>(frame->format), frame->width,
-                                       frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
-                                       nullptr, nullptr);
+      SwsContext* sws = sws_getContext(
+          frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+          frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
       uint8_t* dst[1] = {image.bits()};
       int dstStride[1] = {static_cast<int>(image.bytesPerLine())};
       sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
@@ -146,8 +146,10 @@ TEST_F(CardGenTest, RecordsCarryBelievableDrivingData) {
       ASSERT_EQ(r.bytes.size(), 8u);
       const int sum = uint8_t(r.bytes[4]) + uint8_t(r.bytes[5]) + uint8_t(r.bytes[6]);
       const bool aroundEvent = r.timeMs >= 30000 && r.timeMs < 30500;
-      if (aroundEvent) peak = std::max(peak, sum);
-      else quietMax = std::max(quietMax, sum);
+      if (aroundEvent)
+        peak = std::max(peak, sum);
+      else
+        quietMax = std::max(quietMax, sum);
     } else {
       ASSERT_EQ(r.bytes.rfind("G$GPRMC,", 0), 0u);
       // G + "$GPRMC," + hhmmss.sss + ',' puts the status at position 19.
@@ -165,17 +167,17 @@ TEST_F(CardGenTest, RecordsCarryBelievableDrivingData) {
   EXPECT_EQ(m, 600);
   EXPECT_EQ(valid + noFix, 60);
   EXPECT_EQ(noFix, 4);
-  EXPECT_GT(stopped, 2);   // stop-and-go traffic
-  EXPECT_GE(peak, 32);     // an event is a sharp peak
-  EXPECT_LT(quietMax, 20); // ordinary driving stays low
+  EXPECT_GT(stopped, 2);    // stop-and-go traffic
+  EXPECT_GE(peak, 32);      // an event is a sharp peak
+  EXPECT_LT(quietMax, 20);  // ordinary driving stays low
 }
 
 TEST_F(CardGenTest, RealNmeaLogReplacesTheRoute) {
   // The shared test data lies beside the repository (or beside the folder of worktrees).
   QString log;
   for (const char* up : {"/../shared", "/../../shared"}) {
-    const QString candidate = QStringLiteral(ROADLOG_SOURCE_DIR) + up +
-                              "/testdata/nmea/ntpsec-gpsd__haicom-305N.log";
+    const QString candidate =
+        QStringLiteral(ROADLOG_SOURCE_DIR) + up + "/testdata/nmea/ntpsec-gpsd__haicom-305N.log";
     if (QFile::exists(candidate)) log = candidate;
   }
   if (log.isEmpty()) GTEST_SKIP() << "shared test data not present";
@@ -205,8 +207,9 @@ TEST_F(CardGenTest, FrameIndexReadsBackFromDecodedFrames) {
     for (int i = 0; i < 20; ++i) {
       const QImage& f = frames[static_cast<size_t>(i)];
       EXPECT_EQ(cardgen::ReadFrameIndex(f), i);
-      EXPECT_EQ(cardgen::ReadFrameIndex(f.scaled(1024, 600, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation)), i);
+      EXPECT_EQ(cardgen::ReadFrameIndex(
+                    f.scaled(1024, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                i);
       EXPECT_EQ(cardgen::ReadFrameIndex(f.scaled(97, 61)), i);
       EXPECT_EQ(cardgen::ReadFrameIndex(Brightened(f, 1.0, 60)), i);
       EXPECT_EQ(cardgen::ReadFrameIndex(Brightened(f, 0.6, -10)), i);

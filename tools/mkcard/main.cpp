@@ -31,6 +31,8 @@ constexpr const char* kUsage =
     "                       (default 2024-03-15T14:25:30)\n"
     "  --nmea LOG           'G' records from the RMC sentences of a real NMEA log,\n"
     "                       one per second, in order\n"
+    "  --no-fix S:N         N seconds without fix from second S of every minute of drive\n"
+    "                       (default 25:4; 0:0 for none)\n"
     "  --no-gps             no 'G' records\n"
     "  --no-metadata        no metadata track at all\n"
     "  --bframes            allow B-frames in the video\n"
@@ -84,10 +86,14 @@ int main(int argc, char** argv) {
       rec.video.push_back(rear);
     } else if (arg == "--audio" && value(&v)) {
       const std::string a = v;
-      if (a == "aac") rec.audio = cardgen::AudioKind::kAac;
-      else if (a == "pcm") rec.audio = cardgen::AudioKind::kPcm;
-      else if (a == "none") rec.audio = cardgen::AudioKind::kNone;
-      else return Fail("bad --audio " + a);
+      if (a == "aac")
+        rec.audio = cardgen::AudioKind::kAac;
+      else if (a == "pcm")
+        rec.audio = cardgen::AudioKind::kPcm;
+      else if (a == "none")
+        rec.audio = cardgen::AudioKind::kNone;
+      else
+        return Fail("bad --audio " + a);
     } else if (arg == "--events" && value(&v)) {
       card.eventEvery = std::atoi(v);
     } else if (arg == "--hemisphere" && value(&v)) {
@@ -106,11 +112,16 @@ int main(int argc, char** argv) {
       rec.talker = t;
     } else if (arg == "--time-form" && value(&v)) {
       const std::string f = v;
-      if (f == "hhmmss") rec.timeForm = cardgen::TimeForm::kWhole;
-      else if (f == "s") rec.timeForm = cardgen::TimeForm::kTenths;
-      else if (f == "ss") rec.timeForm = cardgen::TimeForm::kHundredths;
-      else if (f == "sss") rec.timeForm = cardgen::TimeForm::kThousandths;
-      else return Fail("bad --time-form " + f);
+      if (f == "hhmmss")
+        rec.timeForm = cardgen::TimeForm::kWhole;
+      else if (f == "s")
+        rec.timeForm = cardgen::TimeForm::kTenths;
+      else if (f == "ss")
+        rec.timeForm = cardgen::TimeForm::kHundredths;
+      else if (f == "sss")
+        rec.timeForm = cardgen::TimeForm::kThousandths;
+      else
+        return Fail("bad --time-form " + f);
     } else if (arg == "--gsensor-rate" && value(&v)) {
       rec.gsensorPerSecond = std::atoi(v);
     } else if (arg == "--start" && value(&v)) {
@@ -120,6 +131,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--nmea" && value(&v)) {
       rec.nmeaSentences = cardgen::ReadRmcSentences(QString::fromLocal8Bit(v));
       if (rec.nmeaSentences.empty()) return Fail("no RMC sentences in " + std::string(v));
+    } else if (arg == "--no-fix" && value(&v)) {
+      int start = -1;
+      int length = -1;
+      if (std::sscanf(v, "%d:%d", &start, &length) != 2 || start < 0 || start > 59 || length < 0 ||
+          length > 60) {
+        return Fail("bad --no-fix " + std::string(v));
+      }
+      rec.noFixStartSec = start;
+      rec.noFixLengthSec = length;
     } else if (arg == "--no-gps") {
       rec.gps = false;
     } else if (arg == "--no-metadata") {
@@ -144,6 +164,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (card.count < 1 || rec.durationSec < 1) return Fail("--count and --duration must be >= 1");
+  if (rec.gsensorPerSecond < 0 || rec.gsensorPerSecond > 100) {
+    return Fail("--gsensor-rate must be 0..100");
+  }
 
   QElapsedTimer timer;
   timer.start();

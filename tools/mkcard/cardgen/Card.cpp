@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "cardgen/CardGen.h"
 
@@ -46,9 +45,8 @@ QStringList WriteCard(const QString& dir, const CardOptions& options, QString* e
     }
   }
   RecordingOptions rec = options.recording;
-  const QDateTime start = rec.start.isValid()
-                              ? rec.start
-                              : QDateTime(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  const QDateTime start =
+      rec.start.isValid() ? rec.start : QDateTime(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
   for (int k = 0; k < options.count; ++k) {
     rec.start = start.addSecs(static_cast<qint64>(k) * rec.durationSec);
     rec.driveOffsetSec = options.recording.driveOffsetSec + k * rec.durationSec;

@@ -37,25 +37,25 @@ struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
   int durationSec = 2;
   AudioKind audio = AudioKind::kAac;
-  bool event = false;             // sharp G-sensor peaks around the middle of the recording
+  bool event = false;  // sharp G-sensor peaks around the middle of the recording
   uint32_t seed = 1;
-  QDateTime start;                // wall-clock start (UTC); default 2024-03-15 14:25:30
-  int driveOffsetSec = 0;         // seconds driven before this recording started
-  bool south = false;             // route in the southern hemisphere
-  bool west = false;              // route in the western hemisphere
-  std::string talker = "GP";      // "GP" -> $GPRMC, "GN" -> $GNRMC
+  QDateTime start;            // wall-clock start (UTC); default 2024-03-15 14:25:30
+  int driveOffsetSec = 0;     // seconds driven before this recording started
+  bool south = false;         // route in the southern hemisphere
+  bool west = false;          // route in the western hemisphere
+  std::string talker = "GP";  // "GP" -> $GPRMC, "GN" -> $GNRMC
   TimeForm timeForm = TimeForm::kHundredths;
-  int gsensorPerSecond = 10;      // 'M' records per second
-  bool gps = true;                // 'G' records
-  bool metadataTrack = true;      // false: a file without the metadata track
-  int noFixStartSec = 25;         // drive second (mod 60) where the no-fix stretch starts
-  int noFixLengthSec = 4;         // length of the no-fix stretch, 0 for none
+  int gsensorPerSecond = 10;               // 'M' records per second
+  bool gps = true;                         // 'G' records
+  bool metadataTrack = true;               // false: a file without the metadata track
+  int noFixStartSec = 25;                  // drive second (mod 60) where the no-fix stretch starts
+  int noFixLengthSec = 4;                  // length of the no-fix stretch, 0 for none
   std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
                                            // sentences, one per drive second, in order
   std::vector<ExtraRecord> extraRecords;
-  bool bFrames = false;           // allow B-frames in the video streams
+  bool bFrames = false;                 // allow B-frames in the video streams
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
-  bool indexFirst = false;        // write the index (moov) before the media data
+  bool indexFirst = false;              // write the index (moov) before the media data
 };
 
 // The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
@@ -63,15 +63,14 @@ struct RecordingOptions {
 RecordingOptions BenchmarkRecordingOptions();
 
 struct CardOptions {
-  int count = 3;                  // recordings, one after the other
-  int eventEvery = 3;             // every n-th recording is an event recording (0: none)
-  bool flat = false;              // all files directly in the output folder
-  RecordingOptions recording;     // template; start, driveOffsetSec and event set per file
+  int count = 3;               // recordings, one after the other
+  int eventEvery = 3;          // every n-th recording is an event recording (0: none)
+  bool flat = false;           // all files directly in the output folder
+  RecordingOptions recording;  // template; start, driveOffsetSec and event set per file
 };
 
 // Writes one recording file. Returns false and sets *error on failure.
-bool WriteRecording(const QString& path, const RecordingOptions& options,
-                    QString* error = nullptr);
+bool WriteRecording(const QString& path, const RecordingOptions& options, QString* error = nullptr);
 
 // Writes options.count recordings into dir, in camera-like folders (RECORD/NORMAL and
 // RECORD/EVENT unless flat). Returns the written paths in recording order, empty on

@@ -12,7 +12,7 @@ namespace {
 constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
 constexpr int kGradientPeriod = 256;
-constexpr uint8_t kTextBox = 24;       // dark box behind the digits
+constexpr uint8_t kTextBox = 24;  // dark box behind the digits
 constexpr uint8_t kNeutralChroma = 128;
 
 }  // namespace
@@ -60,8 +60,8 @@ void FramePainter::DrawColon(uint8_t* y, int yStride, int x, int y0, int w, int 
   FillRect(y, yStride, cx, y0 + 3 * h / 4 - t, t, t, kLumaWhite);
 }
 
-void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8_t* v,
-                         int vStride, int frameNumber, int hh, int mm, int ss) const {
+void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8_t* v, int vStride,
+                         int frameNumber, int hh, int mm, int ss) const {
   // Background: a diagonal ramp moving two pixels per frame.
   const int shift = (2 * frameNumber) % kGradientPeriod;
   for (int row = 0; row < height_; ++row) {

@@ -44,8 +44,8 @@ using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
 using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
 
-constexpr int kAudioRate = 22050;       // mono, as small cameras record
-constexpr int kAudioFrame = 1024;       // samples per encoded frame
+constexpr int kAudioRate = 22050;  // mono, as small cameras record
+constexpr int kAudioFrame = 1024;  // samples per encoded frame
 constexpr int kAudioBitRate = 64000;
 
 QString AvError(int code) {
@@ -75,8 +75,7 @@ bool Drain(AVCodecContext* enc, StreamPackets* out) {
   }
 }
 
-CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& o,
-                                 QString* error) {
+CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& o, QString* error) {
   const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
   if (codec == nullptr) {
     *error = "libx264 encoder not available";

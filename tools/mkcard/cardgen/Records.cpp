@@ -35,9 +35,9 @@ double SpeedKmh(uint32_t seed, int t) {
   const double cruise = 45.0 + 20.0 * Noise(seed, 1, cycle);
   const double wobble = 6.0 * (Noise(seed, 2, t) - 0.5);
   if (p < 22) return cruise + wobble;
-  if (p < 27) return std::max(0.0, cruise * (26 - p) / 5.0);  // braking
-  if (p < 30) return 0.0;                                     // waiting at a light
-  if (p < 38) return 30.0 * (p - 29) / 8.0;                   // pulling away
+  if (p < 27) return std::max(0.0, cruise * (26 - p) / 5.0);              // braking
+  if (p < 30) return 0.0;                                                 // waiting at a light
+  if (p < 38) return 30.0 * (p - 29) / 8.0;                               // pulling away
   if (p < 45) return (p % 2 == 0) ? 0.0 : 8.0 + 6.0 * Noise(seed, 3, t);  // stop and go
   if (p < 50) return cruise * (p - 44) / 5.0;
   return cruise + wobble;
@@ -96,10 +96,17 @@ std::string RmcSentence(const RecordingOptions& o, const QDateTime& when, const 
   std::snprintf(time, sizeof time, "%02d%02d%02d", t.hour(), t.minute(), t.second());
   std::string timeField = time;
   switch (o.timeForm) {
-    case TimeForm::kWhole: break;
-    case TimeForm::kTenths: timeField += ".0"; break;
-    case TimeForm::kHundredths: timeField += ".00"; break;
-    case TimeForm::kThousandths: timeField += ".000"; break;
+    case TimeForm::kWhole:
+      break;
+    case TimeForm::kTenths:
+      timeField += ".0";
+      break;
+    case TimeForm::kHundredths:
+      timeField += ".00";
+      break;
+    case TimeForm::kThousandths:
+      timeField += ".000";
+      break;
   }
   const QDate d = when.date();
   char date[8];
@@ -144,8 +151,8 @@ std::vector<Record> MakeRecords(const RecordingOptions& o) {
       // Tenths of g per axis: X along the road (speed change), Y across it (turning),
       // Z vertical (road surface); absolute values as the sensor reports them.
       const double along = std::fabs(next.speedKmh - f.speedKmh) / 3.6 / kGravity * 10.0;
-      const double across = std::fabs(f.speedKmh / 3.6 * f.turnDeg * std::numbers::pi / 180) /
-                            kGravity * 10.0;
+      const double across =
+          std::fabs(f.speedKmh / 3.6 * f.turnDeg * std::numbers::pi / 180) / kGravity * 10.0;
       const double road = f.speedKmh > 0 ? 1.0 + 2.0 * Noise(o.seed, 7, n) : 0.5;
       double x = along + 1.2 * Noise(o.seed, 8, n);
       double y = across + 1.2 * Noise(o.seed, 9, n);
@@ -181,12 +188,14 @@ std::vector<Record> MakeRecords(const RecordingOptions& o) {
         sentence = o.nmeaSentences[static_cast<size_t>(t)];
       } else {
         const int p = t % kCycleSec;
-        const bool noFix = o.noFixLengthSec > 0 && p >= o.noFixStartSec &&
-                           p < o.noFixStartSec + o.noFixLengthSec;
-        sentence = RmcSentence(o, start.addSecs(sec), noFix ? nullptr : &route[static_cast<size_t>(t)]);
+        const bool noFix =
+            o.noFixLengthSec > 0 && p >= o.noFixStartSec && p < o.noFixStartSec + o.noFixLengthSec;
+        sentence =
+            RmcSentence(o, start.addSecs(sec), noFix ? nullptr : &route[static_cast<size_t>(t)]);
       }
       Record r;
-      r.timeMs = static_cast<uint32_t>(sec * 1000 + 50 + static_cast<int>(10 * Noise(o.seed, 14, t)));
+      r.timeMs =
+          static_cast<uint32_t>(sec * 1000 + 50 + static_cast<int>(10 * Noise(o.seed, 14, t)));
       r.bytes = "G" + sentence;
       records.push_back(std::move(r));
     }
