@@ -1,0 +1,120 @@
+#include "telemetry/CMySliderCtrl.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/skin/SkinBitmaps.h"
+
+CMySliderCtrl::CMySliderCtrl(QWidget* parent, int controlId)
+    : QWidget(parent), controlId_(controlId) {
+  // The main window keeps the keyboard focus; the slider is a mouse control.
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);
+}
+
+void CMySliderCtrl::SetSkin(int backgroundId, int width, int height, int thumbWidth,
+                            int thumbHeight) {
+  thumbWidth_ = thumbWidth;
+  thumbHeight_ = thumbHeight;
+  strip_ = LoadSkinBitmap(backgroundId);
+  QPixmap sheet = LoadSkinBitmap(kThumbBitmapId);
+  const qreal ratio = sheet.devicePixelRatio();
+  for (int i = 0; i < 3; ++i) {
+    thumbs_[i] = QPixmap();
+    if (sheet.isNull()) continue;
+    const QRect cut(qRound(i * thumbWidth * ratio), 0, qRound(thumbWidth * ratio),
+                    qRound(thumbHeight * ratio));
+    QPixmap thumb = sheet.copy(cut);
+    thumb.setMask(thumb.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    thumb.setDevicePixelRatio(ratio);
+    thumbs_[i] = thumb;
+  }
+  resize(width, height);
+  model_.SetGeometry(width, thumbWidth);
+  update();
+}
+
+void CMySliderCtrl::SetRangeMax(int m) {
+  if (model_.SetRangeMax(m)) update();
+}
+
+void CMySliderCtrl::SetSelection(int m) {
+  model_.SetSelection(m);
+  update();
+}
+
+void CMySliderCtrl::SetPos(int p) {
+  if (model_.SetPos(p)) update();
+}
+
+void CMySliderCtrl::SetValue(int v) {
+  model_.SetValue(v);
+  update();
+}
+
+void CMySliderCtrl::SetSliderEnabled(bool enabled) { setEnabled(enabled); }
+
+void CMySliderCtrl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    model_.SetEnabled(isEnabled());
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
+void CMySliderCtrl::paintEvent(QPaintEvent*) {
+  if (strip_.isNull()) return;
+  QPainter painter(this);
+  const qreal ratio = strip_.devicePixelRatio();
+  const int frameH = thumbHeight_;
+  // The strip's first (width - thumb) columns map onto the control's width.
+  const qreal sourceW = strip_.width() / ratio - thumbWidth_;
+  const qreal scale = width() > 0 ? sourceW / width() : 1.0;
+  for (const SliderModel::Span& span : model_.PaintPlan()) {
+    if (span.right <= span.left) continue;
+    const QRectF target(span.left, 0, span.right - span.left, frameH);
+    const QRectF source(span.left * scale * ratio, span.frame * frameH * ratio,
+                        (span.right - span.left) * scale * ratio, frameH * ratio);
+    painter.drawPixmap(target, strip_, source);
+  }
+  const QPixmap& thumb = thumbs_[model_.Thumb()];
+  if (!thumb.isNull()) painter.drawPixmap(model_.ThumbX(), 0, thumb);
+}
+
+void CMySliderCtrl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  model_.Press(qRound(event->position().x()));
+  update();
+  emit pressed(controlId_);
+}
+
+void CMySliderCtrl::mouseMoveEvent(QMouseEvent* event) {
+  if (model_.Move(qRound(event->position().x()))) {
+    update();
+    emit dragged(controlId_);
+    return;
+  }
+  if (!hoverNotified_ && !model_.ButtonHeld()) {
+    hoverNotified_ = true;
+    emit hovered(controlId_);
+  }
+}
+
+void CMySliderCtrl::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  model_.Release();
+  update();
+  // Releasing the button ends the capture.
+  if (model_.CaptureEnded()) emit released(controlId_);
+}
+
+void CMySliderCtrl::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+}
+
+void CMySliderCtrl::leaveEvent(QEvent* event) {
+  if (hoverNotified_) emit left(controlId_);
+  hoverNotified_ = false;
+  QWidget::leaveEvent(event);
+}

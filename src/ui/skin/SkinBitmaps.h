@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+// The program's bitmaps by resource id (":/bitmaps/<id>.png", drawn by the skin generator).
+// On a screen with a device pixel ratio above 1 the double-size picture is used, with its
+// ratio set so that it keeps the logical size. A missing bitmap gives a null pixmap.
+QPixmap LoadSkinBitmap(int id);
+// The picture at its own pixel size (for masks and image strips that are cut by pixel).
+QImage LoadSkinImage(int id);

@@ -1,0 +1,443 @@
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "telemetry/CMySliderCtrl.h"
+#include "ui/main/MessageBoxes.h"
+#include "ui/skin/CColorToolTip.h"
+#include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/CSkinEdit.h"
+#include "ui/skin/CSkinScrollBar.h"
+#include "ui/skin/CSkinScrollWnd.h"
+#include "ui/skin/CSkinStatic.h"
+#include "ui/skin/CxSkinButton.h"
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button =
+      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
+void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
+void Release(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton); }
+
+void Enter(QWidget* w) {
+  QEnterEvent event(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+  QApplication::sendEvent(w, &event);
+}
+
+// Runs `action` once the next modal box is up.
+void WhenBoxShows(std::function<void(CMsgBoxDlg*)> action) {
+  QTimer::singleShot(0, [action] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<CMsgBoxDlg*>(w); box && box->isVisible()) {
+        action(box);
+        return;
+      }
+    }
+    QFAIL("no message box is showing");
+  });
+}
+
+}  // namespace
+
+class SkinControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void maskGivesShapeAndSize();
+  void pressedLookFollowsTheCursor();
+  void radioButtonsOfAGroupExcludeEachOther();
+  void hoverSignalsWithAndWithoutHoverPicture();
+  void messageBoxButtonsByKind_data();
+  void messageBoxButtonsByKind();
+  void messageBoxResultsAndCaptions();
+  void waitNoticeIgnoresKeysUntilClosed();
+  void messageBoxLineLayoutAndOwner();
+  void sliderNotificationsAndSetPosDuringPress();
+  void scrollBarThicknessAutoRepeatAndDrag();
+  void scrollBarAppearsOnlyWhenNeeded();
+  void tooltipHidesAfterTheLastShow();
+  void editReportsFullAndStaticAsksForDrag();
+};
+
+void SkinControlsTest::maskGivesShapeAndSize() {
+  QWidget parent;
+  parent.resize(300, 200);
+  auto* needle = new CxSkinButton(&parent, 7);
+  needle->move(10, 20);
+  // Gauge needle 0 and its mask: the hub sits at (67, 63) of the 135 × 112 picture.
+  needle->SetSkin(2300, 0, 0, 2300, 2301);
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  QCOMPARE(needle->size(), QSize(135, 112));
+  QCOMPARE(needle->pos(), QPoint(10, 20));
+  QVERIFY(needle->ShapeRegion().contains(QPoint(67, 63)));
+  QVERIFY(!needle->ShapeRegion().contains(QPoint(130, 5)));
+  // Clicks on the white part reach the parent; on the needle they reach the button.
+  QCOMPARE(parent.childAt(10 + 130, 20 + 5), nullptr);
+  QCOMPARE(parent.childAt(10 + 67, 20 + 63), needle);
+  QSignalSpy clicks(needle, &QAbstractButton::clicked);
+  QTest::mouseClick(needle, Qt::LeftButton, {}, QPoint(130, 5));
+  QCOMPARE(clicks.count(), 0);
+  QTest::mouseClick(needle, Qt::LeftButton, {}, QPoint(67, 63));
+  QCOMPARE(clicks.count(), 1);
+}
+
+void SkinControlsTest::pressedLookFollowsTheCursor() {
+  QWidget parent;
+  auto* box = new CxSkinButton(&parent, 1007);
+  box->SetSkin(2198, 2199, 2200, 0, 0);
+  box->setGeometry(0, 0, 54, 23);
+  box->SetBehaviour(CxSkinButton::kCheckBox);
+  parent.resize(200, 100);
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  Press(box, {10, 10});
+  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);
+  Drag(box, {150, 60});
+  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Normal);
+  Drag(box, {20, 10});
+  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);
+  Drag(box, {150, 60});
+  Release(box, {150, 60});
+  QVERIFY(!box->GetCheck());  // released outside: no toggle
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+  QVERIFY(box->GetCheck());
+  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);  // checked shows pressed
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Space);
+  QVERIFY(!box->GetCheck());
+  // A push button never keeps a check.
+  CxSkinButton push;
+  push.SetCheck(true);
+  QVERIFY(!push.GetCheck());
+}
+
+void SkinControlsTest::radioButtonsOfAGroupExcludeEachOther() {
+  QWidget parent;
+  CxSkinButton* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = new CxSkinButton(&parent, 1052 + i);
+    radios[i]->SetSkin(2231, 2232, 2233, 0, 0);
+    radios[i]->setGeometry(i * 70, 0, 60, 22);
+    radios[i]->SetBehaviour(CxSkinButton::kRadioButton);
+  }
+  parent.resize(220, 30);
+  parent.show();
+  QTest::mouseClick(radios[1], Qt::LeftButton);
+  QVERIFY(!radios[0]->GetCheck() && radios[1]->GetCheck() && !radios[2]->GetCheck());
+  QTest::mouseClick(radios[1], Qt::LeftButton);  // clicking it again keeps it checked
+  QVERIFY(radios[1]->GetCheck());
+  radios[2]->SetCheck(true);
+  QVERIFY(!radios[0]->GetCheck() && !radios[1]->GetCheck() && radios[2]->GetCheck());
+  radios[2]->SetCheck(false);
+  QVERIFY(!radios[2]->GetCheck());
+}
+
+void SkinControlsTest::hoverSignalsWithAndWithoutHoverPicture() {
+  QWidget parent;
+  auto* plain = new CxSkinButton(&parent, 1);
+  plain->SetSkin(2012, 2013, 0, 2011, 0);  // no hover picture
+  plain->setGeometry(0, 0, 52, 25);
+  auto* hot = new CxSkinButton(&parent, 2);
+  hot->SetSkin(2012, 2013, 2014, 2011, 0);
+  hot->setGeometry(60, 0, 52, 25);
+  parent.resize(120, 30);
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  QSignalSpy plainEntered(plain, &CxSkinButton::hoverEntered);
+  QSignalSpy hotEntered(hot, &CxSkinButton::hoverEntered);
+  QSignalSpy hotLeft(hot, &CxSkinButton::hoverLeft);
+
+  Enter(plain);
+  plain->repaint();
+  QCOMPARE(plainEntered.count(), 0);  // hovering alone never reports without a hover picture
+  Press(plain, {5, 5});
+  plain->repaint();
+  QCOMPARE(plainEntered.count(), 1);  // but the pressed look does
+  QCOMPARE(plainEntered.at(0).at(0).toInt(), 1);
+  Release(plain, {5, 5});
+
+  Enter(hot);
+  hot->repaint();
+  QCOMPARE(hotEntered.count(), 1);
+  QCOMPARE(hot->CurrentLook(), CxSkinButton::Look::Hover);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(hot, &leave);
+  QVERIFY(hotLeft.count() >= 1);
+  QCOMPARE(hotLeft.last().at(0).toInt(), 2);
+  QCOMPARE(hot->CurrentLook(), CxSkinButton::Look::Normal);
+}
+
+void SkinControlsTest::messageBoxButtonsByKind_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<bool>("first");
+  QTest::addColumn<bool>("second");
+  QTest::addColumn<int>("icon");
+  QTest::newRow("ok-cancel") << 1 << false << true << true << 2227;
+  QTest::newRow("yes-no") << 4 << false << true << true << 2230;
+  QTest::newRow("warning") << 48 << true << false << false << 2229;
+  QTest::newRow("information") << 64 << true << false << false << 2227;
+}
+
+void SkinControlsTest::messageBoxButtonsByKind() {
+  QFETCH(int, kind);
+  QFETCH(bool, ok);
+  QFETCH(bool, first);
+  QFETCH(bool, second);
+  QFETCH(int, icon);
+  CMsgBoxDlg box(nullptr, 1);
+  box.kind = kind;
+  box.firstLine = QStringLiteral("Text");
+  box.show();
+  QCOMPARE(box.windowTitle(), QStringLiteral("Roadlog MSG BOX"));
+  QCOMPARE(box.size(), QSize(364, 150));
+  QCOMPARE(box.Button(CMsgBoxDlg::kOkButtonId)->isVisible(), ok);
+  QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->isVisible(), first);
+  QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->isVisible(), second);
+  QCOMPARE(box.IconId(), icon);
+  QCOMPARE(box.Button(CMsgBoxDlg::kIconButtonId)->geometry(), QRect(12, 38, 56, 46));
+  if (kind == 1) {
+    QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Ok"));
+    QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("Cancel"));
+  }
+  if (kind == 4) {
+    QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Yes"));
+    QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("No"));
+  }
+}
+
+void SkinControlsTest::messageBoxResultsAndCaptions() {
+  // A box whose kind was never set closes at once.
+  CMsgBoxDlg unset;
+  QCOMPARE(unset.exec(), 2);
+  QVERIFY(!unset.isVisible());
+
+  // Two captions: the first gives 1, the second 2.
+  WhenBoxShows([](CMsgBoxDlg* box) {
+    QCOMPARE(box->Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Open"));
+    QCOMPARE(box->Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("Close"));
+    box->Button(CMsgBoxDlg::kFirstButtonId)->click();
+  });
+  QCOMPARE(AskTwoChoices(nullptr, "Saved", "Open", "Close"), 1);
+  WhenBoxShows([](CMsgBoxDlg* box) { box->Button(CMsgBoxDlg::kSecondButtonId)->click(); });
+  QCOMPARE(AskTwoChoices(nullptr, "Saved", "Open", "Close"), 2);
+  // OK of a warning, Escape and a close request all answer 2; Enter only answers a warning.
+  WhenBoxShows([](CMsgBoxDlg* box) { box->Button(CMsgBoxDlg::kOkButtonId)->click(); });
+  QCOMPARE(ShowMessageBox(nullptr, kMbWarning, "Broken", 0, 1), 2);
+  WhenBoxShows([](CMsgBoxDlg* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(box->isVisible());  // Enter does not answer a question
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  QCOMPARE(ShowMessageBox(nullptr, kMbYesNo, "Exit?", 0, 1), 2);
+  WhenBoxShows([](CMsgBoxDlg* box) { QTest::keyClick(box, Qt::Key_Return); });
+  QCOMPARE(ShowMessageBox(nullptr, kMbWarning, "Broken", 0, 1), 2);
+  // AskAt places the box's corner at the point.
+  WhenBoxShows([](CMsgBoxDlg* box) {
+    QCOMPARE(box->geometry(), QRect(40, 30, 364, 150));
+    box->Button(CMsgBoxDlg::kFirstButtonId)->click();
+  });
+  QCOMPARE(AskAt(nullptr, "Add?", QPoint(40, 30)), 1);
+}
+
+void SkinControlsTest::waitNoticeIgnoresKeysUntilClosed() {
+  WhenBoxShows([](CMsgBoxDlg* box) {
+    QCOMPARE(box->height(), 121);
+    for (int id : {CMsgBoxDlg::kOkButtonId, CMsgBoxDlg::kFirstButtonId,
+                   CMsgBoxDlg::kSecondButtonId}) {
+      QVERIFY(!box->Button(id)->isVisible());
+    }
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(box->isVisible());
+    QTimer::singleShot(50, [] { QVERIFY(CloseMessageBox()); });
+  });
+  QCOMPARE(ShowMessageBox(nullptr, kMbInformation, "Preparing...", 1, 0), 2);
+  QVERIFY(!CloseMessageBox());  // nothing left to close
+}
+
+void SkinControlsTest::messageBoxLineLayoutAndOwner() {
+  QWidget owner;
+  owner.resize(1024, 600);
+  owner.show();
+  {
+    CMsgBoxDlg box(&owner);
+    box.kind = 64;
+    box.firstLine = QStringLiteral("Only line");
+    box.show();
+    QCOMPARE(box.FirstLineLabel()->y(), 55);
+    QVERIFY(!box.SecondLineLabel()->isVisible());
+    QVERIFY(!owner.isEnabled());
+    // Centred on the owner's 1024 × 600 area.
+    const QPoint origin = owner.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(box.pos(), origin + QPoint(512 - 182, 300 - 75));
+    box.secondLine = QStringLiteral("Second");
+    box.hide();
+    box.show();
+    QCOMPARE(box.FirstLineLabel()->y(), 50);
+    QCOMPARE(box.SecondLineLabel()->geometry(), QRect(76, 71, 268, 40));
+  }
+  QVERIFY(owner.isEnabled());  // re-enabled when the box went away
+  {
+    CMsgBoxDlg box(&owner);
+    box.kind = 64;
+    box.reEnableOwner = false;
+    box.show();
+  }
+  QVERIFY(!owner.isEnabled());
+}
+
+void SkinControlsTest::sliderNotificationsAndSetPosDuringPress() {
+  QWidget parent;
+  auto* slider = new CMySliderCtrl(&parent, 1034);
+  slider->SetSkin(2004, 720, 14, 8, 14);
+  slider->SetRangeMax(720);
+  slider->SetSelection(720);
+  parent.resize(740, 30);
+  parent.show();
+  QSignalSpy pressed(slider, &CMySliderCtrl::pressed);
+  QSignalSpy dragged(slider, &CMySliderCtrl::dragged);
+  QSignalSpy released(slider, &CMySliderCtrl::released);
+  // A click 100 pixels into the track moves the thumb there at once.
+  Press(slider, {100, 7});
+  QCOMPARE(pressed.count(), 1);
+  QCOMPARE(pressed.at(0).at(0).toInt(), 1034);
+  QCOMPARE(slider->GetPos(), 97);
+  slider->SetPos(500);  // the playback poll cannot move the thumb under the finger
+  QCOMPARE(slider->GetPos(), 97);
+  Release(slider, {100, 7});
+  QCOMPARE(released.count(), 1);
+  slider->SetPos(500);
+  QCOMPARE(slider->GetPos(), 500);
+  // Grab the thumb and drag past the right end: pinned to the maximum.
+  const int thumb = slider->Model().ThumbX();
+  Press(slider, {thumb + 2, 7});
+  Drag(slider, {thumb + 60, 7});
+  Drag(slider, {2000, 7});
+  QCOMPARE(dragged.count(), 2);
+  QCOMPARE(slider->GetPos(), 720);
+  Release(slider, {2000, 7});
+  QCOMPARE(released.count(), 2);
+  // A press on the thumb released without moving sends no release notification.
+  Press(slider, {slider->Model().ThumbX() + 2, 7});
+  Release(slider, {slider->Model().ThumbX() + 2, 7});
+  QCOMPARE(released.count(), 2);
+  // A disabled slider ignores position changes.
+  slider->setEnabled(false);
+  slider->SetPos(10);
+  QCOMPARE(slider->GetPos(), 720);
+  QCOMPARE(slider->Model().Thumb(), SliderModel::kThumbDisabled);
+}
+
+void SkinControlsTest::scrollBarThicknessAutoRepeatAndDrag() {
+  QListWidget list;
+  list.resize(198, 234);
+  for (int i = 0; i < 100; ++i) list.addItem(QStringLiteral("Row %1").arg(i));
+  CSkinScrollWnd* frame = CSkinScrollWnd::Attach(2002, &list);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  CSkinScrollBar* bar = frame->VerticalBar();
+  QCOMPARE(list.verticalScrollBar(), bar);
+  QCOMPARE(bar->CellSize(), 13);
+  QVERIFY(bar->isVisible());
+  QCOMPARE(bar->width(), 13);
+  QVERIFY(bar->Geometry().ThumbLength() >= ScrollBarGeometry::kMinThumb);
+
+  // Holding the down arrow: one step at once, repeats after 500 ms every 100 ms.
+  const QPoint downArrow(6, bar->height() - 6);
+  Press(bar, downArrow);
+  QCOMPARE(bar->value(), 1);
+  QTest::qWait(350);
+  QCOMPARE(bar->value(), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 4, 1500);
+  Release(bar, downArrow);
+  const int stopped = bar->value();
+  QTest::qWait(250);
+  QCOMPARE(bar->value(), stopped);
+
+  // Dragging the thumb scrolls while dragging and stays where it is dropped.
+  const int start = bar->Geometry().ThumbStart();
+  Press(bar, {6, start + 2});
+  Drag(bar, {6, start + 2 + 60});
+  const int during = bar->value();
+  QVERIFY(during > stopped);
+  Release(bar, {6, start + 62});
+  QCOMPARE(bar->value(), during);
+  QCOMPARE(list.verticalScrollBar()->value(), during);
+}
+
+void SkinControlsTest::scrollBarAppearsOnlyWhenNeeded() {
+  QListWidget list;
+  list.resize(198, 234);
+  for (int i = 0; i < 3; ++i) list.addItem(QStringLiteral("Row %1").arg(i));
+  CSkinScrollWnd* frame = CSkinScrollWnd::Attach(2002, &list);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  QVERIFY(!frame->VerticalBar()->isVisible());
+  for (int i = 0; i < 60; ++i) list.addItem(QStringLiteral("Row %1").arg(i));
+  QTRY_VERIFY_WITH_TIMEOUT(frame->VerticalBar()->isVisible(), 500);
+}
+
+void SkinControlsTest::tooltipHidesAfterTheLastShow() {
+  CColorToolTip tip;
+  tip.Create(46, 20);
+  tip.Show(QStringLiteral("00:10"), 200, 300);
+  QVERIFY(tip.isVisible());
+  QCOMPARE(tip.geometry(), QRect(200 - 23, 300 - 20 - 2, 46, 20));
+  QTest::qWait(300);
+  tip.Show(QStringLiteral("00:11"), 250, 300);
+  QTest::qWait(300);
+  QVERIFY(tip.isVisible());  // 600 ms after the first show, 300 after the last
+  QCOMPARE(tip.Text(), QStringLiteral("00:11"));
+  QCOMPARE(tip.x(), 250 - 23);
+  QTRY_VERIFY_WITH_TIMEOUT(!tip.isVisible(), 400);
+}
+
+void SkinControlsTest::editReportsFullAndStaticAsksForDrag() {
+  QWidget parent;
+  auto* edit = new CSkinEdit(&parent, 26000);
+  edit->RecreateEdit(0);  // no auto-scroll: the field is full when the lines are
+  edit->setGeometry(0, 0, 120, 40);
+  auto* label = new CSkinStatic(&parent);
+  label->setGeometry(0, 50, 100, 20);
+  parent.resize(200, 100);
+  parent.show();
+  parent.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&parent));
+  QSignalSpy full(edit, &CSkinEdit::editFull);
+  QSignalSpy changed(edit, &CSkinEdit::editChanged);
+  QSignalSpy focused(edit, &CSkinEdit::editFocusIn);
+  QSignalSpy unfocused(edit, &CSkinEdit::editFocusOut);
+  edit->Edit()->clearFocus();
+  QTRY_COMPARE(unfocused.count(), 1);
+  edit->Edit()->setFocus();
+  QTRY_COMPARE(focused.count(), 1);
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClicks(edit->Edit(), "line");
+    QTest::keyClick(edit->Edit(), Qt::Key_Return);
+  }
+  QVERIFY(full.count() >= 1);
+  QVERIFY(changed.count() >= 1);
+  QCOMPARE(full.at(0).at(0).toInt(), 26000);
+  QVERIFY(edit->Text().count('\n') < 12);  // the refused input was not kept
+  // A frame of 9 × 9 or less leaves the inner edit where it was.
+  const QRect inner = edit->Edit()->geometry();
+  edit->resize(8, 8);
+  QCOMPARE(edit->Edit()->geometry(), inner);
+
+  QSignalSpy drag(label, &CSkinStatic::dragRequested);
+  QTest::mousePress(label, Qt::LeftButton);
+  QCOMPARE(drag.count(), 1);
+}
+
+QTEST_MAIN(SkinControlsTest)
+#include "SkinControlsTest.moc"

@@ -1,0 +1,85 @@
+// Buttons of the companion windows and dialogs: rear video window, graph bookmarks, message
+// box and dialog buttons, about link.
+#include <QPainterPath>
+
+#include "Art.h"
+
+namespace skin {
+namespace {
+
+enum class PinLook { Set, SetHot, Unset, UnsetHot };
+
+// A bookmark pin over the graph: a round head at the top and a thin stem down the graph.
+// The same shape, filled black, is the button's mask.
+QPainterPath PinShape() {
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);  // overlapping parts add up
+  path.addEllipse(QRectF(0.5, 0.5, 12, 12));
+  path.addRect(QRectF(5, 10, 3, 34));
+  return path.simplified();
+}
+
+void AddPin(ArtList& out, int id, PinLook look) {
+  out.push_back({id, {13, 44}, [look](QPainter& p) {
+                   p.fillRect(QRectF(0, 0, 13, 44), kBackground25);
+                   p.setRenderHint(QPainter::Antialiasing);
+                   const bool set = look == PinLook::Set || look == PinLook::SetHot;
+                   const bool hot = look == PinLook::SetHot || look == PinLook::UnsetHot;
+                   QColor head = set ? kAccent : QColor(96, 96, 100);
+                   if (hot) head = set ? QColor(255, 232, 120) : kTextLight;
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(set ? head.darker(140) : QColor(80, 80, 84));
+                   p.drawRect(QRectF(5, 8, 3, 36));
+                   p.setBrush(head);
+                   p.drawEllipse(QRectF(0, 0, 13, 13));
+                   p.setBrush(kBackground25);
+                   p.drawEllipse(QRectF(4, 4, 5, 5));
+                 }});
+}
+
+void AddPinMask(ArtList& out, int id) {
+  out.push_back({id, {13, 44}, [](QPainter& p) {
+                   p.fillRect(QRectF(0, 0, 13, 44), Qt::white);
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(Qt::black);
+                   p.drawPath(PinShape());
+                 },
+                 true});
+}
+
+}  // namespace
+
+void AddCompanionButtons(ArtList& out) {
+  // Rear video window: zoom, expand, undock, dock (collapse reuses the minimise face).
+  const QSize small{24, 16};
+  AddButton(out, 2234, 2235, 2236, 2237, small, Symbol("zoom_out_map", 0.85));
+  AddButton(out, 0, 2288, 2289, 2290, small, Symbol("expand_less", 1.0));
+  AddButton(out, 0, 2213, 2214, 2215, small, Symbol("open_in_new", 0.8));
+  AddButton(out, 0, 2216, 2217, 2218, small, Symbol("input", 0.8));
+  // Rear camera caption (one picture for every state).
+  out.push_back({2286, {104, 18}, [](QPainter& p) {
+                   const QRectF r(0, 0, 104, 18);
+                   p.fillRect(r, kWindow);
+                   p.setRenderHint(QPainter::Antialiasing);
+                   FillVertical(p, r.adjusted(0.5, 0.5, -0.5, -0.5), QColor(44, 44, 47),
+                                QColor(38, 38, 41), 3);
+                   p.fillRect(QRectF(0, 3, 3, 12), kAccent);
+                 }});
+  // Message box and dialog buttons (normal and disabled, pressed, hover); the caption is
+  // the button text.
+  AddButton(out, 0, 2231, 2232, 2233, {60, 22}, nullptr, 3, kBackground25);
+  // Graph bookmark pins: set (normal, hot, mask) and unset (normal, hot, mask).
+  AddPin(out, 2195, PinLook::Set);
+  AddPin(out, 2196, PinLook::SetHot);
+  AddPinMask(out, 2197);
+  AddPin(out, 2204, PinLook::Unset);
+  AddPin(out, 2205, PinLook::UnsetHot);
+  AddPinMask(out, 2206);
+  // About window link: a flat strip under the address text.
+  out.push_back({2275, {250, 20}, [](QPainter& p) {
+                   p.fillRect(QRectF(0, 0, 250, 20), kBackground25);
+                   p.fillRect(QRectF(20, 18, 210, 1), QColor(60, 90, 190, 160));
+                 }});
+}
+
+}  // namespace skin

@@ -1,0 +1,81 @@
+// roadlog-skingen OUTDIR: draws every bitmap of the program by id into OUTDIR as <id>.png
+// and <id>@2x.png, and writes OUTDIR/bitmaps.qrc listing them under the prefix /bitmaps.
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <cstdio>
+#include <set>
+
+#include "Art.h"
+
+namespace {
+
+QImage Render(const skin::Art& art, int scale) {
+  QImage image(art.size * scale, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing, !art.binaryMask);
+  painter.setRenderHint(QPainter::TextAntialiasing, !art.binaryMask);
+  art.paint(painter);
+  painter.end();
+  if (art.binaryMask) {
+    // Masks are strictly black (part of the button) and white (transparent).
+    image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  }
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: roadlog-skingen OUTDIR\n");
+    return 2;
+  }
+  if (!QFontDatabase::families().contains(QStringLiteral("Material Icons"))) {
+    std::fprintf(stderr, "roadlog-skingen: the Material Icons font is not installed\n");
+    return 1;
+  }
+  const QString outDir = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(outDir);
+
+  skin::ArtList arts;
+  skin::AddBackgrounds(arts);
+  skin::AddMainButtons(arts);
+  skin::AddCompanionButtons(arts);
+  skin::AddGauge(arts);
+  skin::AddControlsArt(arts);
+  skin::AddPageArt(arts);
+
+  std::set<int> seen;
+  QFile qrc(outDir + QStringLiteral("/bitmaps.qrc"));
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "roadlog-skingen: cannot write %s\n", qPrintable(qrc.fileName()));
+    return 1;
+  }
+  QTextStream qrcText(&qrc);
+  qrcText << "<RCC>\n  <qresource prefix=\"/bitmaps\">\n";
+  for (const skin::Art& art : arts) {
+    if (!seen.insert(art.id).second) {
+      std::fprintf(stderr, "roadlog-skingen: bitmap %d is drawn twice\n", art.id);
+      return 1;
+    }
+    for (int scale : {1, 2}) {
+      const QString name = scale == 1 ? QStringLiteral("%1.png").arg(art.id)
+                                      : QStringLiteral("%1@2x.png").arg(art.id);
+      if (!Render(art, scale).save(outDir + QLatin1Char('/') + name, "PNG")) {
+        std::fprintf(stderr, "roadlog-skingen: cannot write %s\n", qPrintable(name));
+        return 1;
+      }
+      qrcText << "    <file>" << name << "</file>\n";
+    }
+  }
+  qrcText << "  </qresource>\n</RCC>\n";
+  return 0;
+}
