@@ -34,6 +34,8 @@ void DrawFace(QPainter& p, const QRectF& r, ButtonState state, qreal radius = 3)
 void DrawSymbol(QPainter& p, const QRectF& r, const QString& name, const QColor& colour,
                 qreal scale = 1.0);
 Glyph Symbol(const QString& name, qreal scale = 1.0);
+// A flat caption plate with an accent mark at its left edge (camera captions).
+void DrawCaptionPlate(QPainter& p, const QRectF& r);
 void DrawLabel(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
                int pixelSize, bool bold, Qt::Alignment align = Qt::AlignCenter);
 

@@ -58,12 +58,7 @@ void AddCompanionButtons(ArtList& out) {
   AddButton(out, 0, 2216, 2217, 2218, small, Symbol("input", 0.8));
   // Rear camera caption (one picture for every state).
   out.push_back({2286, {104, 18}, [](QPainter& p) {
-                   const QRectF r(0, 0, 104, 18);
-                   p.fillRect(r, kWindow);
-                   p.setRenderHint(QPainter::Antialiasing);
-                   FillVertical(p, r.adjusted(0.5, 0.5, -0.5, -0.5), QColor(44, 44, 47),
-                                QColor(38, 38, 41), 3);
-                   p.fillRect(QRectF(0, 3, 3, 12), kAccent);
+                   DrawCaptionPlate(p, QRectF(0, 0, 104, 18));
                  }});
   // Message box and dialog buttons (normal and disabled, pressed, hover); the caption is
   // the button text.

@@ -13,17 +13,25 @@ constexpr int kNeedles = 88;
 const QSize kGaugeBox{135, 112};
 const QColor kDialFace{25, 25, 25};
 
-// The needle pointing straight to the right, hub at the origin.
-QPainterPath NeedleAtZero() {
+constexpr qreal kHubRadius = 5.5;
+
+// The needle's blade pointing straight to the right, hub at the origin.
+QPainterPath Blade() {
   QPainterPath path;
-  path.setFillRule(Qt::WindingFill);  // the hub and the blade overlap
   path.moveTo(-9, -2.2);
   path.lineTo(Dial::kRadius - 8, -0.9);
   path.lineTo(Dial::kRadius - 4, 0);
   path.lineTo(Dial::kRadius - 8, 0.9);
   path.lineTo(-9, 2.2);
   path.closeSubpath();
-  path.addEllipse(QPointF(0, 0), 5.5, 5.5);
+  return path;
+}
+
+// Blade and hub as one shape, for the mask.
+QPainterPath NeedleShape() {
+  QPainterPath path = Blade();
+  path.setFillRule(Qt::WindingFill);  // the hub and the blade overlap
+  path.addEllipse(QPointF(0, 0), kHubRadius, kHubRadius);
   return path.simplified();
 }
 
@@ -49,19 +57,12 @@ void AddGauge(ArtList& out) {
                      g.setColorAt(1, kEvent);
                      p.setPen(Qt::NoPen);
                      p.setBrush(g);
-                     QPainterPath blade;
-                     blade.moveTo(-9, -2.2);
-                     blade.lineTo(Dial::kRadius - 8, -0.9);
-                     blade.lineTo(Dial::kRadius - 4, 0);
-                     blade.lineTo(Dial::kRadius - 8, 0.9);
-                     blade.lineTo(-9, 2.2);
-                     blade.closeSubpath();
-                     p.drawPath(blade);
+                     p.drawPath(Blade());
                      QRadialGradient hub(QPointF(-1.5, -1.5), 6);
                      hub.setColorAt(0, QColor(120, 120, 124));
                      hub.setColorAt(1, QColor(54, 54, 58));
                      p.setBrush(hub);
-                     p.drawEllipse(QPointF(0, 0), 5.5, 5.5);
+                     p.drawEllipse(QPointF(0, 0), kHubRadius, kHubRadius);
                      p.setBrush(kAccent);
                      p.drawEllipse(QPointF(0, 0), 1.6, 1.6);
                    }});
@@ -71,7 +72,7 @@ void AddGauge(ArtList& out) {
                      p.setTransform(NeedleTransform(k), true);
                      p.setPen(Qt::NoPen);
                      p.setBrush(Qt::black);
-                     p.drawPath(NeedleAtZero());
+                     p.drawPath(NeedleShape());
                    },
                    true});
   }

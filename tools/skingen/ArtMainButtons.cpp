@@ -130,12 +130,7 @@ void AddMainButtons(ArtList& out) {
   AddFilter(out, 2509, false, kParking);
   // Camera 1 label (one picture for every state; the caption is the button text).
   out.push_back({2283, {228, 22}, [](QPainter& p) {
-                   const QRectF r(0, 0, 228, 22);
-                   p.fillRect(r, kWindow);
-                   p.setRenderHint(QPainter::Antialiasing);
-                   FillVertical(p, r.adjusted(0.5, 0.5, -0.5, -0.5), QColor(44, 44, 47),
-                                QColor(38, 38, 41), 3);
-                   p.fillRect(QRectF(0, 4, 3, 14), kAccent);
+                   DrawCaptionPlate(p, QRectF(0, 0, 228, 22));
                    DrawSymbol(p, QRectF(8, 2, 18, 18), "videocam", kTextDim, 0.85);
                  }});
 }

@@ -49,6 +49,14 @@ Glyph Symbol(const QString& name, qreal scale) {
   };
 }
 
+void DrawCaptionPlate(QPainter& p, const QRectF& r) {
+  p.fillRect(r, kWindow);
+  p.setRenderHint(QPainter::Antialiasing);
+  FillVertical(p, r.adjusted(0.5, 0.5, -0.5, -0.5), QColor(44, 44, 47), QColor(38, 38, 41), 3);
+  const qreal markHeight = r.height() - 6;
+  p.fillRect(QRectF(r.left(), r.top() + 3, 3, markHeight), kAccent);
+}
+
 void DrawLabel(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
                int pixelSize, bool bold, Qt::Alignment align) {
   QFont font(QStringLiteral("Liberation Sans"));
