@@ -88,7 +88,9 @@ struct CStreamParseFilter::Impl {
       } else if (IsMetadataStream(st) && metadataIndex < 0) {
         metadataIndex = static_cast<int>(i);
       }
-      if (st->duration > 0 && st->duration != AV_NOPTS_VALUE) {
+      const bool media =
+          par->codec_type == AVMEDIA_TYPE_VIDEO || par->codec_type == AVMEDIA_TYPE_AUDIO;
+      if (media && st->duration > 0 && st->duration != AV_NOPTS_VALUE) {
         durationMs =
             std::max(durationMs, av_rescale_q(st->duration, st->time_base, AVRational{1, 1000}));
       }

@@ -53,17 +53,20 @@ class CStreamParseFilter : public IStreamParseMetadata {
   bool IsLoaded() const;
   QString Path() const;
 
-  // Video streams in file order: [0] front, [1] rear. Empty until loaded.
+  // Video streams in file order: [0] front, [1] rear (further video tracks, which cameras
+  // do not write, follow them). Empty until loaded.
   const std::vector<VideoStream>& VideoStreams() const;
   const AudioStream& Audio() const;
   bool HasMetadataTrack() const;
-  // Length of the longest stream in milliseconds, 0 when unknown.
+  // Length of the longest video or sound stream in milliseconds (a metadata track that
+  // outlasts them does not count), 0 when unknown.
   int64_t DurationMs() const;
 
   // Starts the records again from the first one (the interface itself reads each once).
   void RewindMetadata();
 
-  // IStreamParseMetadata.
+  // IStreamParseMetadata. The open flag is kept for the graph that owns the parser
+  // (0 main window, 1 full-screen window); the records read the same for either.
   void SetOpenFlag(uint8_t flag) override;
   uint8_t OpenFlag() const;
   int32_t ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) override;

@@ -147,6 +147,7 @@ TEST_F(ParserTest, OddRecordsAreCutToTheBufferAndNeverOverflow) {
   EXPECT_EQ(at(400), exact);
   EXPECT_EQ(at(500), binary);
   EXPECT_EQ(at(5000), "Gbeyond the video");
+  EXPECT_NEAR(static_cast<double>(parser.DurationMs()), 2000.0, 100.0);  // the video's length
 }
 
 // Bytes this process has read through read(2) and friends so far.
