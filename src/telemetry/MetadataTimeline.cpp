@@ -17,7 +17,7 @@ void MetadataTimeline::Reset() { *this = MetadataTimeline(); }
 void MetadataTimeline::ReadTelemetry(IStreamParseMetadata* source, int64_t durationMs,
                                      const std::vector<QString>& bookmarkTimeIndexes) {
   Reset();
-  duration_ = static_cast<int>(std::clamp<int64_t>(durationMs / 1000, 0, INT32_MAX - 1));
+  duration_ = static_cast<int>(std::clamp<int64_t>(durationMs / 1000, 0, kMaxDurationSeconds));
   const size_t entries = static_cast<size_t>(duration_) + 1;
   gValues_.assign(entries, 0);
   speeds_.assign(entries, 0);

@@ -22,6 +22,9 @@ class MetadataTimeline {
   // A parser that keeps failing (a damaged file, a vanished card) ends the pass after this
   // many failing reads in a row, as if the records had ended.
   static constexpr int kMaxFailedReads = 64;
+  // Longest duration the tables cover. Cameras cut recordings into minutes; a damaged file
+  // that claims weeks must not make the tables take gigabytes.
+  static constexpr int kMaxDurationSeconds = 24 * 3600;
 
   // Starts loading another recording: no duration, no speed figures, no tables.
   void Reset();

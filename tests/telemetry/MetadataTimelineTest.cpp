@@ -98,6 +98,11 @@ TEST(MetadataTimeline, BuildsTheTimelineScale) {
     EXPECT_EQ(timeline.TimelineX()[c.steps], 720);
     EXPECT_TRUE(timeline.HasBookmarkFlags());
   }
+  MetadataTimeline damaged;  // a file claiming a duration of centuries
+  damaged.ReadTelemetry(nullptr, INT64_MAX, {});
+  EXPECT_EQ(damaged.Duration(), MetadataTimeline::kMaxDurationSeconds);
+  EXPECT_EQ(damaged.GValues().size(), MetadataTimeline::kMaxDurationSeconds + 1u);
+
   MetadataTimeline seven;
   seven.ReadTelemetry(nullptr, 7000, {});
   EXPECT_EQ(seven.TimelineX(), (std::vector<int>{0, 102, 205, 308, 411, 514, 617, 720}));
