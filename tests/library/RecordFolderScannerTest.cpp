@@ -229,15 +229,27 @@ TEST_F(ScanTest, BadDatabasesNeverStopTheScan) {
 TEST_F(ScanTest, NamesThatAreNotUtf8DoNotStopTheScan) {
   Touch(QStringLiteral("240101_000001_I1.mp4"));
   const QByteArray card = QFile::encodeName(Card());
-  for (const QByteArray& name : {QByteArray("24\xff\xfe"
-                                            "01_000002_I1.mp4"),
-                                 QByteArray("bad\xff"), QByteArray("240101_00000\x80_I.mp4")}) {
+  const QByteArray files[] = {QByteArray("24\xff\xfe"
+                                         "01_000002_I1.mp4"),
+                              QByteArray("bad\xff"), QByteArray("240101_00000\x80_I.mp4")};
+  const QByteArray badDir = card + "dir\xff";
+  // QTemporaryDir cannot remove names it cannot decode, so the test removes its own.
+  struct RawNameCleanup {
+    const QByteArray& card;
+    const QByteArray (&files)[3];
+    const QByteArray& badDir;
+    ~RawNameCleanup() {
+      for (const QByteArray& name : files) ::unlink((card + name).constData());
+      ::rmdir(badDir.constData());
+    }
+  } cleanup{card, files, badDir};
+  for (const QByteArray& name : files) {
     const QByteArray raw = card + name;
     FILE* f = std::fopen(raw.constData(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
   }
-  ASSERT_EQ(::mkdir((card + "dir\xff").constData(), 0755), 0);
+  ASSERT_EQ(::mkdir(badDir.constData(), 0755), 0);
   const RecordingTable table = Scan();
   EXPECT_GE(table.size(), 1u);
   EXPECT_TRUE(Paths(table).contains(QStringLiteral("240101_000001_I1.mp4")));
