@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   RenderBox(p, {bx, 514}, 4, QStringLiteral("Capture saved."), {}, false,
             QStringLiteral("Open"), QStringLiteral("Close"));
   RenderBox(p, {bx, 674}, 64, QStringLiteral("Preparing the report..."), {}, true);
-  Small(p, bx, 808, "4 Yes/No · 48 warning · 64 notice (left-aligned) · two captions · wait notice");
+  RenderBox(p, {bx, 809}, 1, QStringLiteral("Delete the bookmark?"), QStringLiteral("[ 01:15 ]"));
 
   // Button faces.
   int y = 668;

@@ -66,10 +66,10 @@ void PaintMainWindow(QPainter& p) {
   const QRectF all(0, 0, 1024, 600);
   FillVertical(p, all, QColor(38, 38, 41), QColor(30, 30, 32));
   // Title bar.
-  FillVertical(p, QRectF(0, 0, 1024, 36), QColor(44, 44, 47), QColor(36, 36, 39));
-  p.fillRect(QRectF(0, 36, 1024, 1), QColor(20, 20, 22));
-  p.fillRect(QRectF(0, 37, 1024, 1), QColor(54, 54, 58));
-  Wordmark(p, QRectF(16, 6, 200, 26), 18);
+  // Title bar, down to the video frame (the camera label sits on it).
+  FillVertical(p, QRectF(0, 0, 1024, 40), QColor(44, 44, 47), QColor(36, 36, 39));
+  p.fillRect(QRectF(0, 40, 1024, 1), QColor(20, 20, 22));
+  Wordmark(p, QRectF(16, 8, 200, 26), 18);
   // Video area.
   p.fillRect(QRectF(9, 41, 802, 452), QColor(16, 16, 17));
   p.fillRect(QRectF(10, 42, 800, 450), Qt::black);
@@ -142,7 +142,9 @@ void AddBackgrounds(ArtList& out) {
                    p.fillRect(QRectF(1, 1, 338, 27), kPanel47);
                    p.fillRect(QRectF(1, 1, 338, 2), kAccent);
                    DrawSymbol(p, QRectF(8, 6, 16, 20), "notes", kTextDim, 0.8);
-                   p.fillRect(QRectF(11, 29, 318, 272), QColor(62, 62, 66));
+                   // A hairline around the memo edit.
+                   p.fillRect(QRectF(11, 29, 318, 272), kLine);
+                   p.fillRect(QRectF(12, 30, 316, 270), kBackground25);
                  }});
   out.push_back({2284, {224, 186}, [](QPainter& p) { PaintRearWindow(p, {224, 186}, 19); }});
   out.push_back({2285, {664, 537}, [](QPainter& p) { PaintRearWindow(p, {664, 537}, 40); }});

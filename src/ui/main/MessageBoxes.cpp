@@ -11,7 +11,7 @@ namespace {
 
 QFont DefaultFont(IMessageBoxOwner::FontRole role) {
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(15);
+  font.setPixelSize(12);  // a cell height of 15, as the main window's font A
   font.setBold(role == IMessageBoxOwner::kFirstLineFont);
   return font;
 }

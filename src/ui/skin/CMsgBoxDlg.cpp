@@ -73,7 +73,7 @@ CMsgBoxDlg::CMsgBoxDlg(QWidget* owner, int languageIndex)
   connect(second_button_, &QAbstractButton::clicked, this, [this] { done(kResultCancel); });
   connect(ok_, &QAbstractButton::clicked, this, [this] { done(kResultCancel); });
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(15);
+  font.setPixelSize(12);  // a cell height of 15, as the main window's font A
   firstLineFont = secondLineFont = buttonFont = font;
   firstLineFont.setBold(true);
 }
