@@ -216,6 +216,15 @@ TEST_F(CardGenTest, FrameIndexReadsBackFromDecodedFrames) {
       EXPECT_EQ(cardgen::ReadFrameIndex(f.mirrored(true, false), true), i);
     }
   }
+  // With B-frames the decoder reorders; the pictures still come out in frame order.
+  o.video = {{160, 96, 10}};
+  o.bFrames = true;
+  const QString reordered = dir_.filePath("bframes.mp4");
+  ASSERT_TRUE(cardgen::WriteRecording(reordered, o));
+  const std::vector<QImage> frames = DecodeFrames(reordered, 0);
+  ASSERT_EQ(frames.size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(cardgen::ReadFrameIndex(frames[size_t(i)]), i);
+
   QImage grey(160, 96, QImage::Format_RGB32);
   grey.fill(qRgb(128, 128, 128));
   EXPECT_EQ(cardgen::ReadFrameIndex(grey), -1);
