@@ -109,9 +109,7 @@ void CMySliderCtrl::mouseReleaseEvent(QMouseEvent* event) {
   if (model_.CaptureEnded()) emit released(controlId_);
 }
 
-void CMySliderCtrl::enterEvent(QEnterEvent* event) {
-  QWidget::enterEvent(event);
-}
+void CMySliderCtrl::enterEvent(QEnterEvent* event) { QWidget::enterEvent(event); }
 
 void CMySliderCtrl::leaveEvent(QEvent* event) {
   if (hoverNotified_) emit left(controlId_);

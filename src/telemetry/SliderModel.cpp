@@ -18,7 +18,8 @@ int SliderModel::PixelOf(int value) const {
 
 int SliderModel::Limit(int p) const {
   p = std::clamp(p, minimum_, maximum_);
-  if (selectionLimited_) p = std::clamp(p, selectionStart_, std::max(selectionStart_, selectionEnd_));
+  if (selectionLimited_)
+    p = std::clamp(p, selectionStart_, std::max(selectionStart_, selectionEnd_));
   return p;
 }
 

@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
             QStringLiteral("240315_142530_E.mp4"));
   RenderBox(p, {bx, 354}, 64, QStringLiteral("Model : BLACKBOX\nVer. 1.0.7"), {}, false, {}, {},
             false);
-  RenderBox(p, {bx, 514}, 4, QStringLiteral("Capture saved."), {}, false,
-            QStringLiteral("Open"), QStringLiteral("Close"));
+  RenderBox(p, {bx, 514}, 4, QStringLiteral("Capture saved."), {}, false, QStringLiteral("Open"),
+            QStringLiteral("Close"));
   RenderBox(p, {bx, 674}, 64, QStringLiteral("Preparing the report..."), {}, true);
   RenderBox(p, {bx, 809}, 1, QStringLiteral("Delete the bookmark?"), QStringLiteral("[ 01:15 ]"));
 
@@ -227,8 +227,8 @@ int main(int argc, char** argv) {
     p.fillRect(QRect(22, y + 29, 220, 165), QColor(30, 34, 44));
   }
   QPixmap memo = LoadSkinBitmap(2009);
-  p.drawPixmap(264, y + 10, memo.scaled(memo.size() / 2, Qt::KeepAspectRatio,
-                                       Qt::SmoothTransformation));
+  p.drawPixmap(264, y + 10,
+               memo.scaled(memo.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   p.drawPixmap(450, y + 10, LoadSkinBitmap(3011));
   Caption(p, 830, y, "Map page buttons, list icons, scroll skin, report pictures");
   int mx = 830;
@@ -242,10 +242,10 @@ int main(int argc, char** argv) {
   p.drawPixmap(830, y + 72, LoadSkinBitmap(2219));
   p.drawPixmap(830, y + 96, LoadSkinBitmap(2220));
   p.drawPixmap(970, y + 48, LoadSkinBitmap(2002).scaled(234, 78));
-  p.drawPixmap(1220, y + 48, LoadSkinBitmap(215).scaled(143, 83, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
-  p.drawPixmap(1220, y + 136, LoadSkinBitmap(216).scaled(143, 133, Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation));
+  p.drawPixmap(1220, y + 48,
+               LoadSkinBitmap(215).scaled(143, 83, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  p.drawPixmap(1220, y + 136,
+               LoadSkinBitmap(216).scaled(143, 133, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   for (int i = 0; i < 4; ++i) {
     p.drawPixmap(830 + i * 60, y + 150, LoadSkinBitmap(2227 + i));
   }

@@ -38,7 +38,9 @@ void AddPin(ArtList& out, int id, PinLook look) {
 }
 
 void AddPinMask(ArtList& out, int id) {
-  out.push_back({id, {13, 44}, [](QPainter& p) {
+  out.push_back({id,
+                 {13, 44},
+                 [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 13, 44), Qt::white);
                    p.setPen(Qt::NoPen);
                    p.setBrush(Qt::black);
@@ -57,9 +59,7 @@ void AddCompanionButtons(ArtList& out) {
   AddButton(out, 0, 2213, 2214, 2215, small, Symbol("open_in_new", 0.8));
   AddButton(out, 0, 2216, 2217, 2218, small, Symbol("input", 0.8));
   // Rear camera caption (one picture for every state).
-  out.push_back({2286, {104, 18}, [](QPainter& p) {
-                   DrawCaptionPlate(p, QRectF(0, 0, 104, 18));
-                 }});
+  out.push_back({2286, {104, 18}, [](QPainter& p) { DrawCaptionPlate(p, QRectF(0, 0, 104, 18)); }});
   // Message box and dialog buttons (normal and disabled, pressed, hover); the caption is
   // the button text.
   AddButton(out, 0, 2231, 2232, 2233, {60, 22}, nullptr, 3, kBackground25);

@@ -53,10 +53,18 @@ void PaintScrollCell(QPainter& p, Cell cell, int row, qreal s) {
     p.restore();
   };
   switch (cell) {
-    case Cell::Up: arrow(0); break;
-    case Cell::Down: arrow(180); break;
-    case Cell::Left: arrow(270); break;
-    case Cell::Right: arrow(90); break;
+    case Cell::Up:
+      arrow(0);
+      break;
+    case Cell::Down:
+      arrow(180);
+      break;
+    case Cell::Left:
+      arrow(270);
+      break;
+    case Cell::Right:
+      arrow(90);
+      break;
     case Cell::VThumb:
       // Rounded ends within the 3-pixel caps, a plain middle that tiles.
       p.setPen(Qt::NoPen);
@@ -68,9 +76,14 @@ void PaintScrollCell(QPainter& p, Cell cell, int row, qreal s) {
       p.setBrush(thumb);
       p.drawRoundedRect(QRectF(0.5, 3, s - 1, s - 6), 3, 3);
       break;
-    case Cell::VTrack: p.fillRect(QRectF(s / 2 - 0.5, 0, 1, s), QColor(46, 46, 48)); break;
-    case Cell::HTrack: p.fillRect(QRectF(0, s / 2 - 0.5, s, 1), QColor(46, 46, 48)); break;
-    case Cell::Spare: break;
+    case Cell::VTrack:
+      p.fillRect(QRectF(s / 2 - 0.5, 0, 1, s), QColor(46, 46, 48));
+      break;
+    case Cell::HTrack:
+      p.fillRect(QRectF(0, s / 2 - 0.5, s, 1), QColor(46, 46, 48));
+      break;
+    case Cell::Spare:
+      break;
   }
 }
 
@@ -78,8 +91,8 @@ void PaintScrollCell(QPainter& p, Cell cell, int row, qreal s) {
 // odd, then the same four on a selected row).
 void AddIconStrip(ArtList& out, int id, const QColor& tint, const QString& symbol) {
   out.push_back({id, {128, 20}, [tint, symbol](QPainter& p) {
-                   const QColor rows[4] = {QColor(0, 0, 0), QColor(20, 20, 22),
-                                           QColor(70, 58, 16), QColor(70, 58, 16)};
+                   const QColor rows[4] = {QColor(0, 0, 0), QColor(20, 20, 22), QColor(70, 58, 16),
+                                           QColor(70, 58, 16)};
                    for (int i = 0; i < 8; ++i) {
                      const bool playing = (i % 4) >= 2;
                      const bool selected = i >= 4;

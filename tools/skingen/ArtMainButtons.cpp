@@ -54,31 +54,31 @@ void AddFilter(ArtList& out, int normal, bool checked, const QColor& tint) {
   const ButtonState states[] = {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover};
   for (int i = 0; i < 3; ++i) {
     const ButtonState state = states[i];
-    out.push_back({normal + i, kFilter, [state, checked, tint](QPainter& p) {
-                     const QRectF r(0, 0, kFilter.width(), kFilter.height());
-                     p.fillRect(r, kWindow);
-                     p.setRenderHint(QPainter::Antialiasing);
-                     const QColor fill = state == ButtonState::Normal  ? QColor(44, 44, 47)
-                                         : state == ButtonState::Hover ? QColor(58, 58, 62)
-                                                                       : QColor(30, 30, 32);
-                     p.setPen(QPen(state == ButtonState::Normal ? kLine : QColor(96, 96, 100), 1));
-                     p.setBrush(fill);
-                     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-                     const QRectF box(4.5, 6.5, 10, 10);
-                     p.setBrush(checked ? tint : QColor(30, 30, 32));
-                     p.setPen(QPen(checked ? tint.darker(130) : QColor(110, 110, 114), 1));
-                     p.drawRoundedRect(box, 2, 2);
-                     if (checked) {
-                       QPainterPath tick;
-                       tick.moveTo(box.left() + 2.2, box.center().y());
-                       tick.lineTo(box.left() + 4.3, box.bottom() - 2.5);
-                       tick.lineTo(box.right() - 2, box.top() + 2.5);
-                       p.setPen(QPen(QColor(25, 25, 25), 1.8, Qt::SolidLine, Qt::RoundCap,
-                                     Qt::RoundJoin));
-                       p.setBrush(Qt::NoBrush);
-                       p.drawPath(tick);
-                     }
-                   }});
+    out.push_back(
+        {normal + i, kFilter, [state, checked, tint](QPainter& p) {
+           const QRectF r(0, 0, kFilter.width(), kFilter.height());
+           p.fillRect(r, kWindow);
+           p.setRenderHint(QPainter::Antialiasing);
+           const QColor fill = state == ButtonState::Normal  ? QColor(44, 44, 47)
+                               : state == ButtonState::Hover ? QColor(58, 58, 62)
+                                                             : QColor(30, 30, 32);
+           p.setPen(QPen(state == ButtonState::Normal ? kLine : QColor(96, 96, 100), 1));
+           p.setBrush(fill);
+           p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+           const QRectF box(4.5, 6.5, 10, 10);
+           p.setBrush(checked ? tint : QColor(30, 30, 32));
+           p.setPen(QPen(checked ? tint.darker(130) : QColor(110, 110, 114), 1));
+           p.drawRoundedRect(box, 2, 2);
+           if (checked) {
+             QPainterPath tick;
+             tick.moveTo(box.left() + 2.2, box.center().y());
+             tick.lineTo(box.left() + 4.3, box.bottom() - 2.5);
+             tick.lineTo(box.right() - 2, box.top() + 2.5);
+             p.setPen(QPen(QColor(25, 25, 25), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(tick);
+           }
+         }});
   }
 }
 

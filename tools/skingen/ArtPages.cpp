@@ -77,7 +77,8 @@ void AddPageArt(ArtList& out) {
                      p.fillRect(QRectF(left + labelW, y + 1, valueW, rows[i] - 2),
                                 QColor(240, 240, 240));
                      y += rows[i];
-                     if (i < 3) p.fillRect(QRectF(left, y, labelW + valueW, 1), QColor(210, 210, 210));
+                     if (i < 3)
+                       p.fillRect(QRectF(left, y, labelW + valueW, 1), QColor(210, 210, 210));
                    }
                  }});
   out.push_back({216, {286, 266}, [](QPainter& p) {

@@ -29,7 +29,8 @@ void DrawFace(QPainter& p, const QRectF& r, ButtonState state, qreal radius) {
   if (state == ButtonState::Normal || state == ButtonState::Hover) {
     // A faint highlight along the top edge gives the flat face a little depth.
     p.setPen(QPen(QColor(255, 255, 255, state == ButtonState::Hover ? 34 : 22), 1));
-    p.drawLine(QPointF(r.left() + radius, r.top() + 1.5), QPointF(r.right() - radius, r.top() + 1.5));
+    p.drawLine(QPointF(r.left() + radius, r.top() + 1.5),
+               QPointF(r.right() - radius, r.top() + 1.5));
   }
 }
 

@@ -6,12 +6,12 @@
 // a change of look is a change of these values.
 namespace skin {
 
-inline const QColor kBackground25{25, 25, 25};   // message boxes, dial panel, memo display
-inline const QColor kWindow{34, 34, 36};          // main window body
-inline const QColor kPanel47{47, 47, 47};         // caption strips
-inline const QColor kPanel51{51, 51, 51};         // time and name fields
-inline const QColor kPanel70{70, 70, 70};         // graph captions
-inline const QColor kLine{62, 62, 64};            // hairlines between areas
+inline const QColor kBackground25{25, 25, 25};  // message boxes, dial panel, memo display
+inline const QColor kWindow{34, 34, 36};        // main window body
+inline const QColor kPanel47{47, 47, 47};       // caption strips
+inline const QColor kPanel51{51, 51, 51};       // time and name fields
+inline const QColor kPanel70{70, 70, 70};       // graph captions
+inline const QColor kLine{62, 62, 64};          // hairlines between areas
 inline const QColor kTextDim{153, 153, 153};
 inline const QColor kTextLight{204, 204, 204};
 inline const QColor kAccent{255, 204, 0};

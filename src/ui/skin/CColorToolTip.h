@@ -20,10 +20,22 @@ class CColorToolTip : public QWidget {
   void Show(const QString& text, int x, int y);
   void Hide();
 
-  void SetBackgroundColour(const QColor& c) { background_ = c; update(); }
-  void SetTextColour(const QColor& c) { textColour_ = c; update(); }
-  void SetFrameColour(const QColor& c) { frame_ = c; update(); }
-  void SetLabelFont(const QFont& f) { setFont(f); update(); }
+  void SetBackgroundColour(const QColor& c) {
+    background_ = c;
+    update();
+  }
+  void SetTextColour(const QColor& c) {
+    textColour_ = c;
+    update();
+  }
+  void SetFrameColour(const QColor& c) {
+    frame_ = c;
+    update();
+  }
+  void SetLabelFont(const QFont& f) {
+    setFont(f);
+    update();
+  }
   void SetHideDelay(int ms) { hideDelayMs_ = ms; }
   int HideDelay() const { return hideDelayMs_; }
   QString Text() const { return text_; }

@@ -84,11 +84,16 @@ CMsgBoxDlg::~CMsgBoxDlg() {
 
 CxSkinButton* CMsgBoxDlg::Button(int id) const {
   switch (id) {
-    case kIconButtonId: return icon_;
-    case kFirstButtonId: return first_button_;
-    case kSecondButtonId: return second_button_;
-    case kOkButtonId: return ok_;
-    default: return nullptr;
+    case kIconButtonId:
+      return icon_;
+    case kFirstButtonId:
+      return first_button_;
+    case kSecondButtonId:
+      return second_button_;
+    case kOkButtonId:
+      return ok_;
+    default:
+      return nullptr;
   }
 }
 
@@ -124,8 +129,9 @@ void CMsgBoxDlg::Layout() {
     const QPoint origin = owner_ ? owner_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     QRect area(origin, QSize(kOwnerWidth, kOwnerHeight));
     if (!owner_ && screen()) area = screen()->availableGeometry();
-    setGeometry(QRect(QPoint(area.center().x() + 1 - kWidth / 2, area.center().y() + 1 - height / 2),
-                      QSize(kWidth, height)));
+    setGeometry(
+        QRect(QPoint(area.center().x() + 1 - kWidth / 2, area.center().y() + 1 - height / 2),
+              QSize(kWidth, height)));
   } else {
     setGeometry(placement);
   }
@@ -153,14 +159,14 @@ void CMsgBoxDlg::Layout() {
                          : kind == kOkCancel     ? Tr(kOk, languageIndex_)
                                                  : Tr(kYes, languageIndex_));
   first_button_->setGeometry(92, 118, 60, 22);
-  first_button_->setVisible(!waitNotice && (!firstCaption.isEmpty() || kind == kOkCancel ||
-                                            kind == kYesNo));
+  first_button_->setVisible(!waitNotice &&
+                            (!firstCaption.isEmpty() || kind == kOkCancel || kind == kYesNo));
   second_button_->setText(!secondCaption.isEmpty() ? secondCaption
                           : kind == kOkCancel      ? Tr(kCancel, languageIndex_)
                                                    : Tr(kNo, languageIndex_));
   second_button_->setGeometry(212, 118, 60, 22);
-  second_button_->setVisible(!waitNotice && (!secondCaption.isEmpty() || kind == kOkCancel ||
-                                             kind == kYesNo));
+  second_button_->setVisible(!waitNotice &&
+                             (!secondCaption.isEmpty() || kind == kOkCancel || kind == kYesNo));
 }
 
 void CMsgBoxDlg::paintEvent(QPaintEvent*) {

@@ -1,10 +1,10 @@
 #include "ui/skin/CSkinEdit.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 SkinInnerEdit::SkinInnerEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -29,8 +29,8 @@ void SkinInnerEdit::CheckFit() {
     // Undo the input that did not fit, keeping the cursor where it was before it.
     reverting_ = true;
     const int added = static_cast<int>(toPlainText().size() - accepted_.size());
-    const int cursor = std::clamp(textCursor().position() - added, 0,
-                                  static_cast<int>(accepted_.size()));
+    const int cursor =
+        std::clamp(textCursor().position() - added, 0, static_cast<int>(accepted_.size()));
     setPlainText(accepted_);
     QTextCursor c = textCursor();
     c.setPosition(cursor);
@@ -116,7 +116,7 @@ void CSkinEdit::SetEditFont(int height, bool bold) {
 void CSkinEdit::SetAlignment(int alignment) {
   alignment_ = alignment;
   QTextOption option = edit_->document()->defaultTextOption();
-  option.setAlignment(alignment == 1 ? Qt::AlignHCenter
+  option.setAlignment(alignment == 1   ? Qt::AlignHCenter
                       : alignment == 2 ? Qt::AlignRight
                                        : Qt::AlignLeft);
   edit_->document()->setDefaultTextOption(option);

@@ -61,8 +61,14 @@ class CSkinEdit : public QWidget {
   QString Text() const;
   void SetBackgroundColour(const QColor& c);
   void SetTextColour(const QColor& c);
-  void SetLightBorderColour(const QColor& c) { light_ = c; update(); }
-  void SetDarkBorderColour(const QColor& c) { dark_ = c; update(); }
+  void SetLightBorderColour(const QColor& c) {
+    light_ = c;
+    update();
+  }
+  void SetDarkBorderColour(const QColor& c) {
+    dark_ = c;
+    update();
+  }
   void SetBorderWidth(int w);
   // Arial of the given pixel height, bold or thin.
   void SetEditFont(int height, bool bold);

@@ -66,8 +66,7 @@ void CSkinScrollBar::DrawCell(QPainter& painter, int column, int row, const QRec
   painter.drawPixmap(QRectF(target), skin_, source);
 }
 
-void CSkinScrollBar::DrawThumb(QPainter& painter, int column, int row,
-                               const QRect& target) const {
+void CSkinScrollBar::DrawThumb(QPainter& painter, int column, int row, const QRect& target) const {
   if (skin_.isNull() || target.isEmpty()) return;
   const qreal r = skin_.devicePixelRatio();
   const qreal x0 = column * cell_ * r;
@@ -77,18 +76,18 @@ void CSkinScrollBar::DrawThumb(QPainter& painter, int column, int row,
     const int capH = std::min(cap, target.height() / 2);
     painter.drawPixmap(QRectF(target.left(), target.top(), target.width(), capH), skin_,
                        QRectF(x0, y0, cell_ * r, capH * r));
-    painter.drawPixmap(QRectF(target.left(), target.top() + capH, target.width(),
-                              target.height() - 2 * capH),
-                       skin_, QRectF(x0, y0 + cap * r, cell_ * r, (cell_ - 2 * cap) * r));
+    painter.drawPixmap(
+        QRectF(target.left(), target.top() + capH, target.width(), target.height() - 2 * capH),
+        skin_, QRectF(x0, y0 + cap * r, cell_ * r, (cell_ - 2 * cap) * r));
     painter.drawPixmap(QRectF(target.left(), target.bottom() + 1 - capH, target.width(), capH),
                        skin_, QRectF(x0, y0 + (cell_ - capH) * r, cell_ * r, capH * r));
   } else {
     const int capW = std::min(cap, target.width() / 2);
     painter.drawPixmap(QRectF(target.left(), target.top(), capW, target.height()), skin_,
                        QRectF(x0, y0, capW * r, cell_ * r));
-    painter.drawPixmap(QRectF(target.left() + capW, target.top(), target.width() - 2 * capW,
-                              target.height()),
-                       skin_, QRectF(x0 + cap * r, y0, (cell_ - 2 * cap) * r, cell_ * r));
+    painter.drawPixmap(
+        QRectF(target.left() + capW, target.top(), target.width() - 2 * capW, target.height()),
+        skin_, QRectF(x0 + cap * r, y0, (cell_ - 2 * cap) * r, cell_ * r));
     painter.drawPixmap(QRectF(target.right() + 1 - capW, target.top(), capW, target.height()),
                        skin_, QRectF(x0 + (cell_ - capW) * r, y0, capW * r, cell_ * r));
   }
@@ -107,7 +106,7 @@ void CSkinScrollBar::paintEvent(QPaintEvent*) {
   auto arrowRow = [this](int part) {
     if (pressedPart_ == part) return CursorOn(part) ? kRowPressed : kRowNormal;
     return hoverPart_ == part && pressedPart_ == ScrollBarGeometry::kNowhere ? kRowHover
-                                                                            : kRowNormal;
+                                                                             : kRowNormal;
   };
   DrawCell(painter, colFirst, arrowRow(ScrollBarGeometry::kFirstArrow), PartRect(0, arrow));
   DrawCell(painter, colSecond, arrowRow(ScrollBarGeometry::kSecondArrow),
@@ -116,8 +115,8 @@ void CSkinScrollBar::paintEvent(QPaintEvent*) {
   const int trackEnd = length - arrow;
   if (trackEnd <= trackStart) return;
   const int thumbLength = g.ThumbLength();
-  const int thumbStart = thumbLength > 0 ? g.ThumbStart(dragging_ ? sliderPosition() : value())
-                                         : trackEnd;
+  const int thumbStart =
+      thumbLength > 0 ? g.ThumbStart(dragging_ ? sliderPosition() : value()) : trackEnd;
   // Track pieces are tiled from the track cell.
   auto tileTrack = [&](int from, int to) {
     for (int at = from; at < to; at += cell_) {
@@ -131,7 +130,7 @@ void CSkinScrollBar::paintEvent(QPaintEvent*) {
   tileTrack(trackStart, std::max(trackStart, thumbStart));
   tileTrack(std::min(trackEnd, thumbStart + thumbLength), trackEnd);
   if (thumbLength > 0) {
-    const int row = dragging_ ? kRowPressed
+    const int row = dragging_                                 ? kRowPressed
                     : hoverPart_ == ScrollBarGeometry::kThumb ? kRowHover
                                                               : kRowNormal;
     DrawThumb(painter, colThumb, row, PartRect(thumbStart, thumbLength));
@@ -140,11 +139,20 @@ void CSkinScrollBar::paintEvent(QPaintEvent*) {
 
 void CSkinScrollBar::SendRequest(int part) {
   switch (part) {
-    case ScrollBarGeometry::kFirstArrow: triggerAction(SliderSingleStepSub); break;
-    case ScrollBarGeometry::kSecondArrow: triggerAction(SliderSingleStepAdd); break;
-    case ScrollBarGeometry::kTrackBefore: triggerAction(SliderPageStepSub); break;
-    case ScrollBarGeometry::kTrackAfter: triggerAction(SliderPageStepAdd); break;
-    default: break;
+    case ScrollBarGeometry::kFirstArrow:
+      triggerAction(SliderSingleStepSub);
+      break;
+    case ScrollBarGeometry::kSecondArrow:
+      triggerAction(SliderSingleStepAdd);
+      break;
+    case ScrollBarGeometry::kTrackBefore:
+      triggerAction(SliderPageStepSub);
+      break;
+    case ScrollBarGeometry::kTrackAfter:
+      triggerAction(SliderPageStepAdd);
+      break;
+    default:
+      break;
   }
 }
 

@@ -15,15 +15,40 @@ class CSkinStatic : public QWidget {
   void SetText(const QString& text);
   QString Text() const { return text_; }
   // Qt alignment flags; the default is centred on one line.
-  void SetFormat(int format) { format_ = format; update(); }
+  void SetFormat(int format) {
+    format_ = format;
+    update();
+  }
   // A font of the owner; without one a "돋움" font of the given height and weight is used.
-  void SetLabelFont(const QFont& font) { font_ = font; hasFont_ = true; update(); }
-  void SetFontHeight(int height) { fontHeight_ = height; update(); }
-  void SetBold(bool bold) { bold_ = bold; update(); }
-  void SetTextColour(const QColor& c) { textColour_ = c; update(); }
-  void SetBackgroundColour(const QColor& c) { background_ = c; update(); }
-  void SetBorderColour(const QColor& c) { border_ = c; update(); }
-  void SetBorderWidth(int w) { borderWidth_ = w; update(); }
+  void SetLabelFont(const QFont& font) {
+    font_ = font;
+    hasFont_ = true;
+    update();
+  }
+  void SetFontHeight(int height) {
+    fontHeight_ = height;
+    update();
+  }
+  void SetBold(bool bold) {
+    bold_ = bold;
+    update();
+  }
+  void SetTextColour(const QColor& c) {
+    textColour_ = c;
+    update();
+  }
+  void SetBackgroundColour(const QColor& c) {
+    background_ = c;
+    update();
+  }
+  void SetBorderColour(const QColor& c) {
+    border_ = c;
+    update();
+  }
+  void SetBorderWidth(int w) {
+    borderWidth_ = w;
+    update();
+  }
   QColor BackgroundColour() const { return background_; }
 
  signals:

@@ -1,10 +1,11 @@
 #include "ui/skin/CxSkinButton.h"
 
+#include <qdrawutil.h>
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 #include "ui/skin/MaskRegion.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -136,8 +137,8 @@ void CxSkinButton::paintEvent(QPaintEvent*) {
       if (border_) qDrawShadePanel(&painter, rect(), palette(), false, 1);
       if (hasFocus() && focusMargin_ > 0) {
         painter.setPen(QPen(text, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(focusMargin_, focusMargin_, -focusMargin_ - 1,
-                                         -focusMargin_ - 1));
+        painter.drawRect(
+            rect().adjusted(focusMargin_, focusMargin_, -focusMargin_ - 1, -focusMargin_ - 1));
       }
       break;
   }

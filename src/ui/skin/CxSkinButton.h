@@ -31,19 +31,55 @@ class CxSkinButton : public QAbstractButton {
   void SetSkinPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover,
                        const QPixmap& disabled, const QImage& mask);
 
-  void SetNormalBitmap(const QPixmap& p) { normal_ = p; update(); }
-  void SetPressedBitmap(const QPixmap& p) { pressed_ = p; update(); }
-  void SetHoverBitmap(const QPixmap& p) { hover_ = p; update(); }
-  void SetDisabledBitmap(const QPixmap& p) { disabled_ = p; update(); }
-  void SetFocusBitmap(const QPixmap& p) { focus_ = p; update(); }
-  void SetTextColour(const QColor& c) { textColour_ = c; update(); }
-  void SetHoverTextColour(const QColor& c) { hoverTextColour_ = c; update(); }
+  void SetNormalBitmap(const QPixmap& p) {
+    normal_ = p;
+    update();
+  }
+  void SetPressedBitmap(const QPixmap& p) {
+    pressed_ = p;
+    update();
+  }
+  void SetHoverBitmap(const QPixmap& p) {
+    hover_ = p;
+    update();
+  }
+  void SetDisabledBitmap(const QPixmap& p) {
+    disabled_ = p;
+    update();
+  }
+  void SetFocusBitmap(const QPixmap& p) {
+    focus_ = p;
+    update();
+  }
+  void SetTextColour(const QColor& c) {
+    textColour_ = c;
+    update();
+  }
+  void SetHoverTextColour(const QColor& c) {
+    hoverTextColour_ = c;
+    update();
+  }
   // Qt alignment flags; 0 = centred on one line.
-  void SetTextFormat(int format) { textFormat_ = format; update(); }
-  void SetTextTopOffset(int offset) { textTopOffset_ = offset; update(); }
-  void SetFocusMargin(int margin) { focusMargin_ = margin; update(); }
-  void SetBorder(bool border) { border_ = border; update(); }
-  void SetDrawMode(int mode) { drawMode_ = mode; update(); }
+  void SetTextFormat(int format) {
+    textFormat_ = format;
+    update();
+  }
+  void SetTextTopOffset(int offset) {
+    textTopOffset_ = offset;
+    update();
+  }
+  void SetFocusMargin(int margin) {
+    focusMargin_ = margin;
+    update();
+  }
+  void SetBorder(bool border) {
+    border_ = border;
+    update();
+  }
+  void SetDrawMode(int mode) {
+    drawMode_ = mode;
+    update();
+  }
   void SetBehaviour(int behaviour);
   int Behaviour() const { return behaviour_; }
 

@@ -4,7 +4,11 @@
 
 ScrollBarGeometry::ScrollBarGeometry(int length, int cell, int minimum, int maximum, int page,
                                      int position)
-    : length_(length), cell_(cell), minimum_(minimum), maximum_(maximum), page_(page),
+    : length_(length),
+      cell_(cell),
+      minimum_(minimum),
+      maximum_(maximum),
+      page_(page),
       position_(position) {
   track_ = std::max(0, length_ - 2 * cell_);
   const int span = maximum_ - minimum_ + 1;

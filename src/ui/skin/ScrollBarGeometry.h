@@ -6,8 +6,14 @@
 class ScrollBarGeometry {
  public:
   // Parts, numbered like the scroll requests they send.
-  enum Part { kNowhere = -1, kFirstArrow = 0, kSecondArrow = 1, kTrackBefore = 2,
-              kTrackAfter = 3, kThumb = 5 };
+  enum Part {
+    kNowhere = -1,
+    kFirstArrow = 0,
+    kSecondArrow = 1,
+    kTrackBefore = 2,
+    kTrackAfter = 3,
+    kThumb = 5
+  };
 
   // Smallest thumb drawn, and the track length at or below which no thumb is drawn.
   static constexpr int kMinThumb = 6;

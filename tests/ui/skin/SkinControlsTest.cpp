@@ -16,8 +16,7 @@
 namespace {
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button =
-      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
                     Qt::NoModifier);
   QApplication::sendEvent(w, &event);
@@ -25,7 +24,9 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons butto
 
 void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
 void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
-void Release(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton); }
+void Release(QWidget* w, QPoint pos) {
+  SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+}
 
 void Enter(QWidget* w) {
   QEnterEvent event(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
@@ -252,8 +253,8 @@ void SkinControlsTest::messageBoxResultsAndCaptions() {
 void SkinControlsTest::waitNoticeIgnoresKeysUntilClosed() {
   WhenBoxShows([](CMsgBoxDlg* box) {
     QCOMPARE(box->height(), 121);
-    for (int id : {CMsgBoxDlg::kOkButtonId, CMsgBoxDlg::kFirstButtonId,
-                   CMsgBoxDlg::kSecondButtonId}) {
+    for (int id :
+         {CMsgBoxDlg::kOkButtonId, CMsgBoxDlg::kFirstButtonId, CMsgBoxDlg::kSecondButtonId}) {
       QVERIFY(!box->Button(id)->isVisible());
     }
     QTest::keyClick(box, Qt::Key_Escape);
