@@ -76,7 +76,7 @@ void AddButton(ArtList& out, int disabled, int normal, int pressed, int hover, Q
                                                 {hover, ButtonState::Hover}};
   for (const auto& [id, state] : states) {
     if (id == 0) continue;
-    out.push_back({id, size, [size, state, glyph, radius, under](QPainter& p) {
+    out.push_back({id, size, [size, state = state, glyph, radius, under](QPainter& p) {
                      p.fillRect(QRectF(QPointF(0, 0), size), under);
                      const QRectF r(QPointF(0, 0), size);
                      DrawFace(p, r, state, radius);
