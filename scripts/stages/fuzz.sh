@@ -10,7 +10,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j 2 --target fuzz_all
 shopt -s nullglob
 for exe in build-fuzz/fuzz/*/fuzz_*; do
-  [ -x "$exe" ] || continue
+  [ -f "$exe" ] && [ -x "$exe" ] || continue
   name=$(basename "$exe")
   corpus_src="fuzz/${name#fuzz_}/corpus"
   work=$(mktemp -d)
