@@ -8,11 +8,11 @@
 #include <mutex>
 
 #include "playback/PlaybackResult.h"
+#include "playback/PresentStats.h"
 
 class CVideoSurface;
 class IStreamParseMetadata;
 class PlaybackEngine;
-struct PresentStats;
 
 // The playing machinery of one opened recording: the file's reader, a decoder and a
 // renderer per video stream (front, rear), the sound path, and the metadata parser whose

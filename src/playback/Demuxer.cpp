@@ -88,6 +88,8 @@ void Demuxer::Stop() {
   }
   for (const Route& route : routes_) route.queue->Abort();
   if (thread_.joinable()) thread_.join();
+  // The queues belong to the channels, which may go before this object.
+  routes_.clear();
 }
 
 bool Demuxer::QueuesFull() const {

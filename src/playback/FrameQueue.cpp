@@ -33,10 +33,15 @@ void FrameQueue::DropPending() {
   cond_.notify_one();
 }
 
-void FrameQueue::ShowPending() {
+void FrameQueue::ShowPending(QueuedFrame* prepared) {
   std::lock_guard lock(mutex_);
   if (pending_.empty()) return;
   shown_ = std::move(pending_.front());
+  prepared->pts = shown_.pts;
+  prepared->serial = shown_.serial;
+  prepared->image = std::move(shown_.image);
+  prepared->brightness = shown_.brightness;
+  prepared->mirror = shown_.mirror;
   pending_.pop_front();
   cond_.notify_one();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -12,6 +13,10 @@ struct QueuedFrame {
   FramePtr frame;
   int64_t pts = 0;  // ticks from the start of the recording
   int serial = 0;
+  // The picture converted for the view ahead of time, and the settings it was made with.
+  QImage image;
+  int brightness = 0;
+  bool mirror = false;
 };
 
 // Decoded pictures of one video stream between its decoder thread and the presenter.
@@ -31,8 +36,9 @@ class FrameQueue {
   bool PeekPending(size_t index, int64_t* pts, int* serial) const;
   // Drops the oldest pending picture without showing it.
   void DropPending();
-  // Makes the oldest pending picture the one on screen.
-  void ShowPending();
+  // Makes the oldest pending picture the one on screen; *prepared receives its converted
+  // picture and settings (the frame itself stays here).
+  void ShowPending(QueuedFrame* prepared);
 
   // Any thread. A new reference to the picture on screen; false when none was shown yet.
   bool RefShown(AVFrame* dst, int64_t* pts, int* serial) const;

@@ -22,8 +22,12 @@ QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightnes
   if (!frame || frame->width <= 0 || frame->height <= 0) return {};
   if (size.isEmpty()) size = QSize(frame->width, frame->height);
   const auto format = static_cast<AVPixelFormat>(frame->format);
+  // A picture at its own size is converted exactly; one scaled for a view takes the fast
+  // filter, which the eye does not tell apart at video rates and costs half as much.
+  const bool scaled = size != QSize(frame->width, frame->height);
   sws_.reset(sws_getCachedContext(sws_.release(), frame->width, frame->height, format,
-                                  size.width(), size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                  size.width(), size.height(), AV_PIX_FMT_BGRA,
+                                  scaled ? SWS_FAST_BILINEAR : SWS_BILINEAR | SWS_ACCURATE_RND,
                                   nullptr, nullptr, nullptr));
   if (!sws_) return {};
 

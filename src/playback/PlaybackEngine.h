@@ -14,16 +14,10 @@
 #include "playback/AudioChannel.h"
 #include "playback/Clock.h"
 #include "playback/Demuxer.h"
+#include "playback/PresentStats.h"
 #include "playback/VideoChannel.h"
 
 class CVideoSurface;
-
-// Counters of the pictures of one graph, read by the benchmark.
-struct PresentStats {
-  int64_t shown = 0;
-  int64_t late = 0;     // shown after the next picture was already due
-  int64_t dropped = 0;  // skipped because the next picture was already due
-};
 
 // Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
 // sound output and the presenter thread that shows each channel's due picture on its

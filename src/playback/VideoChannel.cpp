@@ -52,9 +52,16 @@ void VideoChannel::ShowNext() {
   int64_t pts = 0;
   int serial = 0;
   if (!frames_.PeekPending(0, &pts, &serial)) return;
-  frames_.ShowPending();
+  QueuedFrame prepared;
+  frames_.ShowPending(&prepared);
   shownSerial_ = serial;
-  Redraw();
+  // The decoder thread converted it already unless the view or the settings changed since.
+  if (!surface_ || prepared.image.isNull() || prepared.image.size() != surface_->TargetSize() ||
+      prepared.brightness != brightness_ || prepared.mirror != mirror_) {
+    Redraw();
+    return;
+  }
+  surface_->SetImage(std::move(prepared.image));
 }
 
 bool VideoChannel::Grab(QImage* image) const {
@@ -67,6 +74,7 @@ bool VideoChannel::Grab(QImage* image) const {
 
 void VideoChannel::DecodeLoop() {
   const AVStream* stream = demuxer_->Format()->streams[streamIndex_];
+  PictureConverter converter;
   FramePtr frame(av_frame_alloc());
   FramePtr lastSkipped(av_frame_alloc());
   int64_t lastSkippedPts = 0;
@@ -93,7 +101,7 @@ void VideoChannel::DecodeLoop() {
     if (result == Decoder::Result::kEndOfStream) {
       // A seek past the last picture shows the last picture.
       if (serial != abandonedSerial && !pushedOfSerial && haveSkipped) {
-        frames_.Push({FramePtr(av_frame_clone(lastSkipped.get())), lastSkippedPts, serial});
+        frames_.Push({FramePtr(av_frame_clone(lastSkipped.get())), lastSkippedPts, serial, {}, 0, false});
         pushedOfSerial = true;
       }
       finishedSerial_ = serial;
@@ -127,7 +135,12 @@ void VideoChannel::DecodeLoop() {
     FramePtr queued(av_frame_alloc());
     if (!queued) return;
     av_frame_move_ref(queued.get(), frame.get());
-    if (!frames_.Push({std::move(queued), pts, serial})) return;
+    // Converting here spreads the work over the decoder threads; the presenter then only
+    // hands the picture to the view when it is due.
+    QueuedFrame item{std::move(queued), pts, serial, {}, brightness_, mirror_};
+    const QSize size = surface_->TargetSize();
+    if (!size.isEmpty()) item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror);
+    if (!frames_.Push(std::move(item))) return;
     pushedOfSerial = true;
   }
 }

@@ -12,7 +12,6 @@
 #include "playback/CDShowPlayer.h"
 #include "playback/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
-#include "playback/PlaybackEngine.h"
 
 using cardgen::AudioKind;
 using namespace PlaybackResult;

@@ -1,0 +1,247 @@
+// Playback figures for the benchmark card (a two-stream recording, 1080p front and 720p
+// rear at 30 fps with AAC sound, made by the sample-card generator in a temporary folder):
+// CPU of playing against a plain decode, late and dropped pictures, a second hidden player,
+// open and exact-seek times against FFmpeg's own libraries, and peak memory.
+// Prints `name value unit` lines. Options: --seconds N (card length, default 60),
+// --card FILE (use this recording; written there first when it does not exist yet).
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "ReferenceDecode.h"
+#include "cardgen/CardGen.h"
+#include "playback/CDShowPlayer.h"
+#include "playback/CNimVideoView.h"
+
+namespace {
+constexpr int kSeekCount = 20;
+constexpr int kOpenCount = 5;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Peak resident memory since the last ResetPeakMemory, in megabytes.
+double PeakMemoryMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  }
+  return 0;
+}
+
+void ResetPeakMemory() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void Print(const char* name, double value, const char* unit) {
+  std::printf("%s %.4g %s\n", name, value, unit);
+  std::fflush(stdout);
+}
+
+// Runs the event loop until done() or the timeout; false on timeout.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs, int pollMs = 20) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QEventLoop loop;
+    QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// A player with views of the main window's sizes.
+struct Rig {
+  explicit Rig(bool shown, uint8_t flag) {
+    front.resize(800, 450);
+    rear.resize(220, 165);
+    if (shown) {
+      front.show();
+      rear.show();
+    }
+    player.AttachWindows(rear.Surface(), front.Surface());
+    player.SetMetadataFlag(flag);
+  }
+  CNimVideoView front{QStringLiteral("Video window 1")};
+  CNimVideoView rear{QStringLiteral("Video window 2")};
+  CDShowPlayer player;
+};
+
+struct PlayResult {
+  double cpu = 0;
+  double wall = 0;
+  PresentStats stats;
+  bool finished = false;
+};
+
+// Plays the file at rate to its end in a shown player, with an optional hidden second one.
+PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t durationTicks) {
+  Rig main(true, 0);
+  std::unique_ptr<Rig> second;
+  if (!main.player.OpenFile(path)) return {};
+  if (hiddenSecond) {
+    second = std::make_unique<Rig>(false, 1);
+    second->player.OpenFile(path);
+  }
+  WaitFor([&] { return main.player.Graph()->IsPictureSettled(); }, 10000);
+  PlayResult result;
+  const double cpu0 = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  for (Rig* rig : {&main, second.get()}) {
+    if (!rig) continue;
+    rig->player.SetRate(rate);
+    rig->player.Graph()->Run();
+  }
+  const int timeoutMs = static_cast<int>(durationTicks / 10000 / rate) + 30000;
+  result.finished = WaitFor(
+      [&] {
+        int64_t position = 0;
+        main.player.Graph()->GetCurrentPosition(&position);
+        return position >= durationTicks;
+      },
+      timeoutMs, 50);
+  result.cpu = CpuSeconds() - cpu0;
+  result.wall = wall.elapsed() / 1000.0;
+  result.stats = main.player.Graph()->Statistics();
+  return result;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int seconds = 60;
+  QString card;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--seconds")) seconds = std::max(2, args[i + 1].toInt());
+    if (args[i] == QLatin1String("--card")) card = args[i + 1];
+  }
+
+  QTemporaryDir dir;
+  if (card.isEmpty()) card = dir.filePath(QStringLiteral("bench.mp4"));
+  if (!QFile::exists(card)) {
+    cardgen::RecordingOptions options;
+    options.video = {{1920, 1080, 30}, {1280, 720, 30}};
+    options.durationSec = seconds;
+    options.audio = cardgen::AudioKind::kAac;
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!cardgen::WriteRecording(card, options, &error)) {
+      std::fprintf(stderr, "bench_playback: cannot write the card: %s\n", qPrintable(error));
+      return 1;
+    }
+    Print("card_write_time", timer.elapsed() / 1000.0, "s");
+  }
+
+  int64_t duration = 0;
+  {
+    Rig probe(false, 1);
+    if (!probe.player.OpenFile(card)) {
+      std::fprintf(stderr, "bench_playback: cannot open %s\n", qPrintable(card));
+      return 1;
+    }
+    probe.player.Graph()->GetDuration(&duration);
+  }
+  Print("card_duration", duration / 1e7, "s");
+
+  // Plain decode of the same streams.
+  double cpu0 = CpuSeconds();
+  reference::DecodeAll(card);
+  const double plainCpu = CpuSeconds() - cpu0;
+  Print("plain_decode_cpu", plainCpu, "s");
+
+  // One player at 1x, then 2x.
+  ResetPeakMemory();
+  const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
+  const double peakMb = PeakMemoryMb();
+  Print("play_1x_cpu", one.cpu, "s");
+  Print("play_1x_wall", one.wall, "s");
+  Print("play_1x_cpu_ratio_to_plain_decode", plainCpu > 0 ? one.cpu / plainCpu : 0, "x");
+  Print("play_1x_late_frames", static_cast<double>(one.stats.late), "frames");
+  Print("play_1x_dropped_frames", static_cast<double>(one.stats.dropped), "frames");
+  Print("play_1x_shown_frames", static_cast<double>(one.stats.shown), "frames");
+  Print("play_peak_rss", peakMb, "MB");
+
+  const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
+  Print("play_2x_cpu", fast.cpu, "s");
+  Print("play_2x_late_frames", static_cast<double>(fast.stats.late), "frames");
+  Print("play_2x_dropped_frames", static_cast<double>(fast.stats.dropped), "frames");
+  Print("play_2x_shown_frames", static_cast<double>(fast.stats.shown), "frames");
+
+  // The main player with the full-screen window's player hidden beside it.
+  ResetPeakMemory();
+  const PlayResult two = PlayToEnd(card, 1.0f, true, duration);
+  Print("play_1x_with_hidden_player_cpu", two.cpu, "s");
+  Print("play_1x_with_hidden_player_cpu_ratio", one.cpu > 0 ? two.cpu / one.cpu : 0, "x");
+  Print("play_1x_with_hidden_player_late_frames", static_cast<double>(two.stats.late), "frames");
+  Print("play_1x_with_hidden_player_dropped_frames", static_cast<double>(two.stats.dropped), "frames");
+  Print("play_with_hidden_player_peak_rss", PeakMemoryMb(), "MB");
+
+  // Open to first picture.
+  std::vector<double> opens;
+  std::vector<double> referenceOpens;
+  for (int i = 0; i < kOpenCount; ++i) {
+    Rig rig(true, 0);
+    QElapsedTimer timer;
+    timer.start();
+    if (!rig.player.OpenFile(card)) break;
+    WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+    opens.push_back(timer.nsecsElapsed() / 1e9);
+    referenceOpens.push_back(reference::OpenToFirstFrame(card));
+  }
+  Print("open_to_first_frame", Median(opens) * 1000, "ms");
+  Print("open_to_first_frame_ffmpeg", Median(referenceOpens) * 1000, "ms");
+  Print("open_to_first_frame_ratio", Median(opens) / std::max(Median(referenceOpens), 1e-9), "x");
+
+  // Exact seeks to random whole seconds, paused.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(1, static_cast<int>(duration / kTicksPerSecond) - 1);
+  std::vector<double> seeks;
+  std::vector<double> referenceSeeks;
+  {
+    Rig rig(true, 0);
+    rig.player.OpenFile(card);
+    WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+    for (int i = 0; i < kSeekCount; ++i) {
+      const int second = pick(random);
+      QElapsedTimer timer;
+      timer.start();
+      rig.player.Graph()->SeekTo(second * kTicksPerSecond);
+      WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+      seeks.push_back(timer.nsecsElapsed() / 1e9);
+      referenceSeeks.push_back(reference::DecodeToSecond(card, second));
+    }
+  }
+  Print("exact_seek_median", Median(seeks) * 1000, "ms");
+  Print("exact_seek_ffmpeg_median", Median(referenceSeeks) * 1000, "ms");
+  Print("exact_seek_ratio", Median(seeks) / std::max(Median(referenceSeeks), 1e-9), "x");
+  return one.finished && fast.finished && two.finished ? 0 : 1;
+}
