@@ -3,7 +3,8 @@
 // CPU of playing against a plain decode, late and dropped pictures, a second hidden player,
 // open and exact-seek times against FFmpeg's own libraries, and peak memory.
 // Prints `name value unit` lines. Options: --seconds N (card length, default 60),
-// --card FILE (use this recording; written there first when it does not exist yet).
+// --card FILE (use this recording; written there first when it does not exist yet),
+// --write-only (stop after writing the card).
 
 #include <sys/resource.h>
 
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     }
     Print("card_write_time", timer.elapsed() / 1000.0, "s");
   }
+  if (args.contains(QStringLiteral("--write-only"))) return 0;
 
   int64_t duration = 0;
   {

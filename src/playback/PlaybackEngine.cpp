@@ -96,10 +96,9 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
   for (auto& channel : video_) channel->UpdateActive();
   clock_.SetPaused(true);
   clock_.Set(0);
-  if (std::any_of(video_.begin(), video_.end(), [](const auto& c) { return c->IsActive(); })) {
-    heldSinceNs_ = SteadyNs();
-    held_ = true;
-    clock_.SetHeld(true);
+  {
+    std::lock_guard lock(holdMutex_);
+    HoldLocked();
   }
   for (auto& channel : video_) channel->StartDecoding();
   if (audio_) audio_->StartDecoding();
@@ -113,15 +112,22 @@ int64_t PlaybackEngine::Position() const {
 
 void PlaybackEngine::Seek(int64_t ticks) {
   ticks = std::clamp<int64_t>(ticks, 0, std::max<int64_t>(duration_, 0));
-  clock_.Set(ticks);
+  {
+    std::lock_guard lock(holdMutex_);
+    clock_.Set(ticks);
+    HoldLocked();
+    demuxer_->RequestSeek(ticks, ticks);
+  }
+  UpdateSoundPlaying();
+  Wake();
+}
+
+void PlaybackEngine::HoldLocked() {
   if (std::any_of(video_.begin(), video_.end(), [](const auto& c) { return c->IsActive(); })) {
     heldSinceNs_ = SteadyNs();
     held_ = true;
     clock_.SetHeld(true);
   }
-  UpdateSoundPlaying();
-  demuxer_->RequestSeek(ticks, ticks);
-  Wake();
 }
 
 void PlaybackEngine::SetRunning(bool running, double speed) {
@@ -196,10 +202,12 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
   FrameQueue* frames = channel->Frames();
   int64_t pts = 0;
   int frameSerial = 0;
-  while (frames->PeekPending(0, &pts, &frameSerial) && frameSerial != serial) {
+  // Serials only grow: older pictures are stale; a newer one waits for the next round,
+  // which reads the new serial.
+  while (frames->PeekPending(0, &pts, &frameSerial) && frameSerial < serial) {
     frames->DropPending();
   }
-  if (!frames->PeekPending(0, &pts, &frameSerial)) return;
+  if (!frames->PeekPending(0, &pts, &frameSerial) || frameSerial != serial) return;
   if (channel->ShownSerial() != serial) {
     // The first picture after a seek or the open is shown at once, running or not.
     channel->ShowNext();
@@ -253,24 +261,30 @@ void PlaybackEngine::PresenterLoop() {
       for (auto& channel : video_) {
         if (channel->IsActive()) PresentChannel(channel.get(), serial, &wait);
       }
-      if (held_) {
-        bool ready = true;
-        for (auto& channel : video_) {
-          if (channel->IsActive() && channel->ShownSerial() != serial &&
-              channel->FinishedSerial() != serial) {
-            ready = false;
-          }
-        }
-        const bool timedOut =
-            SteadyNs() - heldSinceNs_ > std::chrono::nanoseconds(kMaxHold).count();
-        if (ready || !anyActive || timedOut) {
-          clock_.SetHeld(false);
-          held_ = false;
-          UpdateSoundPlaying();
-        }
-      }
     }
+    ReleaseHoldWhenShown(anyActive);
     std::unique_lock lock(wakeMutex_);
     wake_.wait_for(lock, wait);
   }
+}
+
+void PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
+  {
+    std::lock_guard lock(holdMutex_);
+    // Only a seek that has flushed the queues can be complete; its serial is current then.
+    if (!held_ || demuxer_->SeekPending()) return;
+    const int serial = serial_;
+    bool ready = true;
+    for (auto& channel : video_) {
+      if (channel->IsActive() && channel->ShownSerial() != serial &&
+          channel->FinishedSerial() != serial) {
+        ready = false;
+      }
+    }
+    const bool timedOut = SteadyNs() - heldSinceNs_ > std::chrono::nanoseconds(kMaxHold).count();
+    if (!ready && anyActive && !timedOut) return;
+    clock_.SetHeld(false);
+    held_ = false;
+  }
+  UpdateSoundPlaying();
 }

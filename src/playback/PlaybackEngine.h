@@ -64,7 +64,11 @@ class PlaybackEngine {
   void PresenterLoop();
   void PresentChannel(VideoChannel* channel, int serial, std::chrono::nanoseconds* wait);
   void UpdateSoundPlaying();
+  // Presenter thread: ends a seek's hold once every shown stream has its picture.
+  void ReleaseHoldWhenShown(bool anyActive);
   void Wake();
+  // Holds the clock until the pictures of the next serial are on screen (holdMutex_ held).
+  void HoldLocked();
 
   std::unique_ptr<Demuxer> demuxer_;
   std::vector<int> videoStreams_;
@@ -82,6 +86,7 @@ class PlaybackEngine {
   std::thread presenter_;
   std::atomic<bool> abort_{false};
   std::atomic<int> serial_{0};
+  std::mutex holdMutex_;  // a seek and the release of its hold never interleave
   std::atomic<bool> held_{false};
   std::atomic<bool> redraw_{false};
   std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
