@@ -276,10 +276,10 @@ void PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
     const int serial = serial_;
     bool ready = true;
     for (auto& channel : video_) {
-      if (channel->IsActive() && channel->ShownSerial() != serial &&
-          channel->FinishedSerial() != serial) {
-        ready = false;
-      }
+      // A stream that ended for this serial may still have its last picture queued (a seek
+      // past the last frame shows that frame); it counts only once nothing is left.
+      const bool ended = channel->FinishedSerial() == serial && !channel->Frames()->HasPending();
+      if (channel->IsActive() && channel->ShownSerial() != serial && !ended) ready = false;
     }
     const bool timedOut = SteadyNs() - heldSinceNs_ > std::chrono::nanoseconds(kMaxHold).count();
     if (!ready && anyActive && !timedOut) return;
