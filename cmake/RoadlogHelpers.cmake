@@ -12,12 +12,9 @@ function(roadlog_add_child_folders)
   endforeach()
 endfunction()
 
-# roadlog_add_gtest(NAME SOURCES a.cpp b.cpp LIBS roadlog_core [LABELS x])
-# One GoogleTest executable, run by CTest. Widgets run on Qt's offscreen platform.
-function(roadlog_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+# Registers a test executable with CTest; widgets run on Qt's offscreen platform.
+function(roadlog_register_test name)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   target_compile_definitions(${name} PRIVATE
     ROADLOG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ROADLOG_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
@@ -31,19 +28,18 @@ function(roadlog_add_gtest name)
   endif()
 endfunction()
 
+# roadlog_add_gtest(NAME SOURCES a.cpp b.cpp LIBS roadlog_core [LABELS x]): a GoogleTest executable.
+function(roadlog_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  roadlog_register_test(${name} LABELS ${ARG_LABELS})
+endfunction()
+
 # roadlog_add_qtest(NAME SOURCES a.cpp LIBS roadlog_ui [LABELS x]): a Qt Test executable.
 function(roadlog_add_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  target_compile_definitions(${name} PRIVATE
-    ROADLOG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    ROADLOG_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1"
-    TIMEOUT 120)
-  if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
-  endif()
+  roadlog_register_test(${name} LABELS ${ARG_LABELS})
 endfunction()
