@@ -42,7 +42,8 @@ double PeakMemoryMb() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
   }
   return 0;
 }
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
   Print("play_1x_with_hidden_player_cpu", two.cpu, "s");
   Print("play_1x_with_hidden_player_cpu_ratio", one.cpu > 0 ? two.cpu / one.cpu : 0, "x");
   Print("play_1x_with_hidden_player_late_frames", static_cast<double>(two.stats.late), "frames");
-  Print("play_1x_with_hidden_player_dropped_frames", static_cast<double>(two.stats.dropped), "frames");
+  Print("play_1x_with_hidden_player_dropped_frames", static_cast<double>(two.stats.dropped),
+        "frames");
   Print("play_with_hidden_player_peak_rss", PeakMemoryMb(), "MB");
 
   // Open to first picture.

@@ -13,11 +13,16 @@ constexpr auto kPaceWait = std::chrono::milliseconds(10);
 // The sample format of PCM that needs no decoder; none for layouts that do.
 AVSampleFormat DirectPcmFormat(AVCodecID id) {
   switch (id) {
-    case AV_CODEC_ID_PCM_U8: return AV_SAMPLE_FMT_U8;
-    case AV_CODEC_ID_PCM_S16LE: return AV_SAMPLE_FMT_S16;
-    case AV_CODEC_ID_PCM_S32LE: return AV_SAMPLE_FMT_S32;
-    case AV_CODEC_ID_PCM_F32LE: return AV_SAMPLE_FMT_FLT;
-    default: return AV_SAMPLE_FMT_NONE;
+    case AV_CODEC_ID_PCM_U8:
+      return AV_SAMPLE_FMT_U8;
+    case AV_CODEC_ID_PCM_S16LE:
+      return AV_SAMPLE_FMT_S16;
+    case AV_CODEC_ID_PCM_S32LE:
+      return AV_SAMPLE_FMT_S32;
+    case AV_CODEC_ID_PCM_F32LE:
+      return AV_SAMPLE_FMT_FLT;
+    default:
+      return AV_SAMPLE_FMT_NONE;
   }
 }
 }  // namespace
@@ -70,12 +75,12 @@ void AudioChannel::DecodeLoop() {
     const Decoder::Result result = decoder_->DecodeFrame(frame.get(), &serial, &target);
     if (result == Decoder::Result::kAborted) return;
     if (result == Decoder::Result::kEndOfStream) continue;
-    const int64_t raw = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
-                                                                       : frame->pts;
+    const int64_t raw =
+        frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
     const int64_t pts = raw == AV_NOPTS_VALUE ? target : demuxer_->ToTicks(raw, stream->time_base);
-    const bool ok = Deliver(frame->extended_data, frame->nb_samples,
-                            static_cast<AVSampleFormat>(frame->format), frame->ch_layout,
-                            frame->sample_rate, pts, serial, target);
+    const bool ok =
+        Deliver(frame->extended_data, frame->nb_samples, static_cast<AVSampleFormat>(frame->format),
+                frame->ch_layout, frame->sample_rate, pts, serial, target);
     av_frame_unref(frame.get());
     if (!ok && abort_) return;
   }
@@ -92,9 +97,8 @@ void AudioChannel::PcmLoop() {
     int64_t target = 0;
     if (!packets_.Get(&packet, &serial, &target)) return;
     if (serial != packets_.Serial() || !packet->data || frameBytes <= 0) continue;
-    const int64_t pts = packet->pts == AV_NOPTS_VALUE
-                            ? target
-                            : demuxer_->ToTicks(packet->pts, stream->time_base);
+    const int64_t pts =
+        packet->pts == AV_NOPTS_VALUE ? target : demuxer_->ToTicks(packet->pts, stream->time_base);
     const uint8_t* data[1] = {packet->data};
     if (!Deliver(data, packet->size / frameBytes, format, par->ch_layout, par->sample_rate, pts,
                  serial, target) &&
@@ -130,8 +134,8 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
     }
     AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* raw = nullptr;
-    const int ret = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_S16, outRate, &in, format, rate,
-                                        0, nullptr);
+    const int ret =
+        swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_S16, outRate, &in, format, rate, 0, nullptr);
     av_channel_layout_uninit(&in);
     swr_.reset(raw);
     if (ret < 0 || swr_init(swr_.get()) < 0) {
@@ -148,7 +152,8 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
   const bool planar = av_sample_fmt_is_planar(format);
   const int planeCount = planar ? layout.nb_channels : 1;
   for (int p = 0; p < planeCount && p < AV_NUM_DATA_POINTERS; ++p) {
-    planes[p] = data[p] + static_cast<ptrdiff_t>(skip) * bytesPerSample * (planar ? 1 : layout.nb_channels);
+    planes[p] =
+        data[p] + static_cast<ptrdiff_t>(skip) * bytesPerSample * (planar ? 1 : layout.nb_channels);
   }
   const int inSamples = samples - skip;
   const int maxOut = swr_get_out_samples(swr_.get(), inSamples);

@@ -49,9 +49,8 @@ std::unique_ptr<AudioOutput> AudioOutput::Create(Clock* clock) {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return nullptr;
   QAudioFormat format;
-  format.setSampleRate(device.preferredFormat().sampleRate() > 0
-                           ? device.preferredFormat().sampleRate()
-                           : 48000);
+  format.setSampleRate(
+      device.preferredFormat().sampleRate() > 0 ? device.preferredFormat().sampleRate() : 48000);
   format.setChannelCount(kChannels);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) return nullptr;
@@ -65,24 +64,30 @@ AudioOutput::AudioOutput(Clock* clock, const QAudioFormat& format)
   context_->moveToThread(&thread_);
   thread_.setObjectName(QStringLiteral("sound"));
   thread_.start();
-  QMetaObject::invokeMethod(context_, [this] {
-    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, context_);
-    auto* pull = new Pull(this, context_);
-    pull->SetSink(sink);
-    pull->open(QIODevice::ReadOnly);
-    sink->start(pull);
-    sink->suspend();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      context_,
+      [this] {
+        auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format_, context_);
+        auto* pull = new Pull(this, context_);
+        pull->SetSink(sink);
+        pull->open(QIODevice::ReadOnly);
+        sink->start(pull);
+        sink->suspend();
+      },
+      Qt::QueuedConnection);
 }
 
 AudioOutput::~AudioOutput() {
   Abort();
-  QMetaObject::invokeMethod(context_, [this] {
-    for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) sink->stop();
-    delete context_;
-    context_ = nullptr;
-    QThread::currentThread()->quit();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      context_,
+      [this] {
+        for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) sink->stop();
+        delete context_;
+        context_ = nullptr;
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
   thread_.wait();
 }
 
@@ -124,9 +129,9 @@ size_t AudioOutput::Read(int16_t* out, size_t maxFrames, qint64 bytesBufferedInD
   if (frames > 0) {
     const int rate = format_.sampleRate();
     readPts_ += static_cast<int64_t>(frames) * kTicksPerSecond / rate;
-    const int64_t bufferedTicks =
-        bytesBufferedInDevice / (static_cast<int64_t>(sizeof(int16_t)) * kChannels) *
-        kTicksPerSecond / rate;
+    const int64_t bufferedTicks = bytesBufferedInDevice /
+                                  (static_cast<int64_t>(sizeof(int16_t)) * kChannels) *
+                                  kTicksPerSecond / rate;
     if (playing_) clock_->Set(readPts_ - bufferedTicks);
     cond_.notify_all();
   }
@@ -148,15 +153,18 @@ void AudioOutput::SetPlaying(bool playing) {
     if (playing_ == playing) return;
     playing_ = playing;
   }
-  QMetaObject::invokeMethod(context_, [this, playing] {
-    for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) {
-      if (playing) {
-        sink->resume();
-      } else {
-        sink->suspend();
-      }
-    }
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      context_,
+      [this, playing] {
+        for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) {
+          if (playing) {
+            sink->resume();
+          } else {
+            sink->suspend();
+          }
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void AudioOutput::Abort() {

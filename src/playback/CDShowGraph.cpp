@@ -50,8 +50,9 @@ int32_t CDShowGraph::Build(const QString& path) {
     }
     if (twoStreams) {
       names << QStringLiteral("FFDShow Decoder1") << QStringLiteral("FFDShow Decoder2")
-            << QStringLiteral("Color Space Convertor 1") << QStringLiteral("Color Space Convertor 2")
-            << QStringLiteral("Mixing Renderer9-1") << QStringLiteral("Mixing Renderer9-2");
+            << QStringLiteral("Color Space Convertor 1")
+            << QStringLiteral("Color Space Convertor 2") << QStringLiteral("Mixing Renderer9-1")
+            << QStringLiteral("Mixing Renderer9-2");
     } else {
       names << QStringLiteral("FFDShow Decoder1") << QStringLiteral("Color Space Convertor 1")
             << QStringLiteral("Mixing Renderer9");

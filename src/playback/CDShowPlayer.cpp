@@ -44,7 +44,9 @@ int32_t CDShowPlayer::OpenFile(const QString& path) {
 
 void CDShowPlayer::Close() { graph_.reset(); }
 
-int32_t CDShowPlayer::GetVideoStreamCount() const { return graph_ ? graph_->VideoStreamCount() : 0; }
+int32_t CDShowPlayer::GetVideoStreamCount() const {
+  return graph_ ? graph_->VideoStreamCount() : 0;
+}
 
 int64_t CDShowPlayer::GetDurationMs() {
   if (!graph_) return 0;

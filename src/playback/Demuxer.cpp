@@ -41,7 +41,8 @@ int64_t Demuxer::DurationTicks() const {
   int64_t longest = 0;
   for (unsigned i = 0; i < format_->nb_streams; ++i) {
     const AVStream* st = format_->streams[i];
-    if (st->duration > 0) longest = std::max(longest, av_rescale_q(st->duration, st->time_base, kTickBase));
+    if (st->duration > 0)
+      longest = std::max(longest, av_rescale_q(st->duration, st->time_base, kTickBase));
   }
   return longest;
 }
@@ -57,7 +58,9 @@ void Demuxer::AddRoute(int streamIndex, PacketQueue* queue, const std::atomic<bo
   routes_.push_back({streamIndex, queue, active});
 }
 
-void Demuxer::SetFlushCallback(std::function<void(int)> callback) { onFlush_ = std::move(callback); }
+void Demuxer::SetFlushCallback(std::function<void(int)> callback) {
+  onFlush_ = std::move(callback);
+}
 
 void Demuxer::Start() {
   // Start like a seek to 0, so every stream begins on serial 1 with target 0.
@@ -141,7 +144,8 @@ void Demuxer::Run() {
         continue;
       }
       for (const Route& route : routes_) {
-        format_->streams[route.streamIndex]->discard = *route.active ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        format_->streams[route.streamIndex]->discard =
+            *route.active ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
       }
       if (endOfFile || QueuesFull()) {
         cond_.wait_for(lock, kIdleWait);

@@ -13,7 +13,8 @@ void PacketQueue::Put(PacketPtr packet) {
   std::lock_guard lock(mutex_);
   if (aborted_) return;
   bytes_ += packet->size + static_cast<int64_t>(sizeof(AVPacket));
-  if (packet->duration > 0) durationTicks_ += av_rescale_q(packet->duration, packet->time_base, kTickBase);
+  if (packet->duration > 0)
+    durationTicks_ += av_rescale_q(packet->duration, packet->time_base, kTickBase);
   entries_.push_back({packet.release(), serial_});
   cond_.notify_one();
 }

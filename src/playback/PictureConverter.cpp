@@ -25,18 +25,18 @@ QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightnes
   // A picture at its own size is converted exactly; one scaled for a view takes the fast
   // filter, which the eye does not tell apart at video rates and costs half as much.
   const bool scaled = size != QSize(frame->width, frame->height);
-  sws_.reset(sws_getCachedContext(sws_.release(), frame->width, frame->height, format,
-                                  size.width(), size.height(), AV_PIX_FMT_BGRA,
+  sws_.reset(sws_getCachedContext(sws_.release(), frame->width, frame->height, format, size.width(),
+                                  size.height(), AV_PIX_FMT_BGRA,
                                   scaled ? SWS_FAST_BILINEAR : SWS_BILINEAR | SWS_ACCURATE_RND,
                                   nullptr, nullptr, nullptr));
   if (!sws_) return {};
 
   const uint8_t* planes[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
-  int strides[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2],
-                    frame->linesize[3]};
+  int strides[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2], frame->linesize[3]};
   if (brightness != 0 && HasByteLumaPlane(format)) {
     uint8_t table[256];
-    for (int v = 0; v < 256; ++v) table[v] = static_cast<uint8_t>(std::clamp(v + brightness, 0, 255));
+    for (int v = 0; v < 256; ++v)
+      table[v] = static_cast<uint8_t>(std::clamp(v + brightness, 0, 255));
     const int width = frame->width;
     luma_.resize(static_cast<size_t>(width) * frame->height);
     for (int y = 0; y < frame->height; ++y) {

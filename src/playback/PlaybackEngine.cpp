@@ -68,18 +68,19 @@ AudioChannel::Path PlaybackEngine::AudioPath() const {
 }
 
 void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
-                           std::shared_ptr<CVideoSurface> rear, bool withAudio,
-                           bool soundAllowed) {
+                           std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
   for (int c = 0; c < channels && c < VideoStreamCount(); ++c) {
-    video_.push_back(std::make_unique<VideoChannel>(demuxer_.get(), videoStreams_[c], surfaces_[c]));
+    video_.push_back(
+        std::make_unique<VideoChannel>(demuxer_.get(), videoStreams_[c], surfaces_[c]));
     demuxer_->AddRoute(videoStreams_[c], video_.back()->Packets(), video_.back()->ActiveFlag());
   }
   if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
     // A player that may not sound needs no device; without one the clock runs alone.
     std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
-    audio_ = std::make_unique<AudioChannel>(demuxer_.get(), audioStream_, &clock_, std::move(output));
+    audio_ =
+        std::make_unique<AudioChannel>(demuxer_.get(), audioStream_, &clock_, std::move(output));
     demuxer_->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
   demuxer_->SetFlushCallback([this](int serial) {
@@ -88,10 +89,11 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
     Wake();
   });
   for (const auto& surface : surfaces_) {
-    if (surface) surface->SetChangeCallback([this] {
-      redraw_ = true;
-      Wake();
-    });
+    if (surface)
+      surface->SetChangeCallback([this] {
+        redraw_ = true;
+        Wake();
+      });
   }
   for (auto& channel : video_) channel->UpdateActive();
   clock_.SetPaused(true);

@@ -15,7 +15,9 @@ constexpr int kMaxBackoffSteps = 4;
 
 VideoChannel::VideoChannel(Demuxer* demuxer, int streamIndex,
                            std::shared_ptr<CVideoSurface> surface)
-    : demuxer_(demuxer), streamIndex_(streamIndex), surface_(std::move(surface)),
+    : demuxer_(demuxer),
+      streamIndex_(streamIndex),
+      surface_(std::move(surface)),
       frames_(kFramesAhead) {
   if (!surface_) return;
   CodecContextPtr codec =
@@ -101,14 +103,15 @@ void VideoChannel::DecodeLoop() {
     if (result == Decoder::Result::kEndOfStream) {
       // A seek past the last picture shows the last picture.
       if (serial != abandonedSerial && !pushedOfSerial && haveSkipped) {
-        frames_.Push({FramePtr(av_frame_clone(lastSkipped.get())), lastSkippedPts, serial, {}, 0, false});
+        frames_.Push(
+            {FramePtr(av_frame_clone(lastSkipped.get())), lastSkippedPts, serial, {}, 0, false});
         pushedOfSerial = true;
       }
       finishedSerial_ = serial;
       continue;
     }
-    const int64_t raw = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
-                                                                       : frame->pts;
+    const int64_t raw =
+        frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
     const int64_t pts = raw == AV_NOPTS_VALUE ? 0 : demuxer_->ToTicks(raw, stream->time_base);
     if (firstOfSerial) {
       firstOfSerial = false;
@@ -139,7 +142,8 @@ void VideoChannel::DecodeLoop() {
     // hands the picture to the view when it is due.
     QueuedFrame item{std::move(queued), pts, serial, {}, brightness_, mirror_};
     const QSize size = surface_->TargetSize();
-    if (!size.isEmpty()) item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror);
+    if (!size.isEmpty())
+      item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror);
     if (!frames_.Push(std::move(item))) return;
     pushedOfSerial = true;
   }

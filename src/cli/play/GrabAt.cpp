@@ -15,7 +15,9 @@ namespace {
 // Longest wait for the sought picture before giving up (a stream that never decodes).
 constexpr int kSettleTimeoutMs = 20000;
 
-void Fail(const QString& message) { std::fprintf(stderr, "roadlog-play: %s\n", qPrintable(message)); }
+void Fail(const QString& message) {
+  std::fprintf(stderr, "roadlog-play: %s\n", qPrintable(message));
+}
 }  // namespace
 
 QString RearPath(const QString& outPath) {

@@ -53,8 +53,8 @@ void PlayerWindow::Step(int seconds) {
   int64_t duration = 0;
   graph->GetCurrentPosition(&position);
   graph->GetDuration(&duration);
-  const int64_t target = std::clamp<int64_t>(position / kTicksPerSecond + seconds, 0,
-                                             duration / kTicksPerSecond);
+  const int64_t target =
+      std::clamp<int64_t>(position / kTicksPerSecond + seconds, 0, duration / kTicksPerSecond);
   graph->SeekTo(target * kTicksPerSecond);
 }
 
@@ -68,8 +68,12 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
         graph->Run();
       }
       break;
-    case Qt::Key_Left: Step(-5); break;
-    case Qt::Key_Right: Step(5); break;
+    case Qt::Key_Left:
+      Step(-5);
+      break;
+    case Qt::Key_Right:
+      Step(5);
+      break;
     case Qt::Key_BracketLeft:
     case Qt::Key_BracketRight:
       rateIndex_ = std::clamp(rateIndex_ + (event->key() == Qt::Key_BracketLeft ? -1 : 1), 0, 6);
@@ -83,7 +87,9 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
       brightness_ = (brightness_ + 25) % 125;
       ApplyPicture();
       break;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   ShowStatus();
 }

@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Plays a recording, or saves the stills at an exact second."));
+  parser.setApplicationDescription(
+      QStringLiteral("Plays a recording, or saves the stills at an exact second."));
   parser.addHelpOption();
   const QCommandLineOption grabAt(QStringLiteral("grab-at"), QStringLiteral("Second to grab."),
                                   QStringLiteral("SECONDS"));

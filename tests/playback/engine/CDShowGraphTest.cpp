@@ -121,9 +121,8 @@ void CDShowGraphTest::buildFollowsStreamsAndSound_data() {
   const QString parser = "CLStreamParseFilter";
   const QString sound = "DirectSound Audio Renderer";
   const QStringList one{"FFDShow Decoder1", "Color Space Convertor 1", "Mixing Renderer9"};
-  const QStringList two{"FFDShow Decoder1",        "FFDShow Decoder2",
-                        "Color Space Convertor 1", "Color Space Convertor 2",
-                        "Mixing Renderer9-1",      "Mixing Renderer9-2"};
+  const QStringList two{"FFDShow Decoder1",        "FFDShow Decoder2",   "Color Space Convertor 1",
+                        "Color Space Convertor 2", "Mixing Renderer9-1", "Mixing Renderer9-2"};
   QTest::newRow("one stream, no sound") << oneNone_ << 0 << 1 << (QStringList{parser} + one) << 0;
   QTest::newRow("one stream, AAC")
       << oneAac_ << 0 << 1 << (QStringList{parser, "COREAAC AUDIO", sound} + one) << 0;
@@ -294,7 +293,8 @@ void CDShowGraphTest::rateIsClampedWhenRunning() {
 void CDShowGraphTest::exactSeekShowsFirstFrameAtOrAfter_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<int>("ms");
-  for (const auto& [name, file] : {std::pair{"P-frames", twoAac_}, std::pair{"B-frames", twoBFrames_}}) {
+  for (const auto& [name, file] :
+       {std::pair{"P-frames", twoAac_}, std::pair{"B-frames", twoBFrames_}}) {
     for (int ms : {0, 1000, 2000, 1500, 1010, 990, 2966, 2999, 3000, 60000}) {
       QTest::newRow(qPrintable(QString("%1 %2 ms").arg(name).arg(ms))) << file << ms;
     }

@@ -30,10 +30,12 @@ QString AddVideoStreamCopy(const QString& source, const QString& target) {
   if (avformat_alloc_output_context2(&out, nullptr, "mp4", target.toUtf8().constData()) < 0) {
     return QStringLiteral("no muxer");
   }
-  std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> outGuard(out, [](AVFormatContext* p) {
-    if (p->pb) avio_closep(&p->pb);
-    avformat_free_context(p);
-  });
+  std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> outGuard(out,
+                                                                        [](AVFormatContext* p) {
+                                                                          if (p->pb)
+                                                                            avio_closep(&p->pb);
+                                                                          avformat_free_context(p);
+                                                                        });
   // Output stream per input stream (audio and video only), plus a copy of the first video.
   std::vector<std::vector<int>> map(in->nb_streams);
   int firstVideo = -1;
