@@ -23,7 +23,7 @@ bool Measure(const char* name, const cardgen::RecordingOptions& options, const Q
     std::fprintf(stderr, "bench_mkcard: %s\n", error.toLocal8Bit().constData());
     return false;
   }
-  const double wallS = wall.nsecsElapsed() / 1e9;
+  const double wallS = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   const double cpuS = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
   std::printf("%s %.3f %s\n", name, wallS * scale, unit);
   std::printf("%s_cpu %.3f %s\n", name, cpuS * scale, unit);

@@ -100,7 +100,7 @@ int main() {
     timer.start();
     RecordFolderScanner scanner;
     const RecordingTable table = scanner.ScanRecordFolder(card + u'/');
-    scanMs.push_back(timer.nsecsElapsed() / 1e6);
+    scanMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     opens = scanner.stats().databaseOpens;
     recordings = static_cast<int>(table.size());
 
@@ -117,7 +117,7 @@ int main() {
         ++files;
       }
     }
-    walkMs.push_back(timer.nsecsElapsed() / 1e6);
+    walkMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     if (files != recordings + 100) std::fprintf(stderr, "scan bench: walk saw %d files\n", files);
   }
 
@@ -130,6 +130,7 @@ int main() {
   std::printf("walk_bare_median %.1f ms\n", walk);
   std::printf("scan_walk_ratio %.1f x\n", scan / walk);
   std::printf("scan_db_opens %lld count\n", opens);
-  std::printf("scan_db_opens_per_recording_folder %.2f count\n", opens / 100.0);
+  std::printf("scan_db_opens_per_recording_folder %.2f count\n",
+              static_cast<double>(opens) / 100.0);
   return recordings == kLevel1 * kLevel2 * kLevel3 * kRecordingsPerFolder ? 0 : 1;
 }

@@ -135,7 +135,8 @@ int64_t UtcMs(std::string_view time, std::string_view date) {
   } else if (time.size() != 6) {
     return GpsFix::kNoTime;
   }
-  int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+  int64_t seconds = DaysFromCivil(year, month, day) * 86400 + int64_t{hour} * 3600 +
+                    int64_t{minute} * 60 + second;
   return seconds * 1000 + millis;
 }
 

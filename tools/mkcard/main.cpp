@@ -175,6 +175,6 @@ int main(int argc, char** argv) {
   if (files.isEmpty()) return Fail(error.toStdString());
   for (const QString& f : files) std::printf("%s\n", f.toLocal8Bit().constData());
   std::fprintf(stderr, "roadlog-mkcard: %lld recordings in %.2f s\n",
-               static_cast<long long>(files.size()), timer.elapsed() / 1000.0);
+               static_cast<long long>(files.size()), static_cast<double>(timer.elapsed()) / 1000.0);
   return 0;
 }

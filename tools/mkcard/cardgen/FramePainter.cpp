@@ -1,6 +1,7 @@
 #include "cardgen/FramePainter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "cardgen/FrameLayout.h"
@@ -20,7 +21,7 @@ constexpr uint8_t kNeutralChroma = 128;
 FramePainter::FramePainter(int width, int height, int cameraIndex)
     : width_(width), height_(height), cameraIndex_(cameraIndex) {
   // Triangle ramp 60..190 so the digits and the strip stand out from it.
-  gradient_.resize(static_cast<size_t>(width + 2 * kGradientPeriod));
+  gradient_.resize(static_cast<size_t>(width) + 2 * kGradientPeriod);
   for (size_t i = 0; i < gradient_.size(); ++i) {
     const int p = static_cast<int>(i % kGradientPeriod);
     const int tri = p < 128 ? p : 255 - p;
@@ -35,7 +36,8 @@ void FramePainter::FillRect(uint8_t* y, int yStride, int x, int y0, int w, int h
   x = std::max(0, x);
   y0 = std::max(0, y0);
   if (x1 <= x) return;
-  for (int row = y0; row < y1; ++row) std::memset(y + row * yStride + x, luma, x1 - x);
+  for (int row = y0; row < y1; ++row)
+    std::memset(y + static_cast<ptrdiff_t>(row) * yStride + x, luma, x1 - x);
 }
 
 void FramePainter::DrawDigit(uint8_t* y, int yStride, int x, int y0, int w, int h,
@@ -66,7 +68,8 @@ void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8
   const int shift = (2 * frameNumber) % kGradientPeriod;
   for (int row = 0; row < height_; ++row) {
     const int offset = (row + shift) % kGradientPeriod;
-    std::memcpy(y + row * yStride, gradient_.data() + offset, static_cast<size_t>(width_));
+    std::memcpy(y + static_cast<ptrdiff_t>(row) * yStride, gradient_.data() + offset,
+                static_cast<size_t>(width_));
   }
   // Chroma: front camera bluish, rear camera reddish.
   const int cw = (width_ + 1) / 2;
@@ -74,8 +77,8 @@ void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8
   const uint8_t uTint = cameraIndex_ == 0 ? 150 : 110;
   const uint8_t vTint = cameraIndex_ == 0 ? 115 : 150;
   for (int row = 0; row < ch; ++row) {
-    std::memset(u + row * uStride, uTint, static_cast<size_t>(cw));
-    std::memset(v + row * vStride, vTint, static_cast<size_t>(cw));
+    std::memset(u + static_cast<ptrdiff_t>(row) * uStride, uTint, static_cast<size_t>(cw));
+    std::memset(v + static_cast<ptrdiff_t>(row) * vStride, vTint, static_cast<size_t>(cw));
   }
 
   // Strip and text boxes get neutral chroma so white and black stay grey on any decoder.
@@ -97,8 +100,10 @@ void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8
   for (int row = boxY / 2; row < std::min(ch, (boxY + boxH) / 2); ++row) {
     const int cx0 = std::max(0, boxX / 2);
     const int cx1 = std::min(cw, (boxX + boxW + 1) / 2);
-    std::memset(u + row * uStride + cx0, kNeutralChroma, static_cast<size_t>(cx1 - cx0));
-    std::memset(v + row * vStride + cx0, kNeutralChroma, static_cast<size_t>(cx1 - cx0));
+    std::memset(u + static_cast<ptrdiff_t>(row) * uStride + cx0, kNeutralChroma,
+                static_cast<size_t>(cx1 - cx0));
+    std::memset(v + static_cast<ptrdiff_t>(row) * vStride + cx0, kNeutralChroma,
+                static_cast<size_t>(cx1 - cx0));
   }
 
   const int timeDigits[6] = {hh / 10, hh % 10, mm / 10, mm % 10, ss / 10, ss % 10};
@@ -138,8 +143,8 @@ void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8
              static_cast<uint8_t>(white ? kLumaWhite : kLumaBlack));
   }
   for (int row = stripTop / 2; row < ch; ++row) {
-    std::memset(u + row * uStride, kNeutralChroma, static_cast<size_t>(cw));
-    std::memset(v + row * vStride, kNeutralChroma, static_cast<size_t>(cw));
+    std::memset(u + static_cast<ptrdiff_t>(row) * uStride, kNeutralChroma, static_cast<size_t>(cw));
+    std::memset(v + static_cast<ptrdiff_t>(row) * vStride, kNeutralChroma, static_cast<size_t>(cw));
   }
 }
 

@@ -332,7 +332,8 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
     for (PacketPtr& p : produced[s].packets) {
       av_packet_rescale_ts(p.get(), produced[s].timeBase, streams[s]->time_base);
       p->stream_index = static_cast<int>(s);
-      items.push_back(Item{p.get(), s, p->dts * av_q2d(streams[s]->time_base)});
+      items.push_back(
+          Item{p.get(), s, static_cast<double>(p->dts) * av_q2d(streams[s]->time_base)});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
