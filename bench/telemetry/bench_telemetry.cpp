@@ -18,6 +18,7 @@ extern "C" {
 
 #include "cardgen/CardGen.h"
 #include "playback/CStreamParseFilter.h"
+#include "playback/FFmpegPtr.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
@@ -29,29 +30,15 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct FormatCloser {
-  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
-
 // Decodes every video frame of the file (all video streams, the decoders' default
 // threading); returns the number of frames, -1 on failure.
 int64_t DecodeAllVideo(const QString& path) {
   AVFormatContext* raw = nullptr;
   if (avformat_open_input(&raw, path.toUtf8().constData(), nullptr, nullptr) < 0) return -1;
-  std::unique_ptr<AVFormatContext, FormatCloser> input(raw);
+  FormatContextPtr input(raw);
   if (avformat_find_stream_info(input.get(), nullptr) < 0) return -1;
 
-  std::vector<CodecPtr> decoders(input->nb_streams);
+  std::vector<CodecContextPtr> decoders(input->nb_streams);
   for (unsigned i = 0; i < input->nb_streams; ++i) {
     const AVCodecParameters* parameters = input->streams[i]->codecpar;
     if (parameters->codec_type != AVMEDIA_TYPE_VIDEO) {
@@ -60,15 +47,15 @@ int64_t DecodeAllVideo(const QString& path) {
     }
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec) return -1;
-    CodecPtr decoder(avcodec_alloc_context3(codec));
+    CodecContextPtr decoder(avcodec_alloc_context3(codec));
     if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0) return -1;
     decoder->thread_count = 0;  // as many threads as the machine has
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return -1;
     decoders[i] = std::move(decoder);
   }
 
-  std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-  std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+  PacketPtr packet(av_packet_alloc());
+  FramePtr frame(av_frame_alloc());
   int64_t frames = 0;
   auto drain = [&](AVCodecContext* decoder) {
     while (avcodec_receive_frame(decoder, frame.get()) == 0) {
@@ -81,7 +68,7 @@ int64_t DecodeAllVideo(const QString& path) {
     if (decoder && avcodec_send_packet(decoder, packet.get()) >= 0) drain(decoder);
     av_packet_unref(packet.get());
   }
-  for (CodecPtr& decoder : decoders) {
+  for (CodecContextPtr& decoder : decoders) {
     if (!decoder) continue;
     avcodec_send_packet(decoder.get(), nullptr);
     drain(decoder.get());
