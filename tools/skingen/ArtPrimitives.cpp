@@ -65,7 +65,7 @@ void DrawLabel(QPainter& p, const QRectF& r, const QString& text, const QColor& 
   font.setBold(bold);
   p.setFont(font);
   p.setPen(colour);
-  p.drawText(r, align, text);
+  p.drawText(r, static_cast<int>(align), text);
 }
 
 void AddButton(ArtList& out, int disabled, int normal, int pressed, int hover, QSize size,

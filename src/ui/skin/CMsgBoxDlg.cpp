@@ -140,8 +140,8 @@ void CMsgBoxDlg::Layout() {
   icon_->show();
 
   first_->SetLabelFont(firstLineFont);
-  first_->SetFormat((centreFirstLine ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-                    Qt::TextWordWrap);
+  first_->SetFormat(static_cast<int>((centreFirstLine ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                     Qt::AlignTop | Qt::TextWordWrap));
   first_->SetText(firstLine);
   first_->setGeometry(76, secondLine.isEmpty() ? 55 : 50, 268, 40);
   first_->setVisible(!firstLine.isEmpty());

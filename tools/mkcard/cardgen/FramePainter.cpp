@@ -21,7 +21,7 @@ constexpr uint8_t kNeutralChroma = 128;
 FramePainter::FramePainter(int width, int height, int cameraIndex)
     : width_(width), height_(height), cameraIndex_(cameraIndex) {
   // Triangle ramp 60..190 so the digits and the strip stand out from it.
-  gradient_.resize(static_cast<size_t>(width) + 2 * kGradientPeriod);
+  gradient_.resize(static_cast<size_t>(width) + 2 * static_cast<size_t>(kGradientPeriod));
   for (size_t i = 0; i < gradient_.size(); ++i) {
     const int p = static_cast<int>(i % kGradientPeriod);
     const int tri = p < 128 ? p : 255 - p;
