@@ -90,8 +90,9 @@ std::optional<double> Degrees(std::string_view field, double limit) {
   double value = NmeaFieldValue(field, &found);
   if (!found || value < 0.0 || value * kCoordinateScale > kLargestScaled) return std::nullopt;
   auto scaled = static_cast<int64_t>(value * kCoordinateScale);
-  double degrees = static_cast<double>(scaled % 1000000) / 60.0 / 10000.0 +
-                   static_cast<double>(scaled / 1000000);
+  const int64_t wholeDegrees = scaled / 1000000;  // the dd part: truncation intended
+  double degrees =
+      static_cast<double>(scaled % 1000000) / 60.0 / 10000.0 + static_cast<double>(wholeDegrees);
   if (degrees > limit) return std::nullopt;
   return degrees;
 }
