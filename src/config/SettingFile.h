@@ -17,7 +17,7 @@ inline constexpr int kSettingFileEnglish = 1;
 
 // The camera writes files of about 2 KB; reading stops after this many bytes, so a huge or
 // endless file cannot hold the reader up.
-inline constexpr qsizetype kMaxSettingFileBytes = 64 * 1024;
+inline constexpr qsizetype kMaxSettingFileBytes = qsizetype{64} * 1024;
 
 // The free texts of the header are cut to this many bytes of the code page.
 inline constexpr int kMaxFreeTextBytes = 63;
