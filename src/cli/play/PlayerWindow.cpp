@@ -46,15 +46,19 @@ void PlayerWindow::ApplyPicture() {
   }
 }
 
+PlayerWindow::Times PlayerWindow::ReadTimes(CDShowGraph& graph) {
+  Times times;
+  graph.GetCurrentPosition(&times.position);
+  graph.GetDuration(&times.duration);
+  return times;
+}
+
 void PlayerWindow::Step(int seconds) {
   CDShowGraph* graph = player_.Graph();
   if (!graph) return;
-  int64_t position = 0;
-  int64_t duration = 0;
-  graph->GetCurrentPosition(&position);
-  graph->GetDuration(&duration);
-  const int64_t target =
-      std::clamp<int64_t>(position / kTicksPerSecond + seconds, 0, duration / kTicksPerSecond);
+  const Times times = ReadTimes(*graph);
+  const int64_t target = std::clamp<int64_t>(times.position / kTicksPerSecond + seconds, 0,
+                                             times.duration / kTicksPerSecond);
   graph->SeekTo(target * kTicksPerSecond);
 }
 
@@ -97,13 +101,10 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 void PlayerWindow::ShowStatus() {
   CDShowGraph* graph = player_.Graph();
   if (!graph) return;
-  int64_t position = 0;
-  int64_t duration = 0;
-  graph->GetCurrentPosition(&position);
-  graph->GetDuration(&duration);
+  const Times times = ReadTimes(*graph);
   status_.setText(QStringLiteral("%1 / %2 s   rate %3   state %4   brightness %5   mirror %6")
-                      .arg(position / 1e7, 0, 'f', 2)
-                      .arg(duration / 1e7, 0, 'f', 2)
+                      .arg(static_cast<double>(times.position) / 1e7, 0, 'f', 2)
+                      .arg(static_cast<double>(times.duration) / 1e7, 0, 'f', 2)
                       .arg(graph->Rate())
                       .arg(graph->GetState())
                       .arg(brightness_)

@@ -21,6 +21,12 @@ class PlayerWindow : public QWidget {
 
  private:
   void ShowStatus();
+  // Position and duration of the open graph in 100 ns units.
+  struct Times {
+    int64_t position = 0;
+    int64_t duration = 0;
+  };
+  static Times ReadTimes(CDShowGraph& graph);
   void Step(int seconds);
   void ApplyPicture();
 
