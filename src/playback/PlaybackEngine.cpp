@@ -192,6 +192,16 @@ void PlaybackEngine::Repaint() {
 
 bool PlaybackEngine::IsSettled() const { return !demuxer_->SeekPending() && !held_; }
 
+void PlaybackEngine::SetSettledCallback(std::function<void()> callback) {
+  std::lock_guard lock(settledMutex_);
+  onSettled_ = std::move(callback);
+}
+
+void PlaybackEngine::NotifySettled() {
+  std::lock_guard lock(settledMutex_);
+  if (onSettled_) onSettled_();
+}
+
 PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
 
 void PlaybackEngine::Wake() {
@@ -241,6 +251,7 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
 }
 
 void PlaybackEngine::PresenterLoop() {
+  bool wasSettled = false;
   while (!abort_) {
     bool becameActive = false;
     bool anyActive = false;
@@ -265,6 +276,9 @@ void PlaybackEngine::PresenterLoop() {
       }
     }
     ReleaseHoldWhenShown(anyActive);
+    const bool settled = IsSettled();
+    if (settled && !wasSettled) NotifySettled();
+    wasSettled = settled;
     std::unique_lock lock(wakeMutex_);
     wake_.wait_for(lock, wait);
   }

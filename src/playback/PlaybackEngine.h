@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,6 +58,10 @@ class PlaybackEngine {
   void Repaint();
   // True once the last seek (or open) has its pictures on screen.
   bool IsSettled() const;
+  // Any thread. callback runs on the presenter thread each time the engine becomes settled
+  // (it may come late for an earlier seek: a waiter checks IsSettled again); empty for none.
+  // Returns only when no call of the previous callback is in progress.
+  void SetSettledCallback(std::function<void()> callback);
   PresentStats Stats() const;
 
  private:
@@ -69,6 +74,7 @@ class PlaybackEngine {
   void Wake();
   // Holds the clock until the pictures of the next serial are on screen (holdMutex_ held).
   void HoldLocked();
+  void NotifySettled();
 
   std::unique_ptr<Demuxer> demuxer_;
   std::vector<int> videoStreams_;
@@ -92,6 +98,8 @@ class PlaybackEngine {
   std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
   std::mutex wakeMutex_;
   std::condition_variable wake_;
+  std::mutex settledMutex_;  // a callback being replaced is never running
+  std::function<void()> onSettled_;
   std::atomic<int64_t> shown_{0};
   std::atomic<int64_t> late_{0};
   std::atomic<int64_t> dropped_{0};
