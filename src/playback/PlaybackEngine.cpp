@@ -120,6 +120,9 @@ void PlaybackEngine::Seek(int64_t ticks) {
     HoldLocked();
     demuxer_->RequestSeek(ticks, ticks);
   }
+  // Counted after the seek is requested, so the presenter never pairs the new count with
+  // the settled state of before.
+  ++seeks_;
   UpdateSoundPlaying();
   Wake();
 }
@@ -251,7 +254,7 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
 }
 
 void PlaybackEngine::PresenterLoop() {
-  bool wasSettled = false;
+  int64_t notifiedSeeks = -1;  // none yet: the open's pictures are the first news
   while (!abort_) {
     bool becameActive = false;
     bool anyActive = false;
@@ -276,9 +279,12 @@ void PlaybackEngine::PresenterLoop() {
       }
     }
     ReleaseHoldWhenShown(anyActive);
-    const bool settled = IsSettled();
-    if (settled && !wasSettled) NotifySettled();
-    wasSettled = settled;
+    // Once per settling: a seek that comes and settles between two rounds is still told.
+    const int64_t seeks = seeks_;
+    if (seeks != notifiedSeeks && IsSettled()) {
+      notifiedSeeks = seeks;
+      NotifySettled();
+    }
     std::unique_lock lock(wakeMutex_);
     wake_.wait_for(lock, wait);
   }

@@ -58,9 +58,10 @@ class PlaybackEngine {
   void Repaint();
   // True once the last seek (or open) has its pictures on screen.
   bool IsSettled() const;
-  // Any thread. callback runs on the presenter thread each time the engine becomes settled
-  // (it may come late for an earlier seek: a waiter checks IsSettled again); empty for none.
-  // Returns only when no call of the previous callback is in progress.
+  // Any thread. callback runs on the presenter thread once the open's pictures, and then
+  // each seek's (or a run of quick seeks'), are on screen; it may come just after a newer
+  // seek began, so a waiter checks IsSettled again. Empty for none. Returns only when no
+  // call of the previous callback is in progress.
   void SetSettledCallback(std::function<void()> callback);
   PresentStats Stats() const;
 
@@ -98,7 +99,8 @@ class PlaybackEngine {
   std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
   std::mutex wakeMutex_;
   std::condition_variable wake_;
-  std::mutex settledMutex_;  // a callback being replaced is never running
+  std::atomic<int64_t> seeks_{0};  // seeks requested since the start
+  std::mutex settledMutex_;        // a callback being replaced is never running
   std::function<void()> onSettled_;
   std::atomic<int64_t> shown_{0};
   std::atomic<int64_t> late_{0};
