@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MainWindowMock.h"
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/CColorToolTip.h"
 #include "ui/skin/CMsgBoxDlg.h"

@@ -10,7 +10,7 @@
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "ui/main/DirectPlayback.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinBitmaps.h"

@@ -4,7 +4,7 @@
 
 #include "library/window/CLoadRecDlg.h"
 #include "library/window/CRecListDlg.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "ui/main/CAboutDlg.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/MainTexts.h"

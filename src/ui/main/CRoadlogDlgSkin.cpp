@@ -1,7 +1,7 @@
 // The main window's skin: its controls built from the layout table, and the control states.
 #include "library/window/CRecListDlg.h"
-#include "playback/CNimVideoView.h"
-#include "telemetry/CMySliderCtrl.h"
+#include "playback/window/CNimVideoView.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/main/MainTexts.h"
