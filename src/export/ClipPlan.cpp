@@ -132,6 +132,11 @@ ClipPlan PlanClip(const std::vector<DriveRecording>& recordings, int first, cons
     return Fail(QStringLiteral("cannot read %1: not a readable recording").arg(Name(head.path)));
 
   const int64_t fromMs = from.wallClock ? MsAfterStart(head, from.ms) : from.ms;
+  // A time of day a little before the recording reads as almost a day after its start.
+  if (from.wallClock && fromMs > kMsPerDay / 2) {
+    return Fail(QStringLiteral("--from %1 is before the recording starts (%2)")
+                    .arg(WallClockText(from.ms), planner.Wall(first, 0)));
+  }
   const int64_t toMs = to.wallClock ? MsAfterStart(head, to.ms) : to.ms;
   if (toMs <= fromMs) {
     return Fail(QStringLiteral("--to (%1) must be after --from (%2)")
