@@ -71,7 +71,8 @@ ExportResult ClipExporter::Export(const ClipPlan& plan, const ExportSettings& se
   {
     // Closed before the temporary file is renamed or removed.
     ExportOutput output;
-    if (!output.Create(temp.TempPath(), &result.error)) {
+    // A copy keeps the camera's order (index last): moving it would write the file twice.
+    if (!output.Create(temp.TempPath(), !settings.copy, &result.error)) {
       result.status = ExportResult::Status::kWriteFailed;
       return result;
     }

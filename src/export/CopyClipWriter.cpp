@@ -72,6 +72,7 @@ class CopyWriter {
   }
 
   bool Setup(const ExportInput& input) {
+    run_.output.SetInOrder();
     for (int index : CopiedStreams(input)) {
       const AVStream* in = input.Stream(index);
       AVStream* out = run_.output.AddStream();
@@ -118,7 +119,7 @@ class CopyWriter {
   bool WritePiece(const ClipPiece& piece, bool first, bool last, ClipPiece* written) {
     ExportInput input;
     QString error;
-    if (!OpenExportInput(piece.path, &input, &error))
+    if (!OpenExportInput(piece.path, &input, &error, false))
       return Fail(ExportResult::Status::kReadFailed, error);
     if (first && !Setup(input)) return false;
     const std::vector<int> streams = CopiedStreams(input);

@@ -9,9 +9,17 @@ QString AvErrorText(int code) {
   return QString::fromLocal8Bit(text);
 }
 
-bool OpenExportInput(const QString& path, ExportInput* input, QString* error) {
+bool OpenExportInput(const QString& path, ExportInput* input, QString* error, bool decodeProbe) {
   const QString name = QFileInfo(path).fileName();
-  AVFormatContext* raw = nullptr;
+  AVFormatContext* raw = avformat_alloc_context();
+  if (!raw) {
+    *error = QStringLiteral("out of memory");
+    return false;
+  }
+  // Without decoding, the packets are copied as the container holds them: its sample
+  // tables give their times and keyframe flags, so no parser needs to look into them.
+  if (!decodeProbe) raw->flags |= AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN;
+  // On failure avformat_open_input frees the context itself.
   const int opened =
       avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr);
   if (opened < 0) {
@@ -19,7 +27,7 @@ bool OpenExportInput(const QString& path, ExportInput* input, QString* error) {
     return false;
   }
   input->format.reset(raw);
-  if (const int info = avformat_find_stream_info(raw, nullptr); info < 0) {
+  if (const int info = decodeProbe ? avformat_find_stream_info(raw, nullptr) : 0; info < 0) {
     *error = QStringLiteral("cannot read %1: %2").arg(name, AvErrorText(info));
     return false;
   }
@@ -51,7 +59,8 @@ ExportOutput::~ExportOutput() {
   avformat_free_context(format_);
 }
 
-bool ExportOutput::Create(const QString& path, QString* error) {
+bool ExportOutput::Create(const QString& path, bool indexFirst, QString* error) {
+  indexFirst_ = indexFirst;
   // The path is kept: moving the index to the front reopens the file by it.
   const int made =
       avformat_alloc_output_context2(&format_, nullptr, "mp4", QFile::encodeName(path).constData());
@@ -73,7 +82,7 @@ bool ExportOutput::WriteHeader(QString* error) {
   AVDictionary* options = nullptr;
   // The index goes before the media data, so a clip starts playing at once when it is
   // streamed or opened from a web page.
-  av_dict_set(&options, "movflags", "+faststart", 0);
+  if (indexFirst_) av_dict_set(&options, "movflags", "+faststart", 0);
   const int written = avformat_write_header(format_, &options);
   av_dict_free(&options);
   if (written < 0) {
@@ -84,7 +93,8 @@ bool ExportOutput::WriteHeader(QString* error) {
 }
 
 bool ExportOutput::Write(AVPacket* packet, QString* error) {
-  const int written = av_interleaved_write_frame(format_, packet);
+  const int written =
+      interleave_ ? av_interleaved_write_frame(format_, packet) : av_write_frame(format_, packet);
   const int ioError = format_->pb ? format_->pb->error : 0;
   if (written < 0 || ioError < 0) {
     *error = QStringLiteral("cannot write the clip: %1")

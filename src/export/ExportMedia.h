@@ -38,7 +38,10 @@ struct ExportInput {
 };
 
 // Opens path; false with *error (a message naming the file) when it cannot be read.
-bool OpenExportInput(const QString& path, ExportInput* input, QString* error);
+// `decodeProbe` lets libavformat decode the first frames to learn what the container does
+// not say (needed before decoding; a copy needs only the container's own description).
+bool OpenExportInput(const QString& path, ExportInput* input, QString* error,
+                     bool decodeProbe = true);
 
 // The MP4 file being written, over a temporary file's path. Closes (without a trailer) and
 // leaves the temporary file to its owner when destroyed before Finish.
@@ -49,7 +52,8 @@ class ExportOutput {
   ExportOutput(const ExportOutput&) = delete;
   ExportOutput& operator=(const ExportOutput&) = delete;
 
-  bool Create(const QString& path, QString* error);
+  // `indexFirst` moves the index before the media data when the file is finished.
+  bool Create(const QString& path, bool indexFirst, QString* error);
   AVFormatContext* Context() const { return format_; }
   AVStream* AddStream();
   bool WriteHeader(QString* error);
@@ -59,6 +63,13 @@ class ExportOutput {
 
  private:
   AVFormatContext* format_ = nullptr;
+  bool indexFirst_ = true;
+  bool interleave_ = true;
+
+ public:
+  // Packets already come in file order (a copy): write them as they come, without the
+  // muxer's interleaving queue.
+  void SetInOrder() { interleave_ = false; }
 };
 
 // The context of one export run.
