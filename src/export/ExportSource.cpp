@@ -47,10 +47,14 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
   } else if (info.isFile()) {
     const QString path = info.absoluteFilePath();
     if (IsRecordingName(info.fileName())) {
-      // The drive may go on in the recordings beside it.
+      // The drive may go on in the recordings beside it: regular files only, as the
+      // viewer's scan takes them (the recording given may itself be a link).
       const QDir folder = info.absoluteDir();
-      for (const QString& name : folder.entryList(QDir::Files))
-        if (IsRecordingName(name)) recordings.push_back(Recording(folder.filePath(name)));
+      recordings.push_back(Recording(path));
+      for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
+        const QString sibling = folder.filePath(name);
+        if (IsRecordingName(name) && sibling != path) recordings.push_back(Recording(sibling));
+      }
       SortByStart(recordings);
     } else {
       recordings.push_back(Recording(path));
