@@ -9,7 +9,7 @@ namespace {
 
 bool WritePicture(WorkFolder& folder, const QString& name, const QImage& picture, bool bmp24,
                   QString* error) {
-  const QString path = folder.filePath(name);
+  const QString path = folder.FilePath(name);
   if (picture.isNull()) {
     QFile::remove(path);
     return true;
@@ -22,7 +22,7 @@ bool WritePicture(WorkFolder& folder, const QString& name, const QImage& picture
 
 QString WriteReportFiles(WorkFolder& folder, const ReportPageInputs& inputs, const QImage& front,
                          const QImage& rear, const QImage& map, QString* error) {
-  if (!folder.isValid()) {
+  if (!folder.IsValid()) {
     if (error) *error = QStringLiteral("The work folder could not be created");
     return QString();
   }
@@ -32,7 +32,7 @@ QString WriteReportFiles(WorkFolder& folder, const ReportPageInputs& inputs, con
       !WritePicture(folder, kReportMapPicture, map, true, error)) {
     return QString();
   }
-  const QString page = folder.filePath(kReportPageFileName);
+  const QString page = folder.FilePath(kReportPageFileName);
   if (!WriteReportPage(page, inputs, error)) return QString();
   return page;
 }

@@ -16,7 +16,7 @@
 #include "config/SettingFile.h"
 #include "config/TimeFile.h"
 #include "config/VersionText.h"
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/main/MessageBoxes.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CSkinStatic.h"

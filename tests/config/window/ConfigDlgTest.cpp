@@ -12,7 +12,7 @@
 #include "config/ConfigDialogTexts.h"
 #include "config/SettingFile.h"
 #include "config/window/CConfigDlg.h"
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CxSkinButton.h"
