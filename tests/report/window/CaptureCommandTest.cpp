@@ -7,6 +7,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "ReportWindowTests.h"
 #include "report/BusyFlag.h"
 #include "report/window/CaptureCommand.h"
 #include "ui/MessageBoxWatcher.h"
@@ -150,5 +151,6 @@ void CaptureCommandTest::busyFlagIgnoresCommandsUntilItsTimerClearsIt() {
   QVERIFY(busy.TryStart(BusyFlag::kPrintMs));
 }
 
-QTEST_MAIN(CaptureCommandTest)
+QObject* NewCaptureCommandTest() { return new CaptureCommandTest; }
+
 #include "CaptureCommandTest.moc"

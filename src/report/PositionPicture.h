@@ -2,6 +2,6 @@
 
 #include <QImage>
 
-// The report's map picture when no map can be drawn (no window, no map tiles): a 300 × 450
+// The report's map picture when no map window can draw one (no window, no map tiles): a 300 × 450
 // plate with a position mark and the coordinates.
 QImage DrawPositionPicture(double latitude, double longitude);

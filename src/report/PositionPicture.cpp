@@ -1,4 +1,4 @@
-#include "PositionPicture.h"
+#include "report/PositionPicture.h"
 
 #include <QPainter>
 
