@@ -101,6 +101,8 @@ class CConfigDlg : public QDialog {
   CSkinStatic* AddLabel(const QString& text, const QRect& geometry, bool title = false);
   CxSkinButton* AddButton(int id, const QString& caption, const QRect& geometry);
   void AddSlider(int id, const QRect& slider, const QRect& valueText);
+  CxSkinButton* AddChoiceButton(int id, const QString& caption, const QRect& geometry,
+                                bool chosenLook);
   void AddChoiceGroup(int ConfigRecord::*member, std::vector<int> ids, const QString* captions,
                       int x, int y, int width);
   CSkinEdit* AddTextField(int id, const QRect& geometry, bool readOnly, int maxLength);
