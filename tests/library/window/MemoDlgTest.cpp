@@ -56,6 +56,7 @@ void MemoDlgTest::exactlyTheLimitIsStored() {
   Type(dialog, full);
   QCOMPARE(dialog.ByteCount(), 300);
   QCOMPARE(dialog.CountText(), QStringLiteral("メモ  (300 / 300)"));
+  dialog.grab().save(QStringLiteral(ROADLOG_BINARY_DIR "/memo-dialog.png"));
   dialog.Button(CMemoDlg::kOkId)->click();
   QVERIFY(boxes.texts.isEmpty());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
