@@ -32,7 +32,7 @@ QString WriteReportFiles(WorkFolder& folder, const ReportPageInputs& inputs, con
       !WritePicture(folder, kReportMapPicture, map, true, error)) {
     return QString();
   }
-  const QString page = folder.FilePath(kReportPageFileName);
+  QString page = folder.FilePath(kReportPageFileName);
   if (!WriteReportPage(page, inputs, error)) return QString();
   return page;
 }

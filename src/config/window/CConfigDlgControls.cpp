@@ -65,8 +65,8 @@ CSkinStatic* CConfigDlg::AddLabel(const QString& text, const QRect& geometry, bo
     font.setPixelSize(14);
   }
   label->SetLabelFont(font);
-  label->SetFormat((title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) |
-                   Qt::TextSingleLine);
+  const Qt::Alignment align = title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+  label->SetFormat(static_cast<int>(align.toInt()) | Qt::TextSingleLine);
   connect(label, &CSkinStatic::dragRequested, this, &CConfigDlg::StartDrag);
   return label;
 }

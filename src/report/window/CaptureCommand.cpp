@@ -26,7 +26,7 @@ CaptureCommand::CaptureCommand(IMessageBoxOwner* boxOwner, int languageIndex, QS
 }
 
 CaptureResult CaptureCommand::Run(const QImage& front, const QImage& rear, const QDateTime& when) {
-  const CaptureResult result = WriteCapture(folder_, when, front, rear);
+  CaptureResult result = WriteCapture(folder_, when, front, rear);
   switch (result.status) {
     case CaptureResult::kNoPicture:
       break;
