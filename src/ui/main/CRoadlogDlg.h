@@ -87,6 +87,9 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   // image (0..87) and the texts (time, name, speed, distance, average and maximum).
   void ShowGauge(int index);
   void SetStaticText(mainlayout::StaticRole role, const QString& text);
+  // What the open recording's telemetry and information database brought: bookmark flags
+  // (the bookmark buttons), the memo (display and memo button).
+  void SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo);
   // A map window's page has loaded: from now on the maps follow the window when it moves.
   void MapPageReady() { ++readyCounter_; }
 
@@ -190,6 +193,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   bool shutDown_ = false;
   bool muted_ = false;
   bool memoRead_ = false;
+  bool hasBookmarks_ = false;
   int lastPlayState_ = IMainPlayback::kNone;
   int currentRow_ = -1;
   int selectedRow_ = -1;

@@ -204,6 +204,8 @@ void CRoadlogDlg::SetControlState(ControlState state) {
   state_ = state;
   if (state == ControlState::Idle || state == ControlState::Loading) {
     positionTimer_.stop();
+    hasBookmarks_ = false;
+    memoRead_ = false;
     duration_ = -1;
     recordIndex_ = -1;
     seekPosition_ = 0;
@@ -237,13 +239,21 @@ void CRoadlogDlg::ApplyControlLooks() {
   context.state = state_;
   context.busy = busy_;
   context.fullScreenVisible = hooks_.video && hooks_.video->FullScreenVisible();
-  context.hasBookmarks = false;  // bookmark flags come with the recording's telemetry
+  context.hasBookmarks = hasBookmarks_;
+  context.memoRead = memoRead_;
   for (const ControlLook& look : ControlLooks(context)) {
     CxSkinButton* button = Button(look.id);
     if (!button) continue;
     if (look.visible) button->setVisible(*look.visible);
     if (look.enabled) button->setEnabled(*look.enabled);
   }
+}
+
+void CRoadlogDlg::SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo) {
+  hasBookmarks_ = hasBookmarks;
+  memoRead_ = memoRead;
+  memoDisplay_->SetText(memo);
+  ApplyControlLooks();
 }
 
 void CRoadlogDlg::ResetDisplays(ControlState) {
