@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "library/RecEntry.h"
+#include "library/RecordList.h"
 
 class QThread;
 
 // Runs the viewer's folder scan (RecordFolderScanner with its upkeep of the information
 // databases) on a worker thread, so the window keeps drawing while a large card is read.
-// The table arrives through `finished` on the thread that owns this object. A cancelled
+// The worker also builds the list rows a freshly loaded folder shows (every type listed,
+// oldest first), so a card of thousands of recordings costs the window no time either.
+// The result arrives through `finished` on the thread that owns this object. A cancelled
 // scan runs to its end in the background (its database upkeep is never cut short) and its
 // result is dropped. The destructor waits for scans still running.
 // Threads: every method is for the owner's (user-interface) thread.
@@ -22,14 +25,25 @@ class RecordFolderLoad : public QObject {
   explicit RecordFolderLoad(QObject* parent = nullptr);
   ~RecordFolderLoad() override;
 
-  // Starts scanning recordingFolder (ending with "/"); a scan still running is cancelled.
-  void Start(const QString& recordingFolder);
+  // The list a loaded folder starts with: normal and event recordings, oldest first.
+  static constexpr TypeFilters kStartFilters{true, true, false};
+  static constexpr bool kStartAscending = true;
+
+  struct Result {
+    RecordingTable table;
+    RecordListView view;  // ShowRecordList of the table with the start filters and order
+  };
+
+  // Starts scanning recordingFolder (ending with "/"), the list texts in languageIndex; a
+  // scan still running is cancelled.
+  void Start(const QString& recordingFolder, int languageIndex);
   // Drops the result of the running scan; finished is not emitted for it.
   void Cancel();
   bool IsRunning() const { return running_; }
 
  signals:
-  void finished(const RecordingTable& table);
+  // The result stays valid until the next Start.
+  void finished(const std::shared_ptr<Result>& result);
 
  private:
   void Reap(QThread* thread);

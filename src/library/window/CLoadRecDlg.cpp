@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include "app/Language.h"
-#include "library/RecordFolderLoad.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -90,14 +89,14 @@ void CLoadRecDlg::showEvent(QShowEvent* event) {
   started_ = true;
   setCursor(Qt::BusyCursor);
   animation_.start();
-  load_->Start(recordingFolder_);
+  load_->Start(recordingFolder_, languageIndex_);
 }
 
-void CLoadRecDlg::Finished(const RecordingTable& table) {
+void CLoadRecDlg::Finished(const std::shared_ptr<RecordFolderLoad::Result>& result) {
   animation_.stop();
   unsetCursor();
-  if (!table.empty()) {
-    table_ = table;
+  if (!result->table.empty()) {
+    result_ = result;
     accept();
     return;
   }

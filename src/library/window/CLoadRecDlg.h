@@ -4,17 +4,18 @@
 #include <QFont>
 #include <QPixmap>
 #include <QTimer>
+#include <memory>
 
-#include "library/RecEntry.h"
+#include "library/RecordFolderLoad.h"
 
 class CxSkinButton;
 class CSkinStatic;
-class RecordFolderLoad;
 
 // The loading dialog: a small modal box over the main window while a folder is read. The
 // scan runs on a worker thread (RecordFolderLoad), so the box keeps drawing its moving bar;
 // Cancel or Esc stop waiting for it. Accepted when the folder holds at least one recording
-// (Table() has them); when it holds none the box says so and closes with Enter, Esc or OK.
+// (Result() has them and their list rows); when it holds none the box says so and closes
+// with Enter, Esc or OK.
 class CLoadRecDlg : public QDialog {
   Q_OBJECT
 
@@ -28,7 +29,8 @@ class CLoadRecDlg : public QDialog {
   CLoadRecDlg(QWidget* owner, RecordFolderLoad* load, QString recordingFolder, int languageIndex,
               const QFont& font);
 
-  const RecordingTable& Table() const { return table_; }
+  // The scan's table and list rows; null unless accepted.
+  std::shared_ptr<RecordFolderLoad::Result> Result() const { return result_; }
   bool NothingFound() const { return nothingFound_; }
   CSkinStatic* TextLabel() const { return text_; }
   CxSkinButton* Button() const { return button_; }
@@ -43,7 +45,7 @@ class CLoadRecDlg : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void Finished(const RecordingTable& table);
+  void Finished(const std::shared_ptr<RecordFolderLoad::Result>& result);
   void CancelLoading();
   void StartDrag();
 
@@ -58,5 +60,5 @@ class CLoadRecDlg : public QDialog {
   int animationStep_ = 0;
   bool started_ = false;
   bool nothingFound_ = false;
-  RecordingTable table_;
+  std::shared_ptr<RecordFolderLoad::Result> result_;
 };

@@ -83,6 +83,13 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   const QFont& Font(skin::FontRole role) const;
   // The place a companion child window (graph) takes: parented and moved into the window.
   void AdoptGraphWindow(QWidget* graph);
+  // What the playback controller shows through the window's own controls: the speed gauge
+  // image (0..87) and the texts (time, name, speed, distance, average and maximum).
+  void ShowGauge(int index);
+  void SetStaticText(mainlayout::StaticRole role, const QString& text);
+  // What the open recording's telemetry and information database brought: bookmark flags
+  // (the bookmark buttons), the memo (display and memo button).
+  void SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo);
   // A map window's page has loaded: from now on the maps follow the window when it moves.
   void MapPageReady() { ++readyCounter_; }
 
@@ -115,10 +122,8 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void SetControlState(ControlState state);
   void ApplyControlLooks();
   void ResetDisplays(ControlState state);
-  void ShowGauge(int index);
   void MoveSliderThumbs();
   void SetCameraLabel();
-  void SetStaticText(mainlayout::StaticRole role, const QString& text);
 
   // Window commands (CRoadlogDlgCommands.cpp).
   void OnClose();
@@ -180,14 +185,15 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   QString recordingFolder_;
   RecordingTable table_;
   RecordListView listView_;
-  TypeFilters filters_{true, true, false};
-  bool ascending_ = true;
+  TypeFilters filters_ = RecordFolderLoad::kStartFilters;
+  bool ascending_ = RecordFolderLoad::kStartAscending;
 
   ControlState state_ = ControlState::Idle;
   bool busy_ = false;
   bool shutDown_ = false;
   bool muted_ = false;
   bool memoRead_ = false;
+  bool hasBookmarks_ = false;
   int lastPlayState_ = IMainPlayback::kNone;
   int currentRow_ = -1;
   int selectedRow_ = -1;

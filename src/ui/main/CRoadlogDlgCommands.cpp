@@ -131,14 +131,18 @@ bool CRoadlogDlg::LoadFolder(const QString& folder) {
   recordingFolder_ = FolderWithSeparator(folder);
   SetControlState(ControlState::Idle);
   CLoadRecDlg dialog(this, &folderLoad_, recordingFolder_, language_, Font(skin::FontRole::A));
-  const bool found = dialog.exec() == QDialog::Accepted;
-  table_ = found ? dialog.Table() : RecordingTable();
-  if (!found) {
+  if (dialog.exec() != QDialog::Accepted) {
+    table_.clear();
     ShowList();
     return false;
   }
+  // The worker built the rows too; the window only swaps them in.
+  const std::shared_ptr<RecordFolderLoad::Result> result = dialog.Result();
+  table_ = std::move(result->table);
   SetControlState(ControlState::Loading);
-  ShowList();
+  listView_ = std::move(result->view);
+  currentRow_ = listView_.currentRow;
+  recList_->ShowRows(listView_);
   if (hooks_.maps) {
     hooks_.maps->ShowMarker();
     hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);

@@ -196,7 +196,9 @@ void CRoadlogDlg::PollPosition() {
   ShowTime(currentSecond_);
   if (duration_ > 0) {
     seekPosition_ = currentSecond_ * mainlayout::FindSlider(id::kSeekSlider).rangeMax / duration_;
-    Slider(id::kSeekSlider)->SetPos(seekPosition_);
+    CMySliderCtrl* seek = Slider(id::kSeekSlider);
+    seek->SetPos(seekPosition_);
+    seek->SetValue(seekPosition_);
   }
   // The recordings play one after another in list order.
   if (duration_ >= 0 && currentSecond_ >= duration_) OnFileStep(1);

@@ -92,23 +92,25 @@ void CRoadlogDlg::BuildTexts() {
 }
 
 void CRoadlogDlg::BuildGauge() {
-  // All needles are made once; the gauge moves by showing one and hiding the one shown.
-  for (int k = 0; k < skin::bitmap::kGaugeNeedles; ++k) {
-    auto* needle = new CxSkinButton(this);
-    const int picture = skin::bitmap::GaugeNeedle(k);
-    needle->SetSkin(picture, 0, 0, picture, skin::bitmap::GaugeMask(k));
-    needle->move(mainlayout::kGauge.x, mainlayout::kGauge.y);
-    needle->setEnabled(false);
-    needle->hide();
-    gauge_.push_back(needle);
-  }
+  gauge_.assign(skin::bitmap::kGaugeNeedles, nullptr);
   ShowGauge(0);
 }
 
 void CRoadlogDlg::ShowGauge(int index) {
   gaugeIndex_ = std::clamp(index, 0, skin::bitmap::kGaugeNeedles - 1);
   if (shownGauge_ == gaugeIndex_) return;
-  gauge_[static_cast<size_t>(gaugeIndex_)]->show();
+  // Each needle is a window of its own shape, made the first time the gauge reaches it
+  // (shaping all of them would double the start-up time) and kept; the gauge moves by
+  // showing one needle and hiding the one shown.
+  CxSkinButton*& needle = gauge_[static_cast<size_t>(gaugeIndex_)];
+  if (!needle) {
+    needle = new CxSkinButton(this);
+    const int picture = skin::bitmap::GaugeNeedle(gaugeIndex_);
+    needle->SetSkin(picture, 0, 0, picture, skin::bitmap::GaugeMask(gaugeIndex_));
+    needle->move(mainlayout::kGauge.x, mainlayout::kGauge.y);
+    needle->setEnabled(false);
+  }
+  needle->show();
   if (shownGauge_ >= 0) gauge_[static_cast<size_t>(shownGauge_)]->hide();
   shownGauge_ = gaugeIndex_;
 }
@@ -202,6 +204,8 @@ void CRoadlogDlg::SetControlState(ControlState state) {
   state_ = state;
   if (state == ControlState::Idle || state == ControlState::Loading) {
     positionTimer_.stop();
+    hasBookmarks_ = false;
+    memoRead_ = false;
     duration_ = -1;
     recordIndex_ = -1;
     seekPosition_ = 0;
@@ -213,8 +217,8 @@ void CRoadlogDlg::SetControlState(ControlState state) {
     currentRow_ = -1;
     rateIndex_ = maintext::kNormalRateIndex;
     buttons_.at(id::kNormalSpeed)->setText(QString::fromLatin1(maintext::kRateLabels[rateIndex_]));
-    filters_ = {true, true, false};
-    ascending_ = true;
+    filters_ = RecordFolderLoad::kStartFilters;
+    ascending_ = RecordFolderLoad::kStartAscending;
     if (hooks_.maps) hooks_.maps->Hide();
   }
   const CompanionLook companions = CompanionLooks(state);
@@ -235,13 +239,21 @@ void CRoadlogDlg::ApplyControlLooks() {
   context.state = state_;
   context.busy = busy_;
   context.fullScreenVisible = hooks_.video && hooks_.video->FullScreenVisible();
-  context.hasBookmarks = false;  // bookmark flags come with the recording's telemetry
+  context.hasBookmarks = hasBookmarks_;
+  context.memoRead = memoRead_;
   for (const ControlLook& look : ControlLooks(context)) {
     CxSkinButton* button = Button(look.id);
     if (!button) continue;
     if (look.visible) button->setVisible(*look.visible);
     if (look.enabled) button->setEnabled(*look.enabled);
   }
+}
+
+void CRoadlogDlg::SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo) {
+  hasBookmarks_ = hasBookmarks;
+  memoRead_ = memoRead;
+  memoDisplay_->SetText(memo);
+  ApplyControlLooks();
 }
 
 void CRoadlogDlg::ResetDisplays(ControlState) {

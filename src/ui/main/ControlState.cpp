@@ -70,6 +70,7 @@ std::vector<ControlLook> ControlLooks(const ControlContext& context) {
   set(id::kCapture, std::nullopt, open && !context.fullScreenVisible && !context.busy);
   set(id::kPrint, std::nullopt, open && !context.fullScreenVisible && !context.busy);
   for (int controlId : kOpenOnly) set(controlId, std::nullopt, open);
+  if (open) set(id::kMemo, std::nullopt, context.memoRead);
   set(id::kPrevBookmark, std::nullopt, open && context.hasBookmarks);
   set(id::kNextBookmark, std::nullopt, open && context.hasBookmarks);
   for (int controlId : kListButtons) set(controlId, std::nullopt, state != ControlState::Idle);

@@ -18,6 +18,7 @@ struct ControlContext {
   bool busy = false;               // a capture or print is in progress
   bool fullScreenVisible = false;  // the full-screen window is shown
   bool hasBookmarks = false;       // the open recording has bookmark flags
+  bool memoRead = false;           // the open recording's memo has been read
 };
 
 // One control's look: visible and enabled, each left unchanged when empty.

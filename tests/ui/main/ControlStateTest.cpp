@@ -20,7 +20,7 @@ constexpr ControlContext kIdle{ControlState::Idle};
 constexpr ControlContext kLoading{ControlState::Loading};
 constexpr ControlContext kPlaying{ControlState::Playing};
 constexpr ControlContext kPaused{ControlState::Paused};
-constexpr ControlContext kPlayingBookmarks{ControlState::Playing, false, false, true};
+constexpr ControlContext kPlayingBookmarks{ControlState::Playing, false, false, true, true};
 constexpr ControlContext kPlayingFullScreen{ControlState::Playing, false, true, true};
 constexpr ControlContext kPlayingBusy{ControlState::Playing, true, false, false};
 
@@ -52,7 +52,8 @@ const Row kRows[] = {
     {"playing step", kPlaying, id::kStepForward, -1, 1},
     {"playing without bookmarks", kPlaying, id::kNextBookmark, -1, 0},
     {"playing with bookmarks", kPlayingBookmarks, id::kPrevBookmark, -1, 1},
-    {"playing memo untouched", kPlaying, id::kMemo, -1, -1},
+    {"playing memo not read yet", kPlaying, id::kMemo, -1, 0},
+    {"playing memo read", kPlayingBookmarks, id::kMemo, -1, 1},
     {"paused play", kPaused, id::kPlay, 1, 1},
     {"paused pause", kPaused, id::kPause, 0, 1},
     {"paused full screen", kPaused, id::kFullScreen, -1, 1},
@@ -87,7 +88,7 @@ TEST(ControlState, LooksByState) {
 TEST(ControlState, EachControlOnce) {
   for (ControlState state :
        {ControlState::Idle, ControlState::Loading, ControlState::Playing, ControlState::Paused}) {
-    const auto looks = ControlLooks({state, true, true, true});
+    const auto looks = ControlLooks({state, true, true, true, true});
     for (size_t i = 0; i < looks.size(); ++i) {
       for (size_t j = i + 1; j < looks.size(); ++j) EXPECT_NE(looks[i].id, looks[j].id);
     }

@@ -56,6 +56,7 @@ class MainWindowTest : public QObject {
   void commandsRefusedWhileBusy();
   void enterAndEscNeverClose();
   void closeQuestionAnsweredBothWays();
+  void cancelledScanIsDropped();
 
  private:
   std::unique_ptr<CRoadlogDlg> MakeWindow();
@@ -316,6 +317,24 @@ void MainWindowTest::closeQuestionAnsweredBothWays() {
   QCOMPARE(finished.size(), 1);
   QVERIFY(!window_->isVisible());
   QCOMPARE(ReadProfileString(settings_, "SYSTEM", "VOLUME"), QString::number(volume));
+}
+
+// A scan cancelled (or replaced by a new one) never reports: only the last one started does.
+void MainWindowTest::cancelledScanIsDropped() {
+  RecordFolderLoad load;
+  QSignalSpy spy(&load, &RecordFolderLoad::finished);
+  QTemporaryDir empty;
+  load.Start(card_ + QLatin1Char('/'), kLanguageEnglish);
+  load.Cancel();
+  QVERIFY(!load.IsRunning());
+  load.Start(card_ + QLatin1Char('/'), kLanguageEnglish);
+  load.Start(empty.path() + QLatin1Char('/'), kLanguageEnglish);
+  QTRY_COMPARE(spy.size(), 1);
+  QTest::qWait(200);  // the replaced scans end too, silently
+  QCOMPARE(spy.size(), 1);
+  const auto result = spy.at(0).at(0).value<std::shared_ptr<RecordFolderLoad::Result>>();
+  QVERIFY(result->table.empty());
+  QVERIFY(!load.IsRunning());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,199 @@
+// Window benchmark: how long the main window's event loop can stall. A 10 ms timer runs
+// while the window loads the scan benchmark's card of 10,000 recordings and while it opens
+// a recording; its worst lateness is the longest time the window could not draw or answer.
+// Also the start-up to the first painted main window, against a minimal Qt Widgets window,
+// each measured in a fresh process from its main() to the first paint (median of several). Prints
+// `name value unit`.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "ScanCard.h"
+#include "app/WorkFolder.h"
+#include "cardgen/CardGen.h"
+#include "ui/main/CRoadlogDlg.h"
+
+namespace {
+
+constexpr int kProbeMs = 10;
+constexpr int kStartRuns = 7;
+// How long the window keeps playing after the open, so decoding's first seconds count too.
+constexpr int kAfterOpenMs = 1500;
+
+// The worst lateness of a 10 ms timer while it runs.
+class StallProbe {
+ public:
+  StallProbe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kProbeMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      const qint64 late = now - last_ - kProbeMs * 1'000'000LL;
+      worstNs_ = std::max(worstNs_, late);
+      last_ = now;
+    });
+  }
+  void Start() {
+    worstNs_ = 0;
+    clock_.start();
+    last_ = 0;
+    timer_.start();
+  }
+  double StopMs() {
+    timer_.stop();
+    // The time since the last tick counts too: a stall at the very end is still a stall.
+    worstNs_ = std::max(worstNs_, clock_.nsecsElapsed() - last_ - kProbeMs * 1'000'000LL);
+    return static_cast<double>(worstNs_) / 1e6;
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 worstNs_ = 0;
+};
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Child process: show a window, print the milliseconds since the process started once it
+// has been painted, and quit.
+int StartupChild(int argc, char** argv, bool mainWindow) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  QApplication app(argc, argv);
+  auto report = [&sinceStart] {
+    std::printf("%.1f\n", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
+    std::fflush(stdout);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  };
+  class Painted : public QObject {
+   public:
+    explicit Painted(std::function<void()> done) : done_(std::move(done)) {}
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::Paint && done_) {
+        QTimer::singleShot(0, qApp, done_);
+        done_ = nullptr;
+      }
+      return QObject::eventFilter(object, event);
+    }
+
+   private:
+    std::function<void()> done_;
+  } painted(report);
+  if (mainWindow) {
+    QTemporaryDir dir;
+    WorkFolder work(dir.path());
+    CRoadlogDlg::Options options;
+    options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
+    options.workFolder = &work;
+    CRoadlogDlg window(std::move(options));
+    window.installEventFilter(&painted);
+    window.show();
+    return app.exec();
+  }
+  QWidget window;
+  window.resize(1024, 600);
+  window.installEventFilter(&painted);
+  window.show();
+  return app.exec();
+}
+
+// The child's own figure: from its main() to its first painted window (the program image
+// is the same for both kinds, so loading it costs both the same).
+double StartupOnce(const QString& self, const QString& mode) {
+  QProcess child;
+  child.start(self, {mode});
+  if (!child.waitForFinished(30000)) return -1;
+  return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (argc == 2 && QByteArray(argv[1]) == "--startup-main") return StartupChild(argc, argv, true);
+  if (argc == 2 && QByteArray(argv[1]) == "--startup-minimal") {
+    return StartupChild(argc, argv, false);
+  }
+
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  const QString big = dir.filePath(QStringLiteral("scan-card"));
+  scancard::MakeCard(big);
+  const QString small = dir.filePath(QStringLiteral("card"));
+  cardgen::CardOptions cardOptions;
+  cardOptions.count = 2;
+  cardOptions.recording.video = {{1280, 720, 30}, {640, 360, 30}};
+  cardOptions.recording.durationSec = 10;
+  if (cardgen::WriteCard(small, cardOptions).size() != 2) {
+    std::fprintf(stderr, "window bench: cannot write the recording card\n");
+    return 1;
+  }
+
+  WorkFolder work(dir.path());
+  CRoadlogDlg::Options options;
+  options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
+  options.workFolder = &work;
+  CRoadlogDlg window(std::move(options));
+  window.show();
+  Wait(200);
+
+  StallProbe probe;
+  QElapsedTimer timer;
+  probe.Start();
+  timer.start();
+  const bool loaded = window.LoadFolder(big);
+  const double loadMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  Wait(50);
+  const double loadStall = probe.StopMs();
+  const int loadedRecordings = static_cast<int>(window.Table().size());
+
+  window.LoadFolder(small);
+  Wait(200);
+  probe.Start();
+  timer.restart();
+  window.SelectRecording(0);
+  const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  Wait(kAfterOpenMs);
+  const double openStall = probe.StopMs();
+  const bool playing = window.State() == ControlState::Playing;
+
+  const QString self = QCoreApplication::applicationFilePath();
+  // Alternating, so a busy moment of the machine weighs on both alike.
+  std::vector<double> mainRuns;
+  std::vector<double> minimalRuns;
+  for (int i = 0; i < kStartRuns; ++i) {
+    mainRuns.push_back(StartupOnce(self, QStringLiteral("--startup-main")));
+    minimalRuns.push_back(StartupOnce(self, QStringLiteral("--startup-minimal")));
+  }
+  const double startMain = Median(mainRuns);
+  const double startMinimal = Median(minimalRuns);
+
+  std::printf("window_load_recordings %d count\n", loadedRecordings);
+  std::printf("window_load_total %.1f ms\n", loadMs);
+  std::printf("window_load_worst_stall %.1f ms\n", loadStall);
+  std::printf("window_open_call %.1f ms\n", openMs);
+  std::printf("window_open_worst_stall %.1f ms\n", openStall);
+  std::printf("startup_main_window_median %.1f ms\n", startMain);
+  std::printf("startup_minimal_window_median %.1f ms\n", startMinimal);
+  std::printf("startup_ratio %.2f x\n", startMinimal > 0 ? startMain / startMinimal : 0.0);
+  window.close();
+  return loaded && playing ? 0 : 1;
+}
