@@ -146,6 +146,15 @@ void AddBackgrounds(ArtList& out) {
                    p.fillRect(QRectF(11, 29, 318, 272), kLine);
                    p.fillRect(QRectF(12, 30, 316, 270), kBackground25);
                  }});
+  // Map windows: a thin frame around the map (small), a header strip with the buttons over
+  // the map (large, map at 3, 41).
+  out.push_back({3012, {300, 150}, [](QPainter& p) {
+                   PaintRearWindow(p, {300, 150}, 3);
+                 }});
+  out.push_back({3013, {500, 600}, [](QPainter& p) {
+                   PaintRearWindow(p, {500, 600}, 41);
+                   Wordmark(p, QRectF(80, 8, 160, 24), 12);
+                 }});
   out.push_back({2284, {224, 186}, [](QPainter& p) { PaintRearWindow(p, {224, 186}, 19); }});
   out.push_back({2285, {664, 537}, [](QPainter& p) { PaintRearWindow(p, {664, 537}, 40); }});
 }

@@ -58,6 +58,10 @@ void AddCompanionButtons(ArtList& out) {
   AddButton(out, 0, 2288, 2289, 2290, small, Symbol("expand_less", 1.0));
   AddButton(out, 0, 2213, 2214, 2215, small, Symbol("open_in_new", 0.8));
   AddButton(out, 0, 2216, 2217, 2218, small, Symbol("input", 0.8));
+  // Large map window: close, and map lock (docked) / unlock (free).
+  AddButton(out, 0, 2276, 2277, 2278, small, Symbol("close", 0.9));
+  AddButton(out, 0, 2279, 2280, 2281, {52, 25}, Symbol("lock", 0.8));
+  AddButton(out, 0, 2291, 2292, 2293, {52, 25}, Symbol("lock_open", 0.8));
   // Rear camera caption (one picture for every state).
   out.push_back({2286, {104, 18}, [](QPainter& p) { DrawCaptionPlate(p, QRectF(0, 0, 104, 18)); }});
   // Message box and dialog buttons (normal and disabled, pressed, hover); the caption is
