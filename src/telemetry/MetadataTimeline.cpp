@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "playback/IStreamParseMetadata.h"
+#include "telemetry/IStreamParseMetadata.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
 

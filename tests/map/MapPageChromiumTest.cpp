@@ -30,8 +30,8 @@ QByteArray ContentType(const QString& name) {
 // Serves the extracted map files under /map/ and returns the page's address with a config
 // that takes every tile layer from the server.
 QString ServeMapPage(TileServer& server, const WorkFolder& work) {
-  for (const QString& name : QDir(work.path()).entryList(QDir::Files)) {
-    QFile file(work.filePath(name));
+  for (const QString& name : QDir(work.Path()).entryList(QDir::Files)) {
+    QFile file(work.FilePath(name));
     if (file.open(QIODevice::ReadOnly)) {
       server.AddFile(QStringLiteral("/map/") + name, file.readAll(), ContentType(name));
     }

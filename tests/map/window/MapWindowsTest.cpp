@@ -57,7 +57,7 @@ struct MapFixture {
   explicit MapFixture(const QString& tileTemplate, const QString& cache = QString()) {
     work.ExtractMapFiles(kLanguageJapanese);
     MapWindowsSetup setup;
-    setup.pagePath = work.filePath(QStringLiteral("_map.html"));
+    setup.pagePath = work.FilePath(QStringLiteral("_map.html"));
     setup.languageIndex = kLanguageJapanese;
     for (MapTileLayer& layer : setup.tiles.layers) {
       layer = {tileTemplate, QStringLiteral("Test tiles")};
@@ -120,9 +120,9 @@ void MapWindowsTest::readyPagesHideTheMarkerAndDropTheMapFiles() {
     QCOMPARE(Eval(window, "map_marker").toInt(), 0);
   }
   // Four seconds after the small page is ready the extracted files go; the pages stay.
-  QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.filePath(QStringLiteral("_map.html"))),
+  QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.FilePath(QStringLiteral("_map.html"))),
                            CSmallMapDlg::kDeleteFilesMs + 3000);
-  QVERIFY(!QFile::exists(map_->work.filePath(QStringLiteral("_zoom_in.png"))));
+  QVERIFY(!QFile::exists(map_->work.FilePath(QStringLiteral("_zoom_in.png"))));
   QCOMPARE(Eval(w.SmallMap(), "typeof moveMap").toString(), QStringLiteral("function"));
 }
 

@@ -23,7 +23,7 @@
 #include "ReferenceDecode.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 
 namespace {
 constexpr int kSeekCount = 20;
