@@ -1,6 +1,7 @@
 // Map figures, printed as `name value unit` lines: time from showing a map window to its
 // page being ready, one moveMap round trip, playback CPU at 1x with the map following
-// against the same playback without it (the browser engine's own processes counted), and
+// against the same playback before any map window exists (the browser engine's own
+// processes counted), and
 // peak memory with both map windows created. Tiles come from a local server.
 //
 //   bench_map [--seconds N]            (recording length, default 20)
@@ -248,6 +249,10 @@ int main(int argc, char** argv) {
   }
   if (!shots.isEmpty()) return Screenshots(shots, card, server, cacheRoot);
 
+  // Playback alone, before any page exists.
+  const std::vector<GpsFix> fixes = ReadFixes(card);
+  const double without = PlayCpu(card, fixes, nullptr);
+
   WorkFolder work;
   QElapsedTimer clock;
   clock.start();
@@ -278,11 +283,9 @@ int main(int argc, char** argv) {
   Print("map_movemap_round_trip", static_cast<double>(clock.elapsed()) / kTrips, "ms");
   if (answered != kTrips) std::fprintf(stderr, "bench_map: %d calls failed\n", kTrips - answered);
 
-  const std::vector<GpsFix> fixes = ReadFixes(card);
   map->FolderLoaded();
   map->SetRoute(fixes);
   Wait(2000);
-  const double without = PlayCpu(card, fixes, nullptr);
   const double with = PlayCpu(card, fixes, map.get());
   Print("play_1x_cpu_without_map", without, "s");
   Print("play_1x_cpu_with_map_following", with, "s");

@@ -73,6 +73,24 @@ void MapWindows::MoveTo(const GpsFix& fix) {
   }
 }
 
+void MapWindows::MoveTo(double latitude, double longitude) {
+  GpsFix fix;
+  fix.latitude = latitude;
+  fix.longitude = longitude;
+  fix.valid = true;
+  MoveTo(fix);
+}
+
+void MapWindows::Hide() {
+  if (small_) small_->hide();
+  if (large_) large_->hide();
+}
+
+void MapWindows::SetInputEnabled(bool enabled) {
+  if (small_) small_->setEnabled(enabled);
+  if (large_) large_->setEnabled(enabled);
+}
+
 void MapWindows::ShowMarker(const QString& marker) {
   if (small_) small_->ShowMarker(marker);
   if (large_) large_->ShowMarker(marker);
@@ -128,7 +146,10 @@ void MapWindows::OnNotice(MapWindowBase& window, const MapNotice& notice) {
   }
 }
 
-void MapWindows::OnPageReady(MapWindowBase&) { ++readyCount_; }
+void MapWindows::OnPageReady(MapWindowBase&) {
+  ++readyCount_;
+  emit pageReady();
+}
 
 void MapWindows::DeleteMapFiles() {
   if (deleteMapFiles_) deleteMapFiles_();

@@ -64,9 +64,21 @@ class MapWindows : public QObject {
   // Places a window beside the main window (small over it, large docked to its left).
   void Place(MapWindowBase& window);
 
+  // The same with the main window's frame; the name its map hook uses.
+  void Place(const QRect& mainFrame) { GlueTo(mainFrame); }
+  // Hides both windows without changing the map shown flag (print, shutdown).
+  void Hide();
+  // A disabled map window takes no mouse or keyboard input (the main window's activation).
+  void SetInputEnabled(bool enabled);
+
   // Both windows, visible or not.
   void MoveTo(const GpsFix& fix);
+  // A position known to be valid (decimal degrees, negative south and west), as the
+  // playback controller's map follower hands it.
+  void MoveTo(double latitude, double longitude);
   void ShowMarker(const QString& marker);
+  // The remembered marker text.
+  void ShowMarker() { ShowMarker(state_.marker); }
   void CenterOn(const QString& latitude, const QString& longitude);
   // After a recording folder is loaded: the marker as remembered, the map on the default
   // centre.
@@ -87,6 +99,8 @@ class MapWindows : public QObject {
 
  signals:
   void shownChanged(bool shown);
+  // A window's page has become ready (the main window counts them).
+  void pageReady();
   // A click on the route line: seek playback to this second.
   void seekRequested(int second);
   // Keys pressed in a map window, for the main window's commands: Enter (full screen or

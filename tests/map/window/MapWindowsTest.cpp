@@ -95,6 +95,8 @@ class MapWindowsTest : public QObject {
   void mapCommandShowsAndHidesTheCurrentWindow();
   void tilesShowFromTheCacheWhenTheServerIsGone();
   void pageWithoutTilesStillWorks();
+  void missingPageLeavesTheWindowsUsable();
+  void mapFilesGoOnceThePagesAreUp();
 
  private:
   TileServer server_;
@@ -119,11 +121,15 @@ void MapWindowsTest::readyPagesHideTheMarkerAndDropTheMapFiles() {
     QTRY_COMPARE(Eval(window, "map_google.hasLayer(marker_google)").toBool(), false);
     QCOMPARE(Eval(window, "map_marker").toInt(), 0);
   }
+}
+
+void MapWindowsTest::mapFilesGoOnceThePagesAreUp() {
   // Four seconds after the small page is ready the extracted files go; the pages stay.
   QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.FilePath(QStringLiteral("_map.html"))),
                            CSmallMapDlg::kDeleteFilesMs + 3000);
   QVERIFY(!QFile::exists(map_->work.FilePath(QStringLiteral("_zoom_in.png"))));
-  QCOMPARE(Eval(w.SmallMap(), "typeof moveMap").toString(), QStringLiteral("function"));
+  QCOMPARE(Eval(map_->windows->SmallMap(), "typeof moveMap").toString(),
+           QStringLiteral("function"));
 }
 
 void MapWindowsTest::notificationsKeepTheStateAcrossTheWindowSwitch() {
@@ -320,6 +326,14 @@ void MapWindowsTest::mapCommandShowsAndHidesTheCurrentWindow() {
   w.ToggleShown();
   QVERIFY(w.SmallMap()->isVisible());
   QCOMPARE(shown.size(), 2);
+  // Print and shutdown hide both windows without turning the map off.
+  w.Hide();
+  QVERIFY(!w.SmallMap()->isVisible() && w.IsShown());
+  w.SetShown(true);
+  w.SetInputEnabled(false);
+  QVERIFY(!w.SmallMap()->isEnabled() && !w.LargeMap()->isEnabled());
+  w.SetInputEnabled(true);
+  QVERIFY(w.SmallMap()->isEnabled());
 }
 
 void MapWindowsTest::tilesShowFromTheCacheWhenTheServerIsGone() {
@@ -368,6 +382,25 @@ void MapWindowsTest::pageWithoutTilesStillWorks() {
   QCOMPARE(Eval(small, "getComputedStyle(btnZoomIn).display").toString(), QStringLiteral("block"));
   small->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("1")});
   QTRY_COMPARE(map.windows->State().style, QStringLiteral("1"));
+}
+
+void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
+  QTemporaryDir temp;
+  MapWindowsSetup setup;
+  setup.pagePath = temp.filePath(QStringLiteral("_map.html"));  // never written
+  setup.tileCacheRoot = temp.filePath(QStringLiteral("cache"));
+  MapWindows windows(nullptr, setup);
+  windows.SetShown(true);
+  windows.MoveTo(Fix(48.8584, 2.2945));
+  windows.FolderLoaded();
+  std::optional<bool> ran;
+  windows.SmallMap()->CallScript(QStringLiteral("moveMap"), {}, [&](bool ok) { ran = ok; });
+  QVERIFY(ran.has_value() && !*ran);  // dropped at once, nothing waits
+  QTest::qWait(2 * MapWindowBase::kRepollMs);
+  QCOMPARE(windows.ReadyCount(), 0);
+  QVERIFY(windows.SmallMap()->isVisible());
+  windows.SwitchToLarge();
+  QVERIFY(windows.LargeMap()->isVisible());
 }
 
 int main(int argc, char** argv) {
