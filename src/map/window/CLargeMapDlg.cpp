@@ -5,14 +5,13 @@
 
 #include "map/window/MapWindows.h"
 #include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinCatalogue.h"
 
 namespace {
 
-constexpr int kBackgroundId = 3013;
-
-CxSkinButton* MakeButton(QWidget* parent, int id, int firstBitmap, QRect place) {
+CxSkinButton* MakeButton(QWidget* parent, int id, const skin::Faces& faces, QRect place) {
   auto* button = new CxSkinButton(parent, id);
-  button->SetSkin(firstBitmap, firstBitmap + 1, firstBitmap + 2, 0, 0);
+  button->SetSkin(faces.normal, faces.pressed, faces.hover, faces.disabled, 0);
   button->setGeometry(place);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -22,10 +21,12 @@ CxSkinButton* MakeButton(QWidget* parent, int id, int firstBitmap, QRect place) 
 
 CLargeMapDlg::CLargeMapDlg(MapWindows& owner, const QUrl& pageUrl, QWebEngineProfile* profile,
                            QWidget* parent)
-    : MapWindowBase(owner, MapWindowRole::Large, kSize, kBrowserRect, kBackgroundId, parent),
-      close_(MakeButton(this, kCloseButton, 2276, QRect(462, 10, 24, 16))),
-      lock_(MakeButton(this, kLockButton, 2279, QRect(16, 6, 52, 25))),
-      unlock_(MakeButton(this, kUnlockButton, 2291, QRect(16, 6, 52, 25))) {
+    : MapWindowBase(owner, MapWindowRole::Large, kSize, kBrowserRect, skin::bitmap::kLargeMapWindow,
+                    parent),
+      close_(MakeButton(this, kCloseButton, skin::bitmap::kLargeMapClose, QRect(462, 10, 24, 16))),
+      lock_(MakeButton(this, kLockButton, skin::bitmap::kLargeMapLock, QRect(16, 6, 52, 25))),
+      unlock_(
+          MakeButton(this, kUnlockButton, skin::bitmap::kLargeMapUnlock, QRect(16, 6, 52, 25))) {
   setObjectName(QStringLiteral("CLargeMapDlg"));
   unlock_->hide();
   connect(close_, &QAbstractButton::clicked, this, [this] { owner_.SwitchToSmall(); });

@@ -1,14 +1,12 @@
 #include "map/window/CSmallMapDlg.h"
 
 #include "map/window/MapWindows.h"
-
-namespace {
-constexpr int kBackgroundId = 3012;
-}
+#include "ui/skin/SkinCatalogue.h"
 
 CSmallMapDlg::CSmallMapDlg(MapWindows& owner, const QUrl& pageUrl, QWebEngineProfile* profile,
                            QWidget* parent)
-    : MapWindowBase(owner, MapWindowRole::Small, kSize, kBrowserRect, kBackgroundId, parent) {
+    : MapWindowBase(owner, MapWindowRole::Small, kSize, kBrowserRect, skin::bitmap::kSmallMapWindow,
+                    parent) {
   setObjectName(QStringLiteral("CSmallMapDlg"));
   deleteFilesTimer_.setSingleShot(true);
   connect(&deleteFilesTimer_, &QTimer::timeout, this, [this] { owner_.DeleteMapFiles(); });
