@@ -10,7 +10,7 @@ packages=(
   qt6-webengine-dev
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   libsqlite3-dev sqlite3
-  libjs-leaflet
+  libjs-leaflet chromium
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
   clang libclang-rt-14-dev

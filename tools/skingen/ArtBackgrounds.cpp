@@ -208,6 +208,16 @@ void AddBackgrounds(ArtList& out) {
   const QSize rearLarge = SizeOf(bitmap::kRearWindowLarge);
   out.push_back({bitmap::kRearWindowLarge, rearLarge,
                  [rearLarge](QPainter& p) { PaintRearWindow(p, rearLarge, 40); }});
+  // Map windows: a thin frame around the map (small), a header strip with the buttons over
+  // the map (large, map at 3, 41).
+  const QSize smallMap = SizeOf(bitmap::kSmallMapWindow);
+  out.push_back({bitmap::kSmallMapWindow, smallMap,
+                 [smallMap](QPainter& p) { PaintRearWindow(p, smallMap, 3); }});
+  const QSize largeMap = SizeOf(bitmap::kLargeMapWindow);
+  out.push_back({bitmap::kLargeMapWindow, largeMap, [largeMap](QPainter& p) {
+                   PaintRearWindow(p, largeMap, 41);
+                   Wordmark(p, QRectF(80, 8, 160, 24), 12);
+                 }});
   const QSize icon = SizeOf(bitmap::kApplicationIcon);
   out.push_back(
       {bitmap::kApplicationIcon, icon, [icon](QPainter& p) { PaintApplicationIcon(p, icon); }});

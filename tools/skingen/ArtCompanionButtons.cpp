@@ -56,6 +56,10 @@ void AddCompanionButtons(ArtList& out) {
   AddButton(out, bitmap::kRearExpand, Symbol("expand_less", 1.0));
   AddButton(out, bitmap::kRearUndock, Symbol("open_in_new", 0.8));
   AddButton(out, bitmap::kRearDock, Symbol("input", 0.8));
+  // Large map window: close, and map lock (docked) / unlock (free).
+  AddButton(out, bitmap::kLargeMapClose, Symbol("close", 0.9));
+  AddButton(out, bitmap::kLargeMapLock, Symbol("lock", 0.8));
+  AddButton(out, bitmap::kLargeMapUnlock, Symbol("lock_open", 0.8));
   // Rear camera caption (one picture for every state).
   const QSize caption = SizeOf(bitmap::kRearCameraCaption);
   out.push_back({bitmap::kRearCameraCaption, caption,

@@ -33,6 +33,8 @@ inline constexpr int kAboutWindow = 3011;
 inline constexpr int kMemoDialog = 2009;
 inline constexpr int kRearWindowSmall = 2284;
 inline constexpr int kRearWindowLarge = 2285;
+inline constexpr int kSmallMapWindow = 3012;
+inline constexpr int kLargeMapWindow = 3013;
 // Controls.
 inline constexpr int kScrollBarSkin = 2002;
 inline constexpr int kSliderThumbs = 2003;  // disabled, normal and pressed thumb side by side
@@ -58,6 +60,10 @@ inline constexpr Faces kRearZoom{2234, 2235, 2236, 2237};
 inline constexpr Faces kRearExpand{0, 2288, 2289, 2290};
 inline constexpr Faces kRearUndock{0, 2213, 2214, 2215};
 inline constexpr Faces kRearDock{0, 2216, 2217, 2218};
+// Large map window: close, map lock (shown while docked), map unlock (shown while free).
+inline constexpr Faces kLargeMapClose{0, 2276, 2277, 2278};
+inline constexpr Faces kLargeMapLock{0, 2279, 2280, 2281};
+inline constexpr Faces kLargeMapUnlock{0, 2291, 2292, 2293};
 // Graph bookmark pins: picture, hot picture and shape mask, for a set and an unset bookmark.
 inline constexpr int kPinSet = 2195;
 inline constexpr int kPinSetHot = 2196;
@@ -93,6 +99,8 @@ inline constexpr BitmapRange kBitmaps[] = {
     {2009, 2009, {340, 340}},
     {2284, 2284, {224, 186}},
     {2285, 2285, {664, 537}},
+    {3012, 3012, {300, 150}},
+    {3013, 3013, {500, 600}},
     {128, 128, {64, 64}},
     // Main window tool bar, window buttons, sort, memo.
     {2011, 2018, {52, 25}},
@@ -127,6 +135,9 @@ inline constexpr BitmapRange kBitmaps[] = {
     {2195, 2197, {13, 44}},
     {2204, 2206, {13, 44}},
     {2275, 2275, {250, 20}},
+    {2276, 2278, {24, 16}},
+    {2279, 2281, {52, 25}},
+    {2291, 2293, {52, 25}},
     // Speed gauge needles and masks.
     {2300, 2475, {135, 112}},
     // Sliders (strip = control width + thumb width, four frames of the thumb's height),

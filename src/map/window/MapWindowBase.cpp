@@ -1,0 +1,157 @@
+#include "map/window/MapWindowBase.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "map/MapRoute.h"
+#include "map/MapState.h"
+#include "map/window/CExplorer1.h"
+#include "map/window/MapWindows.h"
+#include "ui/skin/SkinBitmaps.h"
+
+MapWindowBase::MapWindowBase(MapWindows& owner, MapWindowRole role, QSize size, QRect browserRect,
+                             int backgroundId, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      owner_(owner),
+      role_(role),
+      browserRect_(browserRect),
+      background_(LoadSkinBitmap(backgroundId)) {
+  setFixedSize(size);
+  setFocusPolicy(Qt::StrongFocus);
+  readyTimer_.setSingleShot(true);
+  connect(&readyTimer_, &QTimer::timeout, this, &MapWindowBase::PollReady);
+}
+
+void MapWindowBase::LoadPage(const QUrl& url, QWebEngineProfile* profile) {
+  browser_ = new CExplorer1(profile, role_, this);
+  browser_->SetKeyFilter(this);
+  connect(browser_->WebPage(), &CWebPage::noticeReceived, this,
+          [this](const MapNotice& notice) { owner_.OnNotice(*this, notice); });
+  // The browser takes its place only once the page is ready.
+  browser_->setGeometry(0, 0, 0, 0);
+  browser_->Navigate(url);
+  readyTimer_.start(kFirstPollMs);
+}
+
+void MapWindowBase::PollReady() {
+  if (browser_->ReadyState() >= CExplorer1::kInteractive) {
+    pageReady_ = true;
+    browser_->setGeometry(browserRect_);
+    CallScript(QStringLiteral("setMarker"), {QStringLiteral("0")});
+    const QString route = owner_.RouteText();
+    if (!route.isEmpty()) SetRoute(route);
+    // A show that came before the page was ready pushes its state now instead of losing it;
+    // the marker stays hidden until a folder is loaded or the window is shown again.
+    if (pushWhenReady_) {
+      pushWhenReady_ = false;
+      PushState(false);
+      if (firstShow_) {
+        firstShow_ = false;
+        CallScript(FirstShowOptions());
+      }
+    }
+    owner_.OnPageReady(*this);
+    OnPageReady();
+    emit pageReady();
+    return;
+  }
+  // Not there yet: look again in a second, for as long as it takes. A load that failed is
+  // tried again; one still under way is left to finish (reloading it would start it over).
+  if (browser_->ReadyState() == CExplorer1::kUninitialized) browser_->Refresh();
+  readyTimer_.start(kRepollMs);
+}
+
+void MapWindowBase::CallScript(const QString& name, const QStringList& args,
+                               std::function<void(bool)> done) {
+  if (!pageReady_ || !browser_) {
+    if (done) done(false);
+    return;
+  }
+  if (!browser_->WebPage()->CallScript(name, args, done) && done) done(false);
+}
+
+void MapWindowBase::MoveTo(const GpsFix& fix) {
+  if (const auto texts = MoveMapArguments(fix)) {
+    CallScript(QStringLiteral("moveMap"), {texts->latitude, texts->longitude});
+  }
+}
+
+void MapWindowBase::CenterOn(const QString& latitude, const QString& longitude) {
+  CallScript(QStringLiteral("centerMap"), {latitude, longitude});
+}
+
+void MapWindowBase::ShowMarker(const QString& marker) {
+  CallScript(QStringLiteral("setMarker"), {marker});
+}
+
+void MapWindowBase::SetRoute(const QString& routeJson) {
+  CallScript(QStringLiteral("setRoute"), {routeJson});
+}
+
+void MapWindowBase::PushState(bool withMarker) {
+  for (const ScriptCall& call : MapStateCalls(owner_.State())) {
+    if (!withMarker && call.name == u"setMarker") continue;
+    CallScript(call.name, call.args);
+  }
+}
+
+void MapWindowBase::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;  // a window system re-show, not the program's
+  PlaceOnShow();
+  if (!pageReady_) {
+    pushWhenReady_ = true;
+    return;
+  }
+  PushState(true);
+  if (firstShow_) {
+    firstShow_ = false;
+    CallScript(FirstShowOptions());
+  }
+}
+
+void MapWindowBase::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isNull()) {
+    painter.fillRect(rect(), QColor(34, 34, 36));
+  } else {
+    painter.drawPixmap(0, 0, background_);
+  }
+}
+
+void MapWindowBase::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit owner_.enterKeyPressed();
+      break;
+    case Qt::Key_Space:
+      emit owner_.spaceKeyPressed();
+      break;
+    case Qt::Key_1:
+      emit owner_.mirrorKeyPressed(1);
+      break;
+    case Qt::Key_2:
+      emit owner_.mirrorKeyPressed(2);
+      break;
+    default:
+      break;  // every other key is swallowed
+  }
+}
+
+void MapWindowBase::keyPressEvent(QKeyEvent* event) {
+  HandleKey(event->key());
+  event->accept();
+}
+
+bool MapWindowBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    HandleKey(static_cast<QKeyEvent*>(event)->key());
+    return true;  // nothing reaches the page
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();  // keep window shortcuts from taking keys meant for this window
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

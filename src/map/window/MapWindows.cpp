@@ -1,0 +1,156 @@
+#include "map/window/MapWindows.h"
+
+#include <QWidget>
+
+#include "map/MapRoute.h"
+#include "map/window/CLargeMapDlg.h"
+#include "map/window/CSmallMapDlg.h"
+#include "map/window/MapBrowserProfile.h"
+
+namespace {
+const QString kDefaultLatitude = QStringLiteral("35.733849");
+const QString kDefaultLongitude = QStringLiteral("139.657657");
+}  // namespace
+
+MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObject* parent)
+    : QObject(parent),
+      mainWindow_(mainWindow),
+      pageUrl_(MapPageUrl(setup.pagePath, setup.languageIndex, setup.tiles, kMapTileScheme)),
+      deleteMapFiles_(setup.deleteMapFiles),
+      profile_(new MapBrowserProfile(setup.tiles, setup.tileCacheRoot, this)) {
+  small_ = new CSmallMapDlg(*this, pageUrl_, profile_, mainWindow);
+  large_ = new CLargeMapDlg(*this, pageUrl_, profile_, mainWindow);
+}
+
+MapWindows::~MapWindows() {
+  // The pages go before the profile they were made with.
+  delete small_.data();
+  delete large_.data();
+}
+
+MapWindowBase* MapWindows::Current() const {
+  if (state_.size == u"0") return small_;
+  return large_;
+}
+
+void MapWindows::SetShown(bool shown) {
+  const bool changed = shown != shown_;
+  shown_ = shown;
+  if (MapWindowBase* current = Current()) current->setVisible(shown);
+  if (changed) emit shownChanged(shown);
+}
+
+void MapWindows::ShowCurrent() {
+  MapWindowBase* current = Current();
+  if (shown_ && current && current->isHidden()) current->show();
+}
+
+QRect MapWindows::Anchor() const {
+  if (anchor_.isValid()) return anchor_;
+  if (mainWindow_) return mainWindow_->geometry();
+  return QRect(QPoint(0, 0), QSize(1024, 600));
+}
+
+void MapWindows::GlueTo(const QRect& mainWindowRect) {
+  anchor_ = mainWindowRect;
+  if (small_ && small_->isVisible()) Place(*small_);
+  if (large_ && large_->isVisible() && large_->IsDocked()) Place(*large_);
+}
+
+void MapWindows::Place(MapWindowBase& window) {
+  const QRect anchor = Anchor();
+  if (&window == small_.data()) {
+    window.move(anchor.topLeft() + kSmallOffset);
+  } else if (&window == large_.data() && large_->IsDocked()) {
+    window.move(anchor.left() + kLargeDockOffset, anchor.top());
+  }
+}
+
+void MapWindows::MoveTo(const GpsFix& fix) {
+  for (MapWindowBase* window :
+       {static_cast<MapWindowBase*>(small_), static_cast<MapWindowBase*>(large_)}) {
+    if (window) window->MoveTo(fix);
+  }
+}
+
+void MapWindows::MoveTo(double latitude, double longitude) {
+  GpsFix fix;
+  fix.latitude = latitude;
+  fix.longitude = longitude;
+  fix.valid = true;
+  MoveTo(fix);
+}
+
+void MapWindows::Hide() {
+  if (small_) small_->hide();
+  if (large_) large_->hide();
+}
+
+void MapWindows::SetInputEnabled(bool enabled) {
+  if (small_) small_->setEnabled(enabled);
+  if (large_) large_->setEnabled(enabled);
+}
+
+void MapWindows::ShowMarker(const QString& marker) {
+  if (small_) small_->ShowMarker(marker);
+  if (large_) large_->ShowMarker(marker);
+}
+
+void MapWindows::CenterOn(const QString& latitude, const QString& longitude) {
+  if (small_) small_->CenterOn(latitude, longitude);
+  if (large_) large_->CenterOn(latitude, longitude);
+}
+
+void MapWindows::FolderLoaded() {
+  ShowMarker(state_.marker);
+  CenterOn(kDefaultLatitude, kDefaultLongitude);
+}
+
+void MapWindows::SetRoute(const std::vector<GpsFix>& fixes) {
+  route_ = fixes;
+  routeJson_ = RouteJson(fixes);
+  if (small_) small_->SetRoute(routeJson_);
+  if (large_) large_->SetRoute(routeJson_);
+}
+
+void MapWindows::SwitchToLarge() {
+  state_.size = QStringLiteral("1");
+  if (small_) small_->hide();
+  if (large_) large_->show();
+}
+
+void MapWindows::SwitchToSmall() {
+  state_.size = QStringLiteral("0");
+  if (small_) small_->show();
+  if (large_) large_->hide();
+}
+
+void MapWindows::OnNotice(MapWindowBase& window, const MapNotice& notice) {
+  switch (notice.kind) {
+    case MapNoticeKind::SwitchWindow:
+      if (window.Role() == MapWindowRole::Small) {
+        SwitchToLarge();
+      } else if (window.Role() == MapWindowRole::Large) {
+        SwitchToSmall();
+      }
+      break;
+    case MapNoticeKind::RouteClick:
+      if (const int second = NearestSecond(route_, notice.latitude, notice.longitude);
+          second >= 0) {
+        emit seekRequested(second);
+      }
+      break;
+    default:
+      ApplyMapNotice(state_, notice);
+      break;
+  }
+}
+
+void MapWindows::OnPageReady(MapWindowBase&) {
+  ++readyCount_;
+  emit pageReady();
+}
+
+void MapWindows::DeleteMapFiles() {
+  if (deleteMapFiles_) deleteMapFiles_();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "map/MapNotice.h"
+#include "map/MapState.h"
+#include "map/MapTileSettings.h"
+#include "map/window/CLargeMapDlg.h"
+#include "map/window/CSmallMapDlg.h"
+#include "telemetry/GpsFix.h"
+
+class MapBrowserProfile;
+class QWidget;
+
+// What the map windows need to start: the extracted page, the language, the tile settings,
+// where tiles are cached, and how to delete the extracted map files once the pages are up.
+struct MapWindowsSetup {
+  QString pagePath;  // the extracted "_map.html"
+  int languageIndex = 0;
+  MapTileSettings tiles;
+  QString tileCacheRoot;                 // MapBrowserProfile::DefaultCacheRoot() normally
+  std::function<void()> deleteMapFiles;  // WorkFolder::DeleteMapFiles normally; may be empty
+};
+
+// The small and the large map window and the map state they share: which one is current,
+// whether the map is shown, the remembered style, follow mode, service and zoom, the route
+// of the open recording. The main window creates one, relays its own moves (GlueTo) and its
+// map command (ToggleShown), and connects the signals to its commands; the playback side
+// calls MoveTo every second and after every seek, and SetRoute once a recording's telemetry
+// is read. The windows are owned pop-ups of `mainWindow` (top-level when it is null).
+// User-interface thread only.
+class MapWindows : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr QPoint kSmallOffset{10, 42};
+  static constexpr int kLargeDockOffset = -501;  // left of the main window, one pixel apart
+
+  MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObject* parent = nullptr);
+  ~MapWindows() override;
+
+  CSmallMapDlg* SmallMap() const { return small_; }
+  CLargeMapDlg* LargeMap() const { return large_; }
+  MapBrowserProfile* Profile() const { return profile_; }
+  QUrl PageUrl() const { return pageUrl_; }
+  const MapState& State() const { return state_; }
+  // The window that matches the size text: small for "0", large otherwise.
+  MapWindowBase* Current() const;
+
+  // The map shown flag (the viewer setting "MAP"): shows or hides the current window.
+  bool IsShown() const { return shown_; }
+  void SetShown(bool shown);
+  void ToggleShown() { SetShown(!shown_); }
+  // Once a recording is open: shows the current window if it is hidden and the map is on.
+  void ShowCurrent();
+
+  // The main window's rectangle on the screen, whenever it moves: the small window and a
+  // docked large window move with it.
+  void GlueTo(const QRect& mainWindowRect);
+  // Places a window beside the main window (small over it, large docked to its left).
+  void Place(MapWindowBase& window);
+
+  // The same with the main window's frame; the name its map hook uses.
+  void Place(const QRect& mainFrame) { GlueTo(mainFrame); }
+  // Hides both windows without changing the map shown flag (print, shutdown).
+  void Hide();
+  // A disabled map window takes no mouse or keyboard input (the main window's activation).
+  void SetInputEnabled(bool enabled);
+
+  // Both windows, visible or not.
+  void MoveTo(const GpsFix& fix);
+  // A position known to be valid (decimal degrees, negative south and west), as the
+  // playback controller's map follower hands it.
+  void MoveTo(double latitude, double longitude);
+  void ShowMarker(const QString& marker);
+  // The remembered marker text.
+  void ShowMarker() { ShowMarker(state_.marker); }
+  void CenterOn(const QString& latitude, const QString& longitude);
+  // After a recording folder is loaded: the marker as remembered, the map on the default
+  // centre.
+  void FolderLoaded();
+  // The route of the open recording (per-second fixes); an empty list removes it.
+  void SetRoute(const std::vector<GpsFix>& fixes);
+  QString RouteText() const { return routeJson_; }
+
+  // Window switches (the page's size buttons, the large window's close button).
+  void SwitchToLarge();
+  void SwitchToSmall();
+
+  // Called by the windows.
+  void OnNotice(MapWindowBase& window, const MapNotice& notice);
+  void OnPageReady(MapWindowBase& window);
+  void DeleteMapFiles();
+  int ReadyCount() const { return readyCount_; }
+
+ signals:
+  void shownChanged(bool shown);
+  // A window's page has become ready (the main window counts them).
+  void pageReady();
+  // A click on the route line: seek playback to this second.
+  void seekRequested(int second);
+  // Keys pressed in a map window, for the main window's commands: Enter (full screen or
+  // camera switch), Space (pause or play), 1 and 2 (mirror camera 1 or 2).
+  void enterKeyPressed();
+  void spaceKeyPressed();
+  void mirrorKeyPressed(int camera);
+
+ private:
+  QRect Anchor() const;
+
+  QPointer<QWidget> mainWindow_;
+  QRect anchor_;
+  QUrl pageUrl_;
+  std::function<void()> deleteMapFiles_;
+  MapState state_;
+  bool shown_ = true;
+  int readyCount_ = 0;
+  std::vector<GpsFix> route_;
+  QString routeJson_;
+  MapBrowserProfile* profile_;
+  QPointer<CSmallMapDlg> small_;
+  QPointer<CLargeMapDlg> large_;
+};

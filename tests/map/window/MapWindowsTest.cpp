@@ -1,0 +1,414 @@
+// The map windows with the real browser engine: pages loaded from the work folder, tiles
+// from a local server through the program's tile scheme and its disk cache, script calls and
+// notifications through the host, read back from the page's own Leaflet state.
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+#include <memory>
+
+#include "TileServer.h"
+#include "app/Language.h"
+#include "app/WorkFolder.h"
+#include "map/window/CExplorer1.h"
+#include "map/window/CLargeMapDlg.h"
+#include "map/window/CSmallMapDlg.h"
+#include "map/window/MapBrowserProfile.h"
+#include "map/window/MapWindows.h"
+#include "ui/skin/CxSkinButton.h"
+
+namespace {
+
+constexpr int kReadyTimeoutMs = 20000;
+
+GpsFix Fix(double lat, double lng, bool valid = true) {
+  GpsFix fix;
+  fix.latitude = lat;
+  fix.longitude = lng;
+  fix.valid = valid;
+  return fix;
+}
+
+// Evaluates a script expression in a window's page and waits for its value.
+QVariant Eval(MapWindowBase* window, const QString& expression) {
+  QVariant value;
+  bool done = false;
+  window->Browser()->page()->runJavaScript(expression, [&](const QVariant& v) {
+    value = v;
+    done = true;
+  });
+  if (!QTest::qWaitFor([&] { return done; }, 5000)) return QStringLiteral("<no answer>");
+  return value;
+}
+
+double Lat(MapWindowBase* w) { return Eval(w, "marker_google.getLatLng().lat").toDouble(); }
+double Lng(MapWindowBase* w) { return Eval(w, "marker_google.getLatLng().lng").toDouble(); }
+
+// A work folder with the extracted page, a tile cache and the map windows over them.
+struct MapFixture {
+  QTemporaryDir temp;
+  WorkFolder work{temp.path()};
+  QString cacheRoot = temp.filePath(QStringLiteral("cache"));
+  std::unique_ptr<MapWindows> windows;
+
+  explicit MapFixture(const QString& tileTemplate, const QString& cache = QString()) {
+    work.ExtractMapFiles(kLanguageJapanese);
+    MapWindowsSetup setup;
+    setup.pagePath = work.FilePath(QStringLiteral("_map.html"));
+    setup.languageIndex = kLanguageJapanese;
+    for (MapTileLayer& layer : setup.tiles.layers) {
+      layer = {tileTemplate, QStringLiteral("Test tiles")};
+    }
+    setup.tileCacheRoot = cache.isEmpty() ? cacheRoot : cache;
+    setup.deleteMapFiles = [this] { work.DeleteMapFiles(); };
+    windows = std::make_unique<MapWindows>(nullptr, setup);
+  }
+  bool WaitReady() {
+    return QTest::qWaitFor([this] { return windows->ReadyCount() == 2; }, kReadyTimeoutMs);
+  }
+};
+
+void SendKey(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+  QApplication::sendEvent(target, &press);
+}
+
+}  // namespace
+
+class MapWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void readyPagesHideTheMarkerAndDropTheMapFiles();
+  void notificationsKeepTheStateAcrossTheWindowSwitch();
+  void moveToFollowsValidFixesEverywhere();
+  void scriptArgumentsArriveAsTheyWere();
+  void navigationAwayFromThePageIsCancelled();
+  void routeClickSeeksToTheNearestSecond();
+  void keysGoToTheProgramNotThePage();
+  void largeWindowDocksAndFloats();
+  void mapCommandShowsAndHidesTheCurrentWindow();
+  void tilesShowFromTheCacheWhenTheServerIsGone();
+  void pageWithoutTilesStillWorks();
+  void missingPageLeavesTheWindowsUsable();
+  void mapFilesGoOnceThePagesAreUp();
+
+ private:
+  TileServer server_;
+  std::unique_ptr<MapFixture> map_;
+};
+
+void MapWindowsTest::initTestCase() {
+  QVERIFY(server_.Start());
+  map_ = std::make_unique<MapFixture>(server_.TileTemplate());
+  QVERIFY(map_->WaitReady());
+}
+
+void MapWindowsTest::cleanupTestCase() { map_.reset(); }
+
+void MapWindowsTest::readyPagesHideTheMarkerAndDropTheMapFiles() {
+  MapWindows& w = *map_->windows;
+  for (MapWindowBase* window :
+       {static_cast<MapWindowBase*>(w.SmallMap()), static_cast<MapWindowBase*>(w.LargeMap())}) {
+    QVERIFY(window->IsPageReady());
+    QCOMPARE(window->Browser()->geometry(),
+             window == w.SmallMap() ? CSmallMapDlg::kBrowserRect : CLargeMapDlg::kBrowserRect);
+    QTRY_COMPARE(Eval(window, "map_google.hasLayer(marker_google)").toBool(), false);
+    QCOMPARE(Eval(window, "map_marker").toInt(), 0);
+  }
+}
+
+void MapWindowsTest::mapFilesGoOnceThePagesAreUp() {
+  // Four seconds after the small page is ready the extracted files go; the pages stay.
+  QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.FilePath(QStringLiteral("_map.html"))),
+                           CSmallMapDlg::kDeleteFilesMs + 3000);
+  QVERIFY(!QFile::exists(map_->work.FilePath(QStringLiteral("_zoom_in.png"))));
+  QCOMPARE(Eval(map_->windows->SmallMap(), "typeof moveMap").toString(),
+           QStringLiteral("function"));
+}
+
+void MapWindowsTest::notificationsKeepTheStateAcrossTheWindowSwitch() {
+  MapWindows& w = *map_->windows;
+  w.SetShown(true);
+  QTRY_VERIFY(w.SmallMap()->isVisible());
+  // The page's own buttons call these; each notification lands in the remembered state.
+  w.SmallMap()->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("1")});
+  w.SmallMap()->CallScript(QStringLiteral("changeMapScroll"), {QStringLiteral("0")});
+  w.SmallMap()->CallScript(QStringLiteral("changeZoom"),
+                           {QStringLiteral("13"), QStringLiteral("3")});
+  QTRY_COMPARE(w.State().style, QStringLiteral("1"));
+  QTRY_COMPARE(w.State().follow, QStringLiteral("0"));
+  QTRY_COMPARE(w.State().googleZoom, QStringLiteral("13"));
+  // The other window's switch text changes nothing in the small window.
+  w.SmallMap()->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("0")});
+  QTest::qWait(200);
+  QVERIFY(w.SmallMap()->isVisible());
+
+  // The size button: the large window takes over and its page gets the state.
+  w.SmallMap()->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("1")});
+  QTRY_VERIFY(w.LargeMap()->isVisible());
+  QVERIFY(!w.SmallMap()->isVisible());
+  QCOMPARE(w.State().size, QStringLiteral("1"));
+  MapWindowBase* large = w.LargeMap();
+  QTRY_COMPARE(Eval(large, "map_style").toInt(), 1);
+  QCOMPARE(Eval(large, "map_scroll").toInt(), 0);
+  QCOMPARE(Eval(large, "map_google.getZoom()").toInt(), 13);
+  QCOMPARE(Eval(large, "map_google.hasLayer(map_google.tileLayers[1])").toBool(), true);
+  // First show of the large window: its options replace the zoom and size buttons.
+  QTRY_COMPARE(Eval(large, "getComputedStyle(btnLargeMap).display").toString(),
+               QStringLiteral("none"));
+  QCOMPARE(Eval(large, "!!document.querySelector('.leaflet-control-zoom')").toBool(), true);
+
+  // And back with the large page's size button.
+  large->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("0")});
+  QTRY_VERIFY(w.SmallMap()->isVisible());
+  QVERIFY(!w.LargeMap()->isVisible());
+  QCOMPARE(w.State().size, QStringLiteral("0"));
+  QTRY_COMPARE(Eval(w.SmallMap(), "map_scroll").toInt(), 0);
+
+  w.SmallMap()->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("0")});
+  w.SmallMap()->CallScript(QStringLiteral("changeMapScroll"), {QStringLiteral("1")});
+  QTRY_COMPARE(w.State().follow, QStringLiteral("1"));
+}
+
+void MapWindowsTest::moveToFollowsValidFixesEverywhere() {
+  MapWindows& w = *map_->windows;
+  w.FolderLoaded();                       // shows the marker
+  w.MoveTo(Fix(-22.951916, -43.210487));  // south and west
+  for (MapWindowBase* window :
+       {static_cast<MapWindowBase*>(w.SmallMap()), static_cast<MapWindowBase*>(w.LargeMap())}) {
+    QTRY_COMPARE(Lat(window), -22.951916);  // hidden or not, both markers move
+    QCOMPARE(Lng(window), -43.210487);
+  }
+  // The shown small window follows; the hidden large one keeps the follow mode it was last
+  // shown with (off), until it is shown again.
+  QTRY_VERIFY(std::abs(Eval(w.SmallMap(), "map_google.getCenter().lat").toDouble() + 22.951916) <
+              1e-3);
+  QCOMPARE(Eval(w.LargeMap(), "map_scroll").toInt(), 0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const GpsFix& bad :
+       {Fix(1.0, 1.0, false), Fix(nan, 10.0), Fix(91.0, 10.0), Fix(10.0, -181.0)}) {
+    w.MoveTo(bad);
+  }
+  w.MoveTo(Fix(0.0, 0.0));  // a real place: the last call wins only if the bad ones did nothing
+  QTRY_COMPARE(Lat(w.SmallMap()), 0.0);
+  w.MoveTo(Fix(5.0, 6.0, false));
+  QTest::qWait(300);
+  QCOMPARE(Lat(w.SmallMap()), 0.0);
+  QCOMPARE(Lng(w.SmallMap()), 0.0);
+}
+
+void MapWindowsTest::scriptArgumentsArriveAsTheyWere() {
+  MapWindowBase* small = map_->windows->SmallMap();
+  Eval(small,
+       "window.echo = function (a, b) { window.echoed = [a, b]; };"
+       "window.boom = function () { throw new Error('x'); }; true");
+  const QString tricky = QStringLiteral("\"); alert(1); //</script>\n'\\ \u2028 é 地図");
+  std::optional<bool> echoRan, missingRan, boomRan;
+  small->CallScript(QStringLiteral("echo"), {tricky, QStringLiteral("35.733849")},
+                    [&](bool ok) { echoRan = ok; });
+  small->CallScript(QStringLiteral("noSuchFunction"), {}, [&](bool ok) { missingRan = ok; });
+  small->CallScript(QStringLiteral("boom"), {}, [&](bool ok) { boomRan = ok; });
+  QTRY_VERIFY(echoRan && missingRan && boomRan);
+  QVERIFY(*echoRan);
+  QVERIFY(!*missingRan);
+  QVERIFY(!*boomRan);
+  QCOMPARE(Eval(small, "echoed").toStringList(),
+           (QStringList{tricky, QStringLiteral("35.733849")}));
+  std::optional<bool> badName;
+  small->CallScript(QStringLiteral("alert(1)"), {}, [&](bool ok) { badName = ok; });
+  QTRY_VERIFY(badName.has_value());
+  QVERIFY(!*badName);
+}
+
+void MapWindowsTest::navigationAwayFromThePageIsCancelled() {
+  MapWindowBase* small = map_->windows->SmallMap();
+  const QUrl before = small->Browser()->url();
+  Eval(small, "location.href = 'https://example.invalid/elsewhere.html'; true");
+  Eval(small, "location.href = 'changeStyle:1'; true");
+  QTest::qWait(300);
+  QCOMPARE(small->Browser()->url(), before);
+  QCOMPARE(Eval(small, "map_ready").toBool(), true);
+  QCOMPARE(map_->windows->State().style, QStringLiteral("0"));
+}
+
+void MapWindowsTest::routeClickSeeksToTheNearestSecond() {
+  MapWindows& w = *map_->windows;
+  w.SwitchToLarge();
+  std::vector<GpsFix> fixes;
+  for (int s = 0; s < 30; ++s) fixes.push_back(Fix(-33.8688, 151.2000 + 0.0004 * s, s != 12));
+  w.SetRoute(fixes);
+  CLargeMapDlg* large = w.LargeMap();
+  QTRY_COMPARE(Eval(large, "route_lines.length").toInt(), 1);
+  w.CenterOn(QStringLiteral("-33.8688"), QStringLiteral("151.2060"));
+  QTRY_VERIFY(std::abs(Eval(large, "map_google.getCenter().lng").toDouble() - 151.206) < 1e-3);
+  // A real click on the line at second 20's position.
+  const QVariantList at =
+      Eval(large,
+           "(function () { var p = map_google.latLngToContainerPoint([-33.8688, 151.208]);"
+           " return [p.x, p.y]; })()")
+          .toList();
+  QCOMPARE(at.size(), 2);
+  QSignalSpy seek(&w, &MapWindows::seekRequested);
+  QWidget* surface = large->Browser()->focusProxy();
+  QVERIFY(surface);
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(at[0].toInt(), at[1].toInt()));
+  QTRY_COMPARE(seek.size(), 1);
+  QCOMPARE(seek[0][0].toInt(), 20);
+  w.SetRoute({});
+  w.SwitchToSmall();
+}
+
+void MapWindowsTest::keysGoToTheProgramNotThePage() {
+  MapWindows& w = *map_->windows;
+  QSignalSpy enter(&w, &MapWindows::enterKeyPressed);
+  QSignalSpy space(&w, &MapWindows::spaceKeyPressed);
+  QSignalSpy mirror(&w, &MapWindows::mirrorKeyPressed);
+  Eval(w.SmallMap(),
+       "window.keysSeen = 0; document.addEventListener('keydown', function () {"
+       " keysSeen++; }, true); true");
+  QWidget* surface = w.SmallMap()->Browser()->focusProxy();
+  QVERIFY(surface);
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Left}) {
+    SendKey(surface, key);
+  }
+  SendKey(w.LargeMap(), Qt::Key_2);  // the window itself, when the page has no focus
+  QCOMPARE(mirror.size(), 3);
+  QCOMPARE(mirror[0][0].toInt(), 1);
+  QCOMPARE(mirror[1][0].toInt(), 2);
+  QCOMPARE(space.size(), 1);
+  QCOMPARE(enter.size(), 1);
+  QTest::qWait(100);
+  QCOMPARE(Eval(w.SmallMap(), "keysSeen").toInt(), 0);
+}
+
+void MapWindowsTest::largeWindowDocksAndFloats() {
+  MapWindows& w = *map_->windows;
+  CLargeMapDlg* large = w.LargeMap();
+  const QRect main(700, 100, 1024, 600);
+  w.GlueTo(main);
+  w.SwitchToLarge();
+  QCOMPARE(large->pos(), QPoint(700 - 501, 100));
+  QVERIFY(large->IsDocked());
+  QVERIFY(large->Button(CLargeMapDlg::kLockButton)->isVisible());
+  QVERIFY(!large->Button(CLargeMapDlg::kUnlockButton)->isVisible());
+
+  QTest::mouseClick(large->Button(CLargeMapDlg::kLockButton), Qt::LeftButton);
+  QVERIFY(!large->IsDocked());
+  w.GlueTo(main.translated(40, 30));
+  QCOMPARE(large->pos(), QPoint(700 - 501, 100));  // free: stays where it is
+  QTest::mouseClick(large->Button(CLargeMapDlg::kUnlockButton), Qt::LeftButton);
+  QVERIFY(large->IsDocked());
+  QCOMPARE(large->pos(), QPoint(740 - 501, 130));
+
+  // Close: the small window takes over, glued over the main window.
+  QTest::mouseClick(large->Button(CLargeMapDlg::kCloseButton), Qt::LeftButton);
+  QVERIFY(!large->isVisible());
+  QVERIFY(w.SmallMap()->isVisible());
+  QCOMPARE(w.SmallMap()->pos(), QPoint(740 + 10, 130 + 42));
+  QCOMPARE(w.State().size, QStringLiteral("0"));
+  QVERIFY(w.IsShown());
+}
+
+void MapWindowsTest::mapCommandShowsAndHidesTheCurrentWindow() {
+  MapWindows& w = *map_->windows;
+  QSignalSpy shown(&w, &MapWindows::shownChanged);
+  w.ToggleShown();
+  QVERIFY(!w.IsShown());
+  QVERIFY(!w.SmallMap()->isVisible() && !w.LargeMap()->isVisible());
+  w.ShowCurrent();  // a recording opened with the map off: both stay hidden
+  QVERIFY(!w.SmallMap()->isVisible() && !w.LargeMap()->isVisible());
+  w.ToggleShown();
+  QVERIFY(w.SmallMap()->isVisible());
+  QCOMPARE(shown.size(), 2);
+  // Print and shutdown hide both windows without turning the map off.
+  w.Hide();
+  QVERIFY(!w.SmallMap()->isVisible() && w.IsShown());
+  w.SetShown(true);
+  w.SetInputEnabled(false);
+  QVERIFY(!w.SmallMap()->isEnabled() && !w.LargeMap()->isEnabled());
+  w.SetInputEnabled(true);
+  QVERIFY(w.SmallMap()->isEnabled());
+}
+
+void MapWindowsTest::tilesShowFromTheCacheWhenTheServerIsGone() {
+  TileServer server;
+  QVERIFY(server.Start());
+  QTemporaryDir cache;
+  const QString tiles = server.TileTemplate();
+  {
+    MapFixture first(tiles, cache.path());
+    QVERIFY(first.WaitReady());
+    first.windows->SetShown(true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Eval(first.windows->SmallMap(), "map_google.tileLayers[0].loadedTiles || 0").toInt() >= 2,
+        10000);
+    QVERIFY(first.windows->Profile()->TileHandler()->NetworkTiles() >= 2);
+  }
+  const int served = server.TileRequests();
+  server.Stop();
+  MapFixture second(tiles, cache.path());
+  QVERIFY(second.WaitReady());
+  second.windows->SetShown(true);
+  MapWindowBase* small = second.windows->SmallMap();
+  QTRY_VERIFY_WITH_TIMEOUT(Eval(small, "map_google.tileLayers[0].loadedTiles || 0").toInt() >= 2,
+                           10000);
+  QVERIFY(second.windows->Profile()->TileHandler()->CachedTiles() >= 2);
+  QCOMPARE(Eval(small, "getComputedStyle(tileNote).display").toString(), QStringLiteral("none"));
+  QCOMPARE(server.TileRequests(), served);
+}
+
+void MapWindowsTest::pageWithoutTilesStillWorks() {
+  TileServer refusing;
+  QVERIFY(refusing.Start());
+  const QString deadTemplate = refusing.TileTemplate();
+  refusing.Stop();  // nothing listens on its port any more
+  MapFixture map(deadTemplate);
+  QVERIFY(map.WaitReady());
+  map.windows->SetShown(true);
+  MapWindowBase* small = map.windows->SmallMap();
+  QTRY_COMPARE_WITH_TIMEOUT(Eval(small, "getComputedStyle(tileNote).display").toString(),
+                            QStringLiteral("block"), 10000);
+  QCOMPARE(Eval(small, "tileNote.textContent").toString(),
+           QStringLiteral("地図タイルを読み込めませんでした"));
+  map.windows->FolderLoaded();
+  map.windows->MoveTo(Fix(51.5007, -0.1246));
+  QTRY_COMPARE(Lat(small), 51.5007);
+  QCOMPARE(Eval(small, "getComputedStyle(btnZoomIn).display").toString(), QStringLiteral("block"));
+  small->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("1")});
+  QTRY_COMPARE(map.windows->State().style, QStringLiteral("1"));
+}
+
+void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
+  QTemporaryDir temp;
+  MapWindowsSetup setup;
+  setup.pagePath = temp.filePath(QStringLiteral("_map.html"));  // never written
+  setup.tileCacheRoot = temp.filePath(QStringLiteral("cache"));
+  MapWindows windows(nullptr, setup);
+  windows.SetShown(true);
+  windows.MoveTo(Fix(48.8584, 2.2945));
+  windows.FolderLoaded();
+  std::optional<bool> ran;
+  windows.SmallMap()->CallScript(QStringLiteral("moveMap"), {}, [&](bool ok) { ran = ok; });
+  QVERIFY(ran.has_value() && !*ran);  // dropped at once, nothing waits
+  QTest::qWait(2 * MapWindowBase::kRepollMs);
+  QCOMPARE(windows.ReadyCount(), 0);
+  QVERIFY(windows.SmallMap()->isVisible());
+  windows.SwitchToLarge();
+  QVERIFY(windows.LargeMap()->isVisible());
+}
+
+int main(int argc, char** argv) {
+  RegisterMapUrlSchemes();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  MapWindowsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "MapWindowsTest.moc"
