@@ -241,6 +241,9 @@ void CConfigDlg::mousePressEvent(QMouseEvent* event) {
 }
 void CConfigDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The main window is disabled while the dialog is open; a window of its own can still be
+  // enabled explicitly, which keeps the dialog usable.
+  setEnabled(true);
   // Centred on the main window's 1024 × 600 area.
   if (QWidget* main = parentWidget()) {
     move(main->mapToGlobal(QPoint(512 - kWidth / 2, 300 - kHeight / 2)));

@@ -164,6 +164,9 @@ void CMemoDlg::Warn(const QString& text) {
 
 void CMemoDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The main window is disabled while the memo command runs; a window of its own can still
+  // be enabled explicitly, which keeps this dialog usable.
+  setEnabled(true);
   // Centred on the main window's 1024 × 600 area.
   if (QWidget* main = parentWidget()) {
     const QPoint origin = main->mapToGlobal(QPoint(0, 0));

@@ -97,11 +97,17 @@ void MemoDlgTest::passingTheLimitWarnsOncePerExcursionAndBlocksOk() {
 void MemoDlgTest::escapeIsSwallowedAndCancelStoresNothing() {
   MessageBoxWatcher boxes;
   db_->SaveMemo(kRecId, QStringLiteral("kept"));
-  CMemoDlg dialog(nullptr, nullptr, db_.get(), kRecId, kJapanese);
+  // The memo command disables the main window while the dialog is open.
+  QWidget main;
+  main.resize(1024, 600);
+  main.show();
+  main.setEnabled(false);
+  CMemoDlg dialog(&main, nullptr, db_.get(), kRecId, kJapanese);
   QSignalSpy saved(&dialog, &CMemoDlg::memoSaved);
   dialog.SetMemoText(QStringLiteral("kept"));
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(dialog.isEnabled());
   Type(dialog, QStringLiteral(" changed"));
   QTest::keyClick(dialog.Edit()->Edit(), Qt::Key_Escape);
   QVERIFY(dialog.isVisible());
