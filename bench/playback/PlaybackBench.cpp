@@ -24,11 +24,12 @@
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
 #include "playback/CNimVideoView.h"
+#include "playback/MediaTime.h"
 
 namespace {
 constexpr int kSeekCount = 20;
 constexpr int kOpenCount = 5;
-constexpr int64_t kTicksPerSecond = 10'000'000;
+using MediaTime::kTicksPerSecond;
 
 double CpuSeconds() {
   rusage usage{};
@@ -120,7 +121,7 @@ PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t
     rig->player.SetRate(rate);
     rig->player.Graph()->Run();
   }
-  const int timeoutMs = static_cast<int>(durationTicks / 10000 / rate) + 30000;
+  const int timeoutMs = static_cast<int>(MediaTime::ToMs(durationTicks) / rate) + 30000;
   result.finished = WaitFor(
       [&] {
         int64_t position = 0;
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
     }
     probe.player.Graph()->GetDuration(&duration);
   }
-  Print("card_duration", duration / 1e7, "s");
+  Print("card_duration", MediaTime::ToSecondsReal(duration), "s");
 
   // Plain decode of the same streams.
   double cpu0 = CpuSeconds();

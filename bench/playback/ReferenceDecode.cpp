@@ -3,10 +3,7 @@
 #include <chrono>
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "playback/FFmpegPtr.h"
 
 namespace reference {
 namespace {
@@ -90,8 +87,8 @@ void DecodeUntil(Input& in, int64_t targetTicks) {
     AVCodecContext* ctx = in.codecs[i];
     if (ctx && !done[i] && avcodec_send_packet(ctx, packet) >= 0) {
       while (!done[i] && avcodec_receive_frame(ctx, frame) >= 0) {
-        const int64_t t = av_rescale_q(frame->best_effort_timestamp,
-                                       in.format->streams[i]->time_base, {1, 10'000'000});
+        const int64_t t =
+            av_rescale_q(frame->best_effort_timestamp, in.format->streams[i]->time_base, kTickBase);
         if (t >= targetTicks) {
           done[i] = true;
           --pending;
@@ -123,7 +120,7 @@ double DecodeToSecond(const QString& path, int second) {
   for (AVCodecContext* ctx : in.codecs) {
     if (ctx) avcodec_flush_buffers(ctx);
   }
-  DecodeUntil(in, static_cast<int64_t>(second) * 10'000'000);
+  DecodeUntil(in, MediaTime::FromSeconds(second));
   return Now() - start;
 }
 

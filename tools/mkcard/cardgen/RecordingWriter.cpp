@@ -20,29 +20,12 @@ extern "C" {
 
 #include "cardgen/CardGen.h"
 #include "cardgen/FramePainter.h"
+#include "playback/FFmpegPtr.h"
 
 namespace cardgen {
 namespace {
 
-struct CodecContextFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct OutputFree {
-  void operator()(AVFormatContext* c) const {
-    if (c->pb != nullptr) avio_closep(&c->pb);
-    avformat_free_context(c);
-  }
-};
-using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
-using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
-using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
+using OutputPtr = OutputFormatContextPtr;
 
 constexpr int kAudioRate = 22050;  // mono, as small cameras record
 constexpr int kAudioFrame = 1024;  // samples per encoded frame
