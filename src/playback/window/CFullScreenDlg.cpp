@@ -14,7 +14,7 @@
 namespace {
 constexpr int kBarHeight = 40;
 constexpr int kCaptionWidth = 100;
-constexpr int kTextHeight = 20;  // the main window's large bold font
+constexpr int kTextHeight = 15;  // the main window's large bold font
 }  // namespace
 
 CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex, QWidget* owner)
