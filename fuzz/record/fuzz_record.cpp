@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/IStreamParseMetadata.h"
+#include "telemetry/IStreamParseMetadata.h"
 #include "telemetry/BookmarkSearch.h"
 #include "telemetry/MetadataTimeline.h"
 

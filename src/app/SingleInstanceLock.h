@@ -19,7 +19,7 @@ class SingleInstanceLock {
   // True when this object now holds the lock; false when another instance holds it.
   bool TryAcquire();
   bool IsHeld() const { return lock_ && lock_->isLocked(); }
-  QString lockFilePath() const { return path_; }
+  QString LockFilePath() const { return path_; }
 
  private:
   QString path_;

@@ -40,7 +40,7 @@ WorkFolder::WorkFolder() : dir_(TemplateIn(QDir::tempPath())) {}
 
 WorkFolder::WorkFolder(const QString& parentFolder) : dir_(TemplateIn(parentFolder)) {}
 
-QString WorkFolder::path() const { return dir_.isValid() ? dir_.path() + u'/' : QString(); }
+QString WorkFolder::Path() const { return dir_.isValid() ? dir_.path() + u'/' : QString(); }
 
 std::optional<QByteArray> WorkFolder::ResourceBytes(int resourceId) {
   for (const QString& resource : {QStringLiteral(":/files/%1").arg(resourceId),
@@ -57,7 +57,7 @@ int WorkFolder::MapPageId(int languageIndex) {
 
 bool WorkFolder::ExtractResourceFile(const QString& name, int resourceId) {
   if (!dir_.isValid()) return false;
-  QFile target(filePath(name));
+  QFile target(FilePath(name));
   if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const QByteArray bytes = ResourceBytes(resourceId).value_or(QByteArray());
   return target.write(bytes) == bytes.size() && target.flush();
@@ -84,15 +84,15 @@ int WorkFolder::ExtractReportFiles() {
 
 void WorkFolder::DeleteMapFiles() {
   if (!dir_.isValid()) return;
-  QFile::remove(filePath(QString::fromLatin1(kMapPageName)));
+  QFile::remove(FilePath(QString::fromLatin1(kMapPageName)));
   for (const EmbeddedFile& file : kMapImages)
-    QFile::remove(filePath(QString::fromLatin1(file.name)));
+    QFile::remove(FilePath(QString::fromLatin1(file.name)));
 }
 
 void WorkFolder::DeleteReportFiles() {
   if (!dir_.isValid()) return;
   for (const EmbeddedFile& file : kReportImages) {
-    QFile::remove(filePath(QString::fromLatin1(file.name)));
+    QFile::remove(FilePath(QString::fromLatin1(file.name)));
   }
-  for (const char* name : kReportWorkFiles) QFile::remove(filePath(QString::fromLatin1(name)));
+  for (const char* name : kReportWorkFiles) QFile::remove(FilePath(QString::fromLatin1(name)));
 }

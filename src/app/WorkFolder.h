@@ -15,10 +15,10 @@ class WorkFolder {
   // A work folder inside parentFolder (tests).
   explicit WorkFolder(const QString& parentFolder);
 
-  bool isValid() const { return dir_.isValid(); }
+  bool IsValid() const { return dir_.isValid(); }
   // The folder, ending with "/"; empty when it could not be created.
-  QString path() const;
-  QString filePath(const QString& name) const { return path() + name; }
+  QString Path() const;
+  QString FilePath(const QString& name) const { return Path() + name; }
 
   // Writes the embedded file id as name inside the folder, replacing any existing file. A
   // missing resource writes an empty file. Returns false when the file cannot be written.

@@ -31,8 +31,8 @@ class RecordFolderScanner {
   // recordingFolder ends with "/". Returns the new recording table.
   RecordingTable ScanRecordFolder(const QString& recordingFolder);
 
-  const Stats& stats() const { return stats_; }
-  int scanMark() const { return scanMark_; }
+  const Stats& GetStats() const { return stats_; }
+  int ScanMark() const { return scanMark_; }
 
  private:
   struct Found {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "playback/IStreamParseMetadata.h"
+#include "telemetry/IStreamParseMetadata.h"
 
 // The parser of a recording file (docs/recording-format.md): loads it with libavformat,
 // tells which video and audio streams it holds, and hands out its metadata records through

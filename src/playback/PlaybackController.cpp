@@ -326,9 +326,11 @@ void PlaybackController::StepForward() {
 void PlaybackController::StepFrame(int direction) {
   CDShowGraph* graph = main_.Graph();
   if (!graph || graph->GetState() != CDShowGraph::kPaused) return;
-  int64_t position = 0;
+  // While the last seek's picture is still coming, steps count from that seek's target, so
+  // a held key moves one frame per press.
+  int64_t position = lastSeekTicks_;
+  if (graph->IsPictureSettled()) graph->GetCurrentPosition(&position);
   int64_t duration = 0;
-  graph->GetCurrentPosition(&position);
   graph->GetDuration(&duration);
   const int64_t target = FrameStepTarget(position, graph->FrameInterval(), duration, direction);
   SeekBoth(target);
@@ -516,6 +518,7 @@ void PlaybackController::CloseBothPlayers() {
 }
 
 void PlaybackController::SeekBoth(int64_t ticks) {
+  lastSeekTicks_ = ticks;
   for (CDShowPlayer* player : {&main_, &full_}) {
     CDShowGraph* graph = player->Graph();
     if (graph && graph->HasGraphManager()) graph->SeekTo(ticks);

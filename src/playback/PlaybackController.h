@@ -203,6 +203,7 @@ class PlaybackController : public QObject {
   bool mirrorRear_ = false;
   bool busy_ = false;
   int lastPlayState_ = -1;
+  int64_t lastSeekTicks_ = 0;
   bool fullScreen_ = false;
   QString memo_;
   bool memoRead_ = false;

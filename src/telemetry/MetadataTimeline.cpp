@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "library/TimeIndex.h"
-#include "playback/IStreamParseMetadata.h"
+#include "telemetry/IStreamParseMetadata.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
 

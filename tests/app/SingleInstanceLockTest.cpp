@@ -18,7 +18,7 @@ int Probe(const QString& mode, const QString& folder) {
 TEST(SingleInstanceLock, OnlyOneHolderAtATime) {
   QTemporaryDir dir;
   SingleInstanceLock first(dir.path());
-  EXPECT_TRUE(first.lockFilePath().endsWith(QStringLiteral("/Kestrix Viewer.lock")));
+  EXPECT_TRUE(first.LockFilePath().endsWith(QStringLiteral("/Kestrix Viewer.lock")));
   ASSERT_TRUE(first.TryAcquire());
   EXPECT_TRUE(first.TryAcquire());  // asking again keeps it
 
@@ -38,7 +38,7 @@ TEST(SingleInstanceLock, ReleasedOrCrashedHolderFreesTheName) {
   // An instance that crashed leaves its lock file behind; the next start takes it over.
   EXPECT_EQ(Probe(QStringLiteral("crash"), dir.path()), -1);
   SingleInstanceLock lock(dir.path());
-  EXPECT_TRUE(QFile::exists(lock.lockFilePath()));
+  EXPECT_TRUE(QFile::exists(lock.LockFilePath()));
   EXPECT_TRUE(lock.TryAcquire());
 }
 
@@ -48,7 +48,7 @@ TEST(SingleInstanceLock, DefaultLivesInTheRuntimeFolder) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   SingleInstanceLock lock;
-  EXPECT_EQ(lock.lockFilePath(), runtime.path() + QStringLiteral("/Kestrix Viewer.lock"));
+  EXPECT_EQ(lock.LockFilePath(), runtime.path() + QStringLiteral("/Kestrix Viewer.lock"));
   EXPECT_TRUE(lock.TryAcquire());
 }
 

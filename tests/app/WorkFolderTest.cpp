@@ -36,30 +36,30 @@ TEST(WorkFolder, MapFilesFollowTheLanguage) {
   QTemporaryDir parent;
   for (int language : {kLanguageKorean, kLanguageEnglish, kLanguageJapanese, kLanguageChinese}) {
     WorkFolder work(parent.path());
-    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(work.IsValid());
     EXPECT_EQ(work.ExtractMapFiles(language), 11);
     const int page = language == kLanguageKorean ? 200 : 218;
-    EXPECT_EQ(ReadAll(work.filePath(QStringLiteral("_map.html"))),
+    EXPECT_EQ(ReadAll(work.FilePath(QStringLiteral("_map.html"))),
               *WorkFolder::ResourceBytes(page));
     for (const QString& name : kMapNames) {
-      EXPECT_TRUE(QFileInfo::exists(work.filePath(name))) << qPrintable(name);
+      EXPECT_TRUE(QFileInfo::exists(work.FilePath(name))) << qPrintable(name);
     }
     work.DeleteMapFiles();
-    EXPECT_TRUE(QDir(work.path()).isEmpty());
+    EXPECT_TRUE(QDir(work.Path()).isEmpty());
   }
 }
 
 TEST(WorkFolder, MissingResourceWritesAnEmptyFileOverAStaleOne) {
   QTemporaryDir parent;
   WorkFolder work(parent.path());
-  QFile stale(work.filePath(QStringLiteral("_x.png")));
+  QFile stale(work.FilePath(QStringLiteral("_x.png")));
   ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
   stale.write("left over from an earlier run");
   stale.close();
   EXPECT_TRUE(work.ExtractResourceFile(QStringLiteral("_x.png"), 999));
-  EXPECT_EQ(QFileInfo(work.filePath(QStringLiteral("_x.png"))).size(), 0);
+  EXPECT_EQ(QFileInfo(work.FilePath(QStringLiteral("_x.png"))).size(), 0);
   // A target that cannot be written (here: a folder in its way) fails.
-  ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("_y.png")));
+  ASSERT_TRUE(QDir(work.Path()).mkdir(QStringLiteral("_y.png")));
   EXPECT_FALSE(work.ExtractResourceFile(QStringLiteral("_y.png"), 218));
 }
 
@@ -67,15 +67,15 @@ TEST(WorkFolder, ReportFilesAndWorkFilesAreDeleted) {
   QTemporaryDir parent;
   WorkFolder work(parent.path());
   EXPECT_EQ(work.ExtractReportFiles(), 6);
-  for (const QString& name : kReportNames) EXPECT_TRUE(QFileInfo::exists(work.filePath(name)));
+  for (const QString& name : kReportNames) EXPECT_TRUE(QFileInfo::exists(work.FilePath(name)));
   for (const char* name :
        {"_report.html", "_capture.html", "_map.bmp", "_screen_front.bmp", "_screen_rear.bmp"}) {
-    QFile file(work.filePath(QString::fromLatin1(name)));
+    QFile file(work.FilePath(QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   work.ExtractMapFiles(kBuildLanguageIndex);
   work.DeleteReportFiles();
-  QStringList left = QDir(work.path()).entryList(QDir::Files);
+  QStringList left = QDir(work.Path()).entryList(QDir::Files);
   left.sort();
   QStringList mapNames = kMapNames;
   mapNames.sort();
@@ -87,7 +87,7 @@ TEST(WorkFolder, FolderIsPrivateAndGoesAwayWithTheProgram) {
   QString path;
   {
     WorkFolder work(parent.path());
-    path = work.path();
+    path = work.Path();
     EXPECT_TRUE(path.endsWith(u'/'));
     EXPECT_EQ(QFileInfo(path).permissions() &
                   (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),

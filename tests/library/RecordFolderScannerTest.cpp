@@ -28,7 +28,7 @@ class ScanTest : public ::testing::Test {
     options.busyTimeoutMs = kShortTimeoutMs;
     RecordFolderScanner scanner(options);
     RecordingTable table = scanner.ScanRecordFolder(Card());
-    stats_ = scanner.stats();
+    stats_ = scanner.GetStats();
     return table;
   }
 
@@ -94,7 +94,7 @@ TEST_F(ScanTest, SweepRemovesRowsOfRecordingsThatAreGone) {
   options.busyTimeoutMs = kShortTimeoutMs;
   RecordFolderScanner scanner(options);
   ASSERT_EQ(scanner.ScanRecordFolder(Card()).size(), 1u);
-  const QString mark = QString::number(scanner.scanMark());
+  const QString mark = QString::number(scanner.ScanMark());
   const QString info = At(QStringLiteral("d/info"));
   // A memo row never marked by a scan (ReadId NULL) survives although its recording is gone.
   EXPECT_EQ(testsql::Rows(info, QStringLiteral("SELECT * FROM tavlo_tbl_rec_memo")),
@@ -102,7 +102,7 @@ TEST_F(ScanTest, SweepRemovesRowsOfRecordingsThatAreGone) {
                          QStringLiteral("240101000003|never|<null>")}));
   EXPECT_EQ(testsql::Rows(info, QStringLiteral("SELECT * FROM tavlo_tbl_rec_bookmark")),
             QStringList{QStringLiteral("240101000001|010|") + mark});
-  EXPECT_EQ(scanner.stats().databaseOpens, 1);
+  EXPECT_EQ(scanner.GetStats().databaseOpens, 1);
 }
 
 TEST_F(ScanTest, RescanOfAnUnchangedCardWritesNothingButMarksNewRows) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/IStreamParseMetadata.h"
+#include "telemetry/IStreamParseMetadata.h"
 
 // A record source that hands out a prepared list of records and results, the way the parser
 // does: result 0 with a record, other codes without, 38 after the last entry.

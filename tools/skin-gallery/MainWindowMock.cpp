@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CSkinScrollWnd.h"
 #include "ui/skin/CSkinStatic.h"

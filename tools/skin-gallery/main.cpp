@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "MainWindowMock.h"
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 #include "ui/skin/CColorToolTip.h"
 #include "ui/skin/CMsgBoxDlg.h"
 #include "ui/skin/CSkinEdit.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "library/RecordingListing.h"
+#include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
 
 // Reads the streams and the telemetry of every listed recording and appends the columns

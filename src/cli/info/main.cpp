@@ -7,7 +7,7 @@
 
 #include "TelemetryColumns.h"
 #include "app/Language.h"
-#include "library/RecordingListing.h"
+#include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
 
 int main(int argc, char* argv[]) {

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "playback/CDShowPlayer.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 
 namespace {
 // Longest wait for the sought picture before giving up (a stream that never decodes).

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "playback/CDShowPlayer.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 
 // The developer player: front and rear views side by side and a status line.
 // Space pause/play, Left/Right -/+5 s, [ ] slower/faster, M mirror, B brightness.

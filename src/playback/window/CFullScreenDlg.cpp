@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"

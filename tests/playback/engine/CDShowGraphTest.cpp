@@ -10,7 +10,7 @@
 #include "EngineMedia.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
 #include "playback/MediaTime.h"
 

@@ -7,7 +7,7 @@
 
 #include "ControllerCard.h"
 #include "cardgen/CardGen.h"
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"

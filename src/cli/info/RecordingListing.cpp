@@ -1,4 +1,4 @@
-#include "library/RecordingListing.h"
+#include "cli/info/RecordingListing.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -101,7 +101,7 @@ int main() {
     RecordFolderScanner scanner;
     const RecordingTable table = scanner.ScanRecordFolder(card + u'/');
     scanMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    opens = scanner.stats().databaseOpens;
+    opens = scanner.GetStats().databaseOpens;
     recordings = static_cast<int>(table.size());
 
     timer.restart();

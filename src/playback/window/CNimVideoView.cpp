@@ -1,4 +1,4 @@
-#include "playback/CNimVideoView.h"
+#include "playback/window/CNimVideoView.h"
 
 #include <QPainter>
 

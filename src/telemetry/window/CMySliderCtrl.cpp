@@ -1,4 +1,4 @@
-#include "telemetry/CMySliderCtrl.h"
+#include "telemetry/window/CMySliderCtrl.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -97,7 +97,7 @@ void CMySliderCtrl::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!hoverNotified_ && !model_.ButtonHeld()) {
     hoverNotified_ = true;
-    emit hovered(controlId_);
+    emit hoverEntered(controlId_);
   }
 }
 
@@ -112,7 +112,7 @@ void CMySliderCtrl::mouseReleaseEvent(QMouseEvent* event) {
 void CMySliderCtrl::enterEvent(QEnterEvent* event) { QWidget::enterEvent(event); }
 
 void CMySliderCtrl::leaveEvent(QEvent* event) {
-  if (hoverNotified_) emit left(controlId_);
+  if (hoverNotified_) emit hoverLeft(controlId_);
   hoverNotified_ = false;
   QWidget::leaveEvent(event);
 }

@@ -31,11 +31,11 @@ class CMySliderCtrl : public QWidget {
   const SliderModel& Model() const { return model_; }
 
  signals:
-  void hovered(int controlId);   // the mouse rests on the slider
-  void pressed(int controlId);   // the left button went down
-  void released(int controlId);  // the press ended with a position other than at the press
-  void dragged(int controlId);   // the thumb was dragged
-  void left(int controlId);      // the mouse left the slider
+  void hoverEntered(int controlId);  // the mouse rests on the slider
+  void pressed(int controlId);       // the left button went down
+  void released(int controlId);      // the press ended with a position other than at the press
+  void dragged(int controlId);       // the thumb was dragged
+  void hoverLeft(int controlId);     // the mouse left the slider
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -23,8 +23,8 @@
 #include "ReferenceDecode.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/CNimVideoView.h"
 #include "playback/MediaTime.h"
+#include "playback/window/CNimVideoView.h"
 
 namespace {
 constexpr int kSeekCount = 20;
