@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "telemetry/GraphPlot.h"
+#include "telemetry/TimeSlider.h"
 
 using namespace GraphPlot;
 
@@ -40,4 +41,16 @@ TEST(GraphPlot, TipsAndQuestionsInSecondsOrPercent) {
   EXPECT_EQ(QuestionText(5, 60, AddQuestion(1)), QStringLiteral("[ 00:05 ] Add Bookmark ?"));
   EXPECT_EQ(QuestionText(40, 0, DeleteQuestion(1)), QStringLiteral("[ 40 % ] Delete Bookmark ?"));
   EXPECT_EQ(AddQuestion(2), QString::fromUtf8("ポイントに\nブックマークを設定しますか？"));
+}
+
+TEST(TimeSlider, PixelToSecond) {
+  std::vector<int> x60(61);
+  for (int i = 0; i <= 60; ++i) x60[size_t(i)] = i * 12;
+  const struct {
+    int x, second;
+  } cases[] = {{0, 0},    {6, 0},    {7, 1},    {100, 8}, {400, 33},
+               {702, 58}, {703, 59}, {719, 59}, {800, 59}};
+  for (const auto& c : cases) EXPECT_EQ(TimeSliderSecond(c.x, x60, 12.0f, 60), c.second) << c.x;
+  EXPECT_EQ(TimeSliderSecond(500, {0, 720}, 720.0f, 1), 0);  // shorter than two seconds
+  EXPECT_EQ(TimeSliderSecond(500, {}, 0.0f, -1), 0);
 }
