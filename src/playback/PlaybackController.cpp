@@ -84,6 +84,23 @@ void PlaybackController::Unload() {
   SetControlState(ControlState::kIdle);
 }
 
+bool PlaybackController::OpenRecordingFile(const QString& path) {
+  const QFileInfo file(path);
+  RecEntry entry = MakeRecEntry(QString(), file.fileName());
+  if (!IsRecordingName(file.fileName())) {
+    entry.stem = file.completeBaseName();  // any name plays; its RecId is then 0
+    entry.recId = 0;
+  }
+  SetRecordings(file.absolutePath() + u'/', {entry});
+  SelectRecording(0);
+  return HasRecording();
+}
+
+void PlaybackController::SetPositionPolling(bool on) {
+  polling_ = on;
+  if (!on) positionTimer_.stop();
+}
+
 // ---- control state ----
 
 void PlaybackController::SetControlState(ControlState state) {
@@ -214,7 +231,7 @@ void PlaybackController::ShowTripSummary() {
       telemetry_.IsLoaded() &&
       (!timeline.GSamples().empty() || !timeline.GpsFixes().empty() || timeline.HasBookmarkFlags());
   if (state_ == ControlState::kPlaying) {
-    positionTimer_.start();
+    if (polling_) positionTimer_.start();
     mapTimer_.start();
   }
   emit telemetryShown(hasGraphData);
@@ -249,7 +266,7 @@ void PlaybackController::Play() {
   if (CDShowGraph* graph = main_.Graph()) graph->Run();
   if (CDShowGraph* graph = full_.Graph()) graph->Run();
   SetControlState(ControlState::kPlaying);
-  positionTimer_.start();
+  if (polling_) positionTimer_.start();
   mapTimer_.start();
 }
 

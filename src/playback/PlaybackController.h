@@ -55,6 +55,13 @@ class PlaybackController : public QObject {
   void SetRowOrder(std::vector<int> recordIndexes);
   // The folder command's start: stop, close everything, forget the folder; idle.
   void Unload();
+  // Opens one recording file outside any list, for a window that keeps its own list: both
+  // players, the information database beside the file, the telemetry; then plays. False
+  // when it cannot be played (the controller is then in the list state).
+  bool OpenRecordingFile(const QString& path);
+  // Whether the controller polls the position itself and moves on at the end of a
+  // recording (on by default); a window that runs its own poll turns it off.
+  void SetPositionPolling(bool on);
 
   // Open sequence and position tracking.
   void SelectRecording(int row);
@@ -205,6 +212,7 @@ class PlaybackController : public QObject {
   int lastPlayState_ = -1;
   int64_t lastSeekTicks_ = 0;
   bool fullScreen_ = false;
+  bool polling_ = true;
   QString memo_;
   bool memoRead_ = false;
 };
