@@ -34,6 +34,13 @@ QString ConfigFilePath(const QString& folder, const QString& fileName) {
 bool PrepareConfigFileFolder(const QString& folder, QString* error) {
   if (!IsConfigFolderDriveRoot(folder)) return true;
   const QString system = NormalizeConfigFolder(folder) + kSystemFolder;
+  // A "SYSTEM" that is a link may lead off the card: nothing is written through it.
+  if (QFileInfo(system.chopped(1)).isSymLink()) {
+    if (error) {
+      *error = QStringLiteral("%1 is a symbolic link; nothing is written through it").arg(system);
+    }
+    return false;
+  }
   if (QFileInfo(system).isDir() || QDir().mkdir(system)) return true;
   if (error) *error = QStringLiteral("Cannot create the folder %1").arg(system);
   return false;

@@ -20,5 +20,6 @@ inline const QString kSettingFileName = QStringLiteral("Setting.cfg");
 inline const QString kTimeFileName = QStringLiteral("Time.cfg");
 
 // Before writing a camera file: a drive root gets its "SYSTEM" folder (an existing one is
-// fine). Returns false with a reason when the folder cannot be created.
+// fine). Returns false with a reason when the folder cannot be created or is a symbolic
+// link (which may lead off the card).
 bool PrepareConfigFileFolder(const QString& folder, QString* error);

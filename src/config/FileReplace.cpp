@@ -1,9 +1,23 @@
 #include "config/FileReplace.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
+QString SymbolicLinkRefusal(const QString& path) {
+  if (!QFileInfo(path).isSymLink()) return {};
+  return QStringLiteral(
+             "%1 is a symbolic link; it is not written through, as the file it points to may "
+             "lie outside the card. Replace the link with a copy of the file to change it.")
+      .arg(path);
+}
+
 bool ReplaceFileContents(const QString& path, QByteArrayView bytes, QString* error) {
+  // The replace would follow a link and put the new file where the link points.
+  if (const QString refusal = SymbolicLinkRefusal(path); !refusal.isEmpty()) {
+    if (error) *error = refusal;
+    return false;
+  }
   QSaveFile file(path);
   // Never fall back to writing the old file in place: that would destroy it on failure.
   file.setDirectWriteFallback(false);

@@ -39,6 +39,8 @@ bool RunTransaction(CppSQLite3DB& db, Work work) {
 // the database. Returns whether the database is now marked and swept.
 template <typename Needed, typename Work>
 bool WithDatabase(CppSQLite3DB& db, const QString& path, Needed needed, Work work) {
+  // A database reached through a link belongs to another folder: never written here.
+  if (QFileInfo(path).isSymLink()) return false;
   bool done = false;
   try {
     db.open(path);

@@ -8,7 +8,8 @@
 // What a folder scan does to the information databases: recordings that still exist are
 // marked with the scan mark, then the rows of every unmarked recording are swept away.
 // Errors roll the folder's transaction back and are otherwise ignored (the result says
-// whether the work was done). Each call opens db on path and closes it again.
+// whether the work was done). Each call opens db on path and closes it again; a path that
+// is a symbolic link is never opened (the result is false).
 
 // Marks one recording as present.
 bool MarkRecording(CppSQLite3DB& db, const QString& path, double recId, int scanMark);

@@ -54,8 +54,18 @@ RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFol
   if (!recordingFolder_.endsWith(u'/')) recordingFolder_ += u'/';
   scanMark_ = NextScanMark();
   scratch_.clear();
+  walked_.clear();
+  linkedPrefixes_.clear();
+  linkedFolders_.clear();
 
-  ScanSubFolder(QString(), 0);
+  ScanSubFolder(QString(), 0, false);
+  // Links last, so a folder that is both linked and real is walked as the real one; a link
+  // met in a linked folder joins the end of the list.
+  for (size_t i = 0; i < linkedFolders_.size(); ++i) {
+    const LinkedFolder linked = linkedFolders_[i];
+    ScanSubFolder(linked.folder, linked.depth, true);
+  }
+  linkedFolders_.clear();
 
   RecordingTable table;
   table.reserve(scratch_.size());
@@ -72,12 +82,17 @@ RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFol
   return table;
 }
 
-void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth) {
+void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth, bool throughLink) {
   const QString absolute = AbsoluteFolder(recordingFolder_, folder);
   const QFileInfo folderInfo(absolute);
   // A folder that cannot be listed is skipped as a whole: what it holds is unknown, so
   // nothing in it is cleaned up either.
   if (!folderInfo.isDir() || !folderInfo.isReadable() || !folderInfo.isExecutable()) return;
+  // A folder already walked (a link to it, or a link loop) is not listed again.
+  const QString canonical = folderInfo.canonicalFilePath();
+  if (canonical.isEmpty() || walked_.contains(canonical)) return;
+  walked_.insert(canonical);
+  if (throughLink) linkedPrefixes_.insert(folder.isEmpty() ? QString() : folder + u'/');
   ++stats_.foldersVisited;
 
   bool holdsSomething = false;
@@ -89,14 +104,19 @@ void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth) {
     if (entry.isDir()) {
       holdsSomething = true;
       if (name.size() <= kMaxEnteredNameLength && depth < kMaxDepth) {
-        ScanSubFolder(folder.isEmpty() ? name : folder + u'/' + name, depth + 1);
+        const QString sub = folder.isEmpty() ? name : folder + u'/' + name;
+        if (entry.isSymLink()) {
+          linkedFolders_.push_back({sub, depth + 1});
+        } else {
+          ScanSubFolder(sub, depth + 1, throughLink);
+        }
       }
     } else if (IsRecordingName(name)) {
       holdsSomething = true;
       scratch_.push_back(Found{folder, name});
     }
   }
-  if (!holdsSomething && options_.maintain) RemoveIfAbandoned(absolute);
+  if (!holdsSomething && options_.maintain && !throughLink) RemoveIfAbandoned(absolute);
 }
 
 void RecordFolderScanner::RemoveIfAbandoned(const QString& absoluteFolder) {
@@ -127,8 +147,13 @@ void RecordFolderScanner::MarkAndSweep(const RecordingTable& table) {
   };
   std::vector<Job> jobs;
   for (const QString& prefix : folders) {
+    // Nothing reached through a link is maintained: a linked folder's database, or an
+    // "info" that is a link, belongs to another folder, whose recordings are not these.
+    if (linkedPrefixes_.contains(prefix)) continue;
     const QString infoPath = recordingFolder_ + prefix + kInfoFileName;
-    if (QFileInfo(infoPath).isFile()) jobs.push_back({infoPath, recIdsByFolder.value(prefix)});
+    const QFileInfo info(infoPath);
+    if (info.isFile() && !info.isSymLink())
+      jobs.push_back({infoPath, recIdsByFolder.value(prefix)});
   }
   // Folders are independent databases; a commit waits for the disk, so several folders
   // are worked on at once.

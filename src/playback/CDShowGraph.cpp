@@ -172,4 +172,8 @@ QStringList CDShowGraph::FilterNames() const { return filterNames_; }
 
 bool CDShowGraph::IsPictureSettled() const { return !engine_ || engine_->IsSettled(); }
 
+void CDShowGraph::SetPictureSettledCallback(std::function<void()> callback) {
+  if (engine_) engine_->SetSettledCallback(std::move(callback));
+}
+
 PresentStats CDShowGraph::Statistics() const { return engine_ ? engine_->Stats() : PresentStats{}; }

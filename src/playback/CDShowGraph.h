@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -85,6 +86,12 @@ class CDShowGraph {
   QStringList FilterNames() const;
   // True once the last seek (or the open) has its pictures on screen.
   bool IsPictureSettled() const;
+  // callback runs on a playback thread each time the built file's pictures settle (after
+  // the open and after each seek; it may come just after a newer seek began, so a waiter
+  // checks IsPictureSettled again). Needs a built file and lasts until it is torn down or
+  // the callback replaced; setting it waits for a call in progress. Hand the news to the
+  // window with a queued call.
+  void SetPictureSettledCallback(std::function<void()> callback);
   // Pictures shown, shown late and dropped since the build.
   PresentStats Statistics() const;
 

@@ -1,6 +1,7 @@
 #include "playback/CStreamParseFilter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -122,6 +123,9 @@ CStreamParseFilter::~CStreamParseFilter() = default;
 
 int32_t CStreamParseFilter::Load(const QString& path) {
   impl_->Clear();
+  // Only a regular file is read: opening a FIFO (or a device) named like a recording would
+  // wait for a writer for ever.
+  if (!QFileInfo(path).isFile()) return kResultNotLoadable;
   {
     InputPtr input = OpenInput(QFile::encodeName(path));
     if (!input) return kResultNotLoadable;

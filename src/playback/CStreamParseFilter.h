@@ -47,7 +47,8 @@ class CStreamParseFilter : public IStreamParseMetadata {
   CStreamParseFilter& operator=(const CStreamParseFilter&) = delete;
 
   // Opens the file. 0 on success; kResultNotLoadable when the file cannot be read as a
-  // recording (missing, empty, cut before its index was written, not MP4, no video).
+  // recording (missing, not a regular file, empty, cut before its index was written, not
+  // MP4, no video).
   // Loading again replaces the previous file.
   int32_t Load(const QString& path);
   bool IsLoaded() const;

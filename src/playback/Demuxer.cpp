@@ -1,6 +1,8 @@
 #include "playback/Demuxer.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 // ffplay's MAX_QUEUE_SIZE: past this many bytes queued in all, reading waits whatever the
@@ -11,6 +13,10 @@ constexpr auto kIdleWait = std::chrono::milliseconds(10);
 }  // namespace
 
 std::unique_ptr<Demuxer> Demuxer::Open(const std::string& path) {
+  // Only a regular file is read: opening a FIFO (or a device) named like a recording waits
+  // in the system for a writer that never comes, before any interrupt callback can help.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::unique_ptr<Demuxer> demuxer(new Demuxer);
   AVFormatContext* raw = avformat_alloc_context();
   if (!raw) return nullptr;

@@ -19,7 +19,8 @@
 // Every blocking read is abortable through the format context's interrupt callback.
 class Demuxer {
  public:
-  // Caller's thread. Opens and probes the file; null when it cannot be read as media.
+  // Caller's thread. Opens and probes the file; null when it is not a regular file (or a
+  // link to one) or cannot be read as media.
   static std::unique_ptr<Demuxer> Open(const std::string& path);
   ~Demuxer();
   Demuxer(const Demuxer&) = delete;

@@ -120,6 +120,9 @@ void PlaybackEngine::Seek(int64_t ticks) {
     HoldLocked();
     demuxer_->RequestSeek(ticks, ticks);
   }
+  // Counted after the seek is requested, so the presenter never pairs the new count with
+  // the settled state of before.
+  ++seeks_;
   UpdateSoundPlaying();
   Wake();
 }
@@ -192,6 +195,16 @@ void PlaybackEngine::Repaint() {
 
 bool PlaybackEngine::IsSettled() const { return !demuxer_->SeekPending() && !held_; }
 
+void PlaybackEngine::SetSettledCallback(std::function<void()> callback) {
+  std::lock_guard lock(settledMutex_);
+  onSettled_ = std::move(callback);
+}
+
+void PlaybackEngine::NotifySettled() {
+  std::lock_guard lock(settledMutex_);
+  if (onSettled_) onSettled_();
+}
+
 PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
 
 void PlaybackEngine::Wake() {
@@ -241,6 +254,7 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
 }
 
 void PlaybackEngine::PresenterLoop() {
+  int64_t notifiedSeeks = -1;  // none yet: the open's pictures are the first news
   while (!abort_) {
     bool becameActive = false;
     bool anyActive = false;
@@ -265,6 +279,12 @@ void PlaybackEngine::PresenterLoop() {
       }
     }
     ReleaseHoldWhenShown(anyActive);
+    // Once per settling: a seek that comes and settles between two rounds is still told.
+    const int64_t seeks = seeks_;
+    if (seeks != notifiedSeeks && IsSettled()) {
+      notifiedSeeks = seeks;
+      NotifySettled();
+    }
     std::unique_lock lock(wakeMutex_);
     wake_.wait_for(lock, wait);
   }

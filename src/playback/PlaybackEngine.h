@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,6 +60,11 @@ class PlaybackEngine {
   void Repaint();
   // True once the last seek (or open) has its pictures on screen.
   bool IsSettled() const;
+  // Any thread. callback runs on the presenter thread once the open's pictures, and then
+  // each seek's (or a run of quick seeks'), are on screen; it may come just after a newer
+  // seek began, so a waiter checks IsSettled again. Empty for none. Returns only when no
+  // call of the previous callback is in progress.
+  void SetSettledCallback(std::function<void()> callback);
   PresentStats Stats() const;
 
  private:
@@ -71,6 +77,7 @@ class PlaybackEngine {
   void Wake();
   // Holds the clock until the pictures of the next serial are on screen (holdMutex_ held).
   void HoldLocked();
+  void NotifySettled();
 
   std::unique_ptr<Demuxer> demuxer_;
   std::vector<int> videoStreams_;
@@ -94,6 +101,9 @@ class PlaybackEngine {
   std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
   std::mutex wakeMutex_;
   std::condition_variable wake_;
+  std::atomic<int64_t> seeks_{0};  // seeks requested since the start
+  std::mutex settledMutex_;        // a callback being replaced is never running
+  std::function<void()> onSettled_;
   std::atomic<int64_t> shown_{0};
   std::atomic<int64_t> late_{0};
   std::atomic<int64_t> dropped_{0};

@@ -71,16 +71,34 @@ std::optional<std::string_view> SentenceBody(std::string_view text, size_t start
   return body;
 }
 
-std::array<std::string_view, kRmcFieldCount> SplitFields(std::string_view body) {
-  std::array<std::string_view, kRmcFieldCount> fields{};
-  size_t index = 0;
-  while (index < fields.size()) {
+struct RmcFields {
+  std::array<std::string_view, kRmcFieldCount> text{};
+  size_t count = 0;  // fields present (at most kRmcFieldCount are kept)
+};
+
+RmcFields SplitFields(std::string_view body) {
+  RmcFields fields;
+  while (fields.count < fields.text.size()) {
     size_t comma = body.find(',');
-    fields[index++] = body.substr(0, comma);
+    fields.text[fields.count++] = body.substr(0, comma);
     if (comma == std::string_view::npos) break;
     body.remove_prefix(comma + 1);
   }
   return fields;
+}
+
+// A sentence cut short (the end of a log, a card pulled out while writing) often has no
+// checksum left to reject it, and a number cut in the middle still reads as a number:
+// "...,4807.038,N,011" would be a fix at 0.18 degrees east. So the fields up to the speed
+// must all be there, the speed ended by its comma, and each coordinate given must have its
+// hemisphere letter (empty coordinates are a receiver's plain "no position").
+bool IsComplete(const RmcFields& fields) {
+  const auto& f = fields.text;
+  const bool latitudeComplete =
+      f[kLatitude].empty() || f[kNorthSouth] == "N" || f[kNorthSouth] == "S";
+  const bool longitudeComplete =
+      f[kLongitude].empty() || f[kEastWest] == "E" || f[kEastWest] == "W";
+  return fields.count > kSpeedKnots + 1 && latitudeComplete && longitudeComplete;
 }
 
 // ddmm.mmmm (or dddmm.mmmm) to degrees, never negative; empty when the field holds no usable
@@ -169,8 +187,9 @@ GpsRecord DecodeGpsRecord(std::string_view record) {
   if (start == std::string_view::npos) return result;
   std::optional<std::string_view> body = SentenceBody(record, start);
   if (!body) return result;
-  auto fields = SplitFields(*body);
-  if (fields[kStatus] != "A") return result;
+  const RmcFields split = SplitFields(*body);
+  const auto& fields = split.text;
+  if (fields[kStatus] != "A" || !IsComplete(split)) return result;
   result.checksPassed = true;
 
   std::optional<double> latitude = Degrees(fields[kLatitude], 90.0);

@@ -6,8 +6,10 @@
 
 // What one GPS metadata record says: the first RMC sentence in it, read field by field.
 struct GpsRecord {
-  // An RMC sentence of any talker was found, its checksum (when it has one) is right and its
-  // status is 'A'. Only such records take part in the speed figures of a trip.
+  // An RMC sentence of any talker was found, its checksum (when it has one) is right, its
+  // status is 'A' and it is complete up to the speed (each coordinate with its hemisphere
+  // letter, the speed field ended by its comma). Only such records take part in the speed
+  // figures of a trip.
   bool checksPassed = false;
   // Set only for records that passed the checks and carry a latitude and longitude.
   GpsFix fix;

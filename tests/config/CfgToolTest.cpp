@@ -182,3 +182,45 @@ TEST(CfgTool, WritesValuesAndTimeInTheFilesLanguage) {
   EXPECT_EQ(read.modelName, QStringLiteral("DC-200"));
   EXPECT_EQ(read.ledBlink, 2000);
 }
+
+// A card's Setting.cfg or Time.cfg that is a link may point anywhere: the tool refuses to
+// write through it, before writing either file, and leaves the link and its target alone.
+TEST(CfgTool, RefusesToWriteThroughALink) {
+  QTemporaryDir card, elsewhere;
+  ASSERT_TRUE(card.isValid() && elsewhere.isValid());
+  const QString target = elsewhere.filePath(QStringLiteral("Setting.cfg"));
+  ASSERT_TRUE(CopyFixture("Setting_en_changed.cfg", target));
+  const QByteArray before = ReadAll(target);
+  const QString setting = card.filePath(QStringLiteral("Setting.cfg"));
+  const QString time = card.filePath(QStringLiteral("Time.cfg"));
+  ASSERT_TRUE(QFile::link(target, setting));
+
+  // Reading through the link is fine.
+  EXPECT_TRUE(RunTool({card.path()}).out.contains(QStringLiteral("SPK_VOLUME=")));
+  const QString timeText = QStringLiteral("2024/02/29 23:59:59");
+  const QStringList refused[] = {
+      {QStringLiteral("--set"), QStringLiteral("SPK_VOLUME=2")},
+      {QStringLiteral("--time"), timeText, QStringLiteral("--set"), QStringLiteral("SPK_VOLUME=2")},
+  };
+  for (const QStringList& options : refused) {
+    SCOPED_TRACE(options.join(u' ').toStdString());
+    const ToolRun run = RunTool(QStringList{card.path()} + options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(setting + QStringLiteral(" is a symbolic link")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("nothing was written")));
+    EXPECT_FALSE(QFileInfo::exists(time));
+  }
+  // A Time.cfg link, even one leading nowhere yet, is refused too.
+  const QString timeTarget = elsewhere.filePath(QStringLiteral("Time.cfg"));
+  ASSERT_TRUE(QFile::link(timeTarget, time));
+  const ToolRun run = RunTool({card.path(), QStringLiteral("--time"), timeText});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(time + QStringLiteral(" is a symbolic link")));
+  EXPECT_FALSE(QFileInfo::exists(timeTarget));
+
+  EXPECT_EQ(ReadAll(target), before);
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files),
+            QStringList{QStringLiteral("Setting.cfg")});
+  EXPECT_TRUE(QFileInfo(setting).isSymLink());
+  EXPECT_TRUE(QFileInfo(time).isSymLink());
+}

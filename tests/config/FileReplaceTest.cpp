@@ -99,6 +99,22 @@ TEST(FileReplace, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(path), QByteArray("old"));
 }
 
+// The viewer's dialog writes through the same replace: a link is refused there as well.
+TEST(FileReplace, RefusesALinkAndKeepsWhatItPointsTo) {
+  QTemporaryDir card, elsewhere;
+  ASSERT_TRUE(card.isValid() && elsewhere.isValid());
+  const QString target = elsewhere.filePath(QStringLiteral("Setting.cfg"));
+  ASSERT_TRUE(ReplaceFileContents(target, "theirs"));
+  ASSERT_TRUE(QFile::link(target, card.filePath(QStringLiteral("Setting.cfg"))));
+  QString error;
+  EXPECT_FALSE(WriteSettingFile(card.path(), ConfigRecord{}, kSettingFileEnglish, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("symbolic link"))) << error.toStdString();
+  EXPECT_EQ(ReadAll(target), QByteArray("theirs"));
+  EXPECT_TRUE(QFileInfo(card.filePath(QStringLiteral("Setting.cfg"))).isSymLink());
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files),
+            QStringList{QStringLiteral("Setting.cfg")});
+}
+
 namespace {
 
 // A small tmpfs mounted as a stand-in memory card; the tests skip where mounting is not
@@ -170,4 +186,14 @@ TEST_F(MountedCard, FilesGoToSystemAndSurviveAFullOrReadOnlyCard) {
   EXPECT_EQ(ReadAll(setting), old);
   EXPECT_EQ(QDir(card_ + QStringLiteral("/SYSTEM")).entryList(QDir::Files),
             (QStringList{QStringLiteral("Setting.cfg"), QStringLiteral("Time.cfg")}));
+}
+
+TEST_F(MountedCard, NothingIsWrittenThroughASystemLink) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QFile::link(elsewhere.path(), card_ + QStringLiteral("/SYSTEM")));
+  QString error;
+  EXPECT_FALSE(WriteSettingFile(card_ + u'/', ConfigRecord{}, kSettingFileEnglish, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("symbolic link"))) << error.toStdString();
+  EXPECT_FALSE(WriteTimeFile(card_ + u'/', 2024, 5, 5, 9, 7, 3, &error));
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }

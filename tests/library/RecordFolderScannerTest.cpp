@@ -267,6 +267,45 @@ TEST_F(ScanTest, UnreadableSubFolderIsSkipped) {
   EXPECT_TRUE(Exists(QStringLiteral("locked/info")));
 }
 
+// A card is a user's folder: links on it lead out of it, into it, or round in a loop. What
+// lies behind a link is listed, never marked, swept or deleted, and listed once.
+TEST_F(ScanTest, LinksAreFollowedForTheListOnlyAndOnce) {
+  QTemporaryDir outsideDir;
+  const QString outside = outsideDir.path() + u'/';
+  auto link = [&](const QString& target, const QString& relative) {
+    ASSERT_TRUE(QFile::link(target, At(relative))) << qPrintable(relative);
+  };
+  const QString memoRows = QStringLiteral("SELECT RecId, ReadId FROM tavlo_tbl_rec_memo");
+  const QStringList outsideRows = {QStringLiteral("240202000001|7"),
+                                   QStringLiteral("240202000002|<null>")};
+  // Elsewhere on the disk: a folder of recordings with their memos, and a folder holding
+  // nothing but an information database.
+  testsql::Touch(outside + QStringLiteral("trip/240202_000001_I1.mp4"));
+  testsql::MakeInfoDb(
+      outside + QStringLiteral("trip/info"),
+      {QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES ('240202000001', 'a', '7')"),
+       QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES ('240202000002', 'b', NULL)")});
+  testsql::MakeInfoDb(outside + QStringLiteral("empty/info"));
+
+  Touch(QStringLiteral("NORMAL/240101_000001_I1.mp4"));
+  link(outside + QStringLiteral("trip/info"), QStringLiteral("NORMAL/info"));
+  link(QStringLiteral("."), QStringLiteral("NORMAL/loop"));
+  link(At(QStringLiteral("NORMAL")), QStringLiteral("SAME"));
+  link(outside + QStringLiteral("trip"), QStringLiteral("TRIP"));
+  link(outside + QStringLiteral("empty"), QStringLiteral("EMPTY"));
+
+  // Each recording once, under its real folder when the card has one.
+  EXPECT_EQ(Paths(Scan()), QStringList({QStringLiteral("NORMAL/240101_000001_I1.mp4"),
+                                        QStringLiteral("TRIP/240202_000001_I1.mp4")}));
+  // The outside database was neither swept (its second memo's recording is not on the card)
+  // nor marked, nor deleted for looking abandoned; the links themselves stay.
+  EXPECT_EQ(testsql::Rows(outside + QStringLiteral("trip/info"), memoRows), outsideRows);
+  EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("empty/info")));
+  for (const char* name : {"NORMAL/info", "NORMAL/loop", "SAME", "TRIP", "EMPTY"}) {
+    EXPECT_TRUE(QFileInfo(At(QLatin1StringView(name))).isSymLink()) << name;
+  }
+}
+
 TEST_F(ScanTest, MissingFolderGivesAnEmptyTable) {
   RecordFolderScanner scanner;
   EXPECT_TRUE(scanner.ScanRecordFolder(Card() + QStringLiteral("absent/")).empty());

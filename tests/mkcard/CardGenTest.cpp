@@ -166,14 +166,7 @@ TEST_F(CardGenTest, RecordsCarryBelievableDrivingData) {
 }
 
 TEST_F(CardGenTest, RealNmeaLogReplacesTheRoute) {
-  // The shared test data lies beside the repository (or beside the folder of worktrees).
-  QString log;
-  for (const char* up : {"/../shared", "/../../shared"}) {
-    const QString candidate =
-        QStringLiteral(ROADLOG_SOURCE_DIR) + up + "/testdata/nmea/ntpsec-gpsd__haicom-305N.log";
-    if (QFile::exists(candidate)) log = candidate;
-  }
-  if (log.isEmpty()) GTEST_SKIP() << "shared test data not present";
+  const QString log = QStringLiteral(ROADLOG_TESTDATA_DIR "/nmea/ntpsec-gpsd__haicom-305N.log");
   const auto rmc = cardgen::ReadRmcSentences(log);
   ASSERT_EQ(rmc.size(), 74u);
   RecordingOptions o;

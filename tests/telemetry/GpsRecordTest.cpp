@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "NmeaLogs.h"
 #include "telemetry/GpsRecord.h"
@@ -88,8 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"OtherSentenceOnly", "G$GPGGA,123519,3544.0321,N,13939.4594,E,1,08,0.9,545.4,M",
                    false, false, 0, 0, 0},
         DecodeCase{"EmptyFields", "G$GPRMC,,A,,,,,,,,,,N", true, false, 0, 0, 0},
+        // Cut short without a checksum: a number cut in the middle must not become a fix.
         DecodeCase{"TruncatedAfterLatitude", std::string("G$GPRMC,000346.03,A,4808\0\0\0", 29),
-                   true, false, 0, 0, 0},
+                   false, false, 0, 0, 0},
+        DecodeCase{"TruncatedInLongitude", "G$GPRMC,123521,A,4807.038,N,011", false, false, 0, 0,
+                   0},
+        DecodeCase{"TruncatedInSpeed", "G$GNRMC,001053.00,A,4404.14083,N,12118.85886,W,0.", false,
+                   false, 0, 0, 0},
+        DecodeCase{"NoHemisphereLetters", "G$GPRMC,123519,A,3544.0321,,13939.4594,,10.0,,191194,,",
+                   false, false, 0, 0, 0},
+        DecodeCase{"EndsRightAfterSpeed", "G$GPRMC,123519,A,3544.0321,N,13939.4594,E,10.0,", true,
+                   true, kExampleLatitude, kExampleLongitude, 18},
         DecodeCase{"HugeLatitude", "G$GPRMC,1,A,1e300,N,13939.4594,E,10,,,,", true, false, 0, 0, 0},
         DecodeCase{"BeyondThePole", "G$GPRMC,1,A,9130.0000,N,13939.4594,E,10,,,,", true, false, 0,
                    0, 0},
@@ -146,6 +158,65 @@ TEST(NmeaFieldValue, ReadsTheLeadingNumberLikeStrtod) {
   }
 }
 
+// The camera software's own reading, by character positions, without hemispheres: a
+// record longer than 50 characters holding "$GPRMC", status 'A' at 18 or 19, the fields
+// found by comma searches. `fix` when both coordinates read above 10 (scaled), as it had it.
+struct PositionalReading {
+  bool fix = false;
+  double latitude = 0, longitude = 0;
+  int speedKmh = 0;
+};
+PositionalReading ReadByPositions(const std::string& record) {
+  const std::string t = record.substr(0, record.find('\0'));  // the buffer ends at a NUL
+  PositionalReading reading;
+  if (t.size() <= 50 || t.find("$GPRMC") == std::string::npos) return reading;
+  const size_t f = t[18] == 'A' ? 1 : t[19] == 'A' ? 0 : 2;
+  if (f == 2) return reading;
+  auto field = [&](size_t start, size_t searchFrom, size_t* comma) {
+    *comma = t.find(',', searchFrom);
+    return *comma == std::string::npos || start > *comma ? std::string()
+                                                         : t.substr(start, *comma - start);
+  };
+  auto scaled = [](const std::string& text) {
+    return static_cast<long long>(std::strtod(text.c_str(), nullptr) * 10000);
+  };
+  auto degrees = [](long long v) { return (v % 1000000) / 60.0 / 10000.0 + v / 1000000; };
+  size_t c = 0, e = 0, d = 0;
+  const long long lat = scaled(field(21 - f, 22, &c));
+  if (c == std::string::npos) return reading;
+  const long long lon = scaled(field(c + 3, c + 4, &e));
+  if (lat <= 10 || lon <= 10 || e == std::string::npos) return reading;
+  reading.fix = true;
+  reading.latitude = degrees(lat);
+  reading.longitude = degrees(lon);
+  reading.speedKmh =
+      static_cast<int>(std::strtod(field(e + 3, e + 4, &d).c_str(), nullptr) * 1.852);
+  return reading;
+}
+
+// Every sentence the positional reading gave a position keeps it (and its speed), read
+// without the hemisphere, unless its checksum is wrong (those are rejected now).
+TEST(DecodeGpsRecord, KeepsWhatThePositionalReadingGave) {
+  int compared = 0;
+  for (const QString& log : QDir(QStringLiteral(ROADLOG_NMEA_DIR)).entryList({"*.log"})) {
+    for (const std::string& line : NmeaLogLines(log.toStdString())) {
+      const std::string record = "G" + line;
+      const PositionalReading old = ReadByPositions(record);
+      if (!old.fix || record.rfind("G$GPRMC,", 0) != 0) continue;
+      const GpsRecord decoded = DecodeGpsRecord(record);
+      const size_t star = record.find('*');
+      if (!decoded.checksPassed && star != std::string::npos) continue;  // wrong checksum
+      SCOPED_TRACE(record);
+      ++compared;
+      ASSERT_TRUE(decoded.fix.valid);
+      EXPECT_NEAR(std::abs(decoded.fix.latitude), old.latitude, 1e-9);
+      EXPECT_NEAR(std::abs(decoded.fix.longitude), old.longitude, 1e-9);
+      EXPECT_EQ(decoded.speedKmh, old.speedKmh);
+    }
+  }
+  EXPECT_GT(compared, 150);  // the logs hold about 190 such sentences
+}
+
 // Counts and places worked out from the logs by a separate reading of the sentences:
 // RMC sentences with status A and a right (or no) checksum, those with a position, and the
 // box the positions lie in.
@@ -165,7 +236,8 @@ TEST(DecodeGpsRecord, ReadsRealReceiverLogs) {
       {"ntpsec-gpsd__ch-4711.log", 7, 7, 55.717, 55.717, 37.412, 37.412},
       {"ntpsec-gpsd__foretrex-201.log", 7, 7, 55.074, 55.074, 10.426, 10.426},
       {"ntpsec-gpsd__garmin48.log", 7, 7, -45.458, -45.458, 167.153, 167.153},
-      {"ntpsec-gpsd__gp-320fw-2019-04-07-coldboot.log", 2, 1, 48.150, 48.150, 11.585, 11.585},
+      // One sentence is cut after its latitude by NUL bytes.
+      {"ntpsec-gpsd__gp-320fw-2019-04-07-coldboot.log", 1, 1, 48.150, 48.150, 11.585, 11.585},
       {"ntpsec-gpsd__haicom-305N.log", 68, 68, -27.211, -27.211, 153.052, 153.052},
       {"ntpsec-gpsd__humminbird-M37.log", 17, 17, 44.435, 44.435, -71.676, -71.675},
       {"ntpsec-gpsd__jl-micro-jlt.log", 8, 8, -34.908, -34.908, 138.596, 138.596},
@@ -177,7 +249,8 @@ TEST(DecodeGpsRecord, ReadsRealReceiverLogs) {
       {"ntpsec-gpsd__telit-pls83-w.log", 20, 20, 43.553, 43.553, 1.460, 1.460},
       {"ntpsec-gpsd__tomtom-mkII.log", 4, 4, 51.431, 51.431, 5.404, 5.404},
       {"ntpsec-gpsd__triton400.log", 4, 4, 26.636, 26.636, -80.190, -80.190},
-      {"ntpsec-gpsd__ublox-8.log", 73, 73, 44.069, 44.069, -121.314, -121.314},
+      // The last line is cut in its speed field at the end of the log.
+      {"ntpsec-gpsd__ublox-8.log", 72, 72, 44.069, 44.069, -121.314, -121.314},
       {"ntpsec-gpsd__ublox-zed-f9p-nmea.log", 29, 29, -45.878, -45.878, 170.500, 170.500},
       {"ntpsec-gpsd__ublox8-uniqid-monhw.log", 6, 6, 46.405, 46.405, -117.021, -117.021},
   };

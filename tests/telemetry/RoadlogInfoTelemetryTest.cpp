@@ -1,6 +1,7 @@
 // roadlog-info --telemetry and --gpx on a generated card, checked against figures worked
 // out separately from the records the generator put into each file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -86,6 +87,9 @@ TEST(RoadlogInfoTelemetry, ReportsTripsAndWritesTheirTrack) {
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write(QByteArray(4096, '\x01'));
   broken.close();
+  // A FIFO named like a recording: opening it would wait for a writer for ever.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(card + "/RECORD/240315_142539_I1.mp4").constData(), 0600),
+            0);
 
   const QString gpxPath = dir.filePath(QStringLiteral("track.gpx"));
   QProcess info;
@@ -96,7 +100,7 @@ TEST(RoadlogInfoTelemetry, ReportsTripsAndWritesTheirTrack) {
                               .object()
                               .value(QStringLiteral("recordings"))
                               .toArray();
-  ASSERT_EQ(rows.size(), 3);
+  ASSERT_EQ(rows.size(), 4);
 
   for (size_t i = 0; i < recordings.size(); ++i) {
     SCOPED_TRACE(i);
@@ -120,9 +124,11 @@ TEST(RoadlogInfoTelemetry, ReportsTripsAndWritesTheirTrack) {
   }
   EXPECT_LT(Position(rows[0].toObject().value("firstPosition")).second, -121.0);
   EXPECT_LT(Position(rows[1].toObject().value("firstPosition")).first, 0.0);
-  const QJsonObject brokenRow = rows[2].toObject();
-  EXPECT_FALSE(brokenRow.value("loadable").toBool());
-  EXPECT_EQ(brokenRow.value("distanceKm").toString(), QString());
+  for (const int broken : {2, 3}) {
+    const QJsonObject brokenRow = rows[broken].toObject();
+    EXPECT_FALSE(brokenRow.value("loadable").toBool());
+    EXPECT_EQ(brokenRow.value("distanceKm").toString(), QString());
+  }
 
   QFile gpxFile(gpxPath);
   ASSERT_TRUE(gpxFile.open(QIODevice::ReadOnly));

@@ -7,10 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <utility>
 
 #include "app/Language.h"
 #include "config/ConfigFolder.h"
 #include "config/ConfigRecord.h"
+#include "config/FileReplace.h"
 #include "config/SettingFile.h"
 #include "config/TimeFile.h"
 
@@ -181,6 +183,19 @@ int main(int argc, char* argv[]) {
     }
   } else if (QFileInfo::exists(path)) {
     PrintError(QStringLiteral("%1 is not a file").arg(path));
+    return 1;
+  }
+
+  // A file written through a link would land wherever the link points; both files are
+  // checked before either is written.
+  for (const auto& [wanted, fileName] :
+       {std::pair{setTime, kTimeFileName}, std::pair{!changes.isEmpty(), kSettingFileName}}) {
+    const QString refusal = SymbolicLinkRefusal(ConfigFilePath(folder, fileName));
+    if (wanted && !refusal.isEmpty()) errors << refusal;
+  }
+  if (!errors.isEmpty()) {
+    for (const QString& error : errors) PrintError(error);
+    PrintError(QStringLiteral("nothing was written"));
     return 1;
   }
 

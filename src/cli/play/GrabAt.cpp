@@ -1,10 +1,10 @@
 #include "GrabAt.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
-#include <QThread>
+#include <QImageWriter>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +18,49 @@ constexpr int kSettleTimeoutMs = 20000;
 void Fail(const QString& message) {
   std::fprintf(stderr, "roadlog-play: %s\n", qPrintable(message));
 }
+
+// Waits, running the event loop, until the graph's pictures have settled after the last
+// seek, or until the timeout. True when they have.
+bool WaitUntilSettled(CDShowGraph* graph, int timeoutMs) {
+  QEventLoop loop;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  // The callback runs on a playback thread: it only posts the quit to this thread.
+  graph->SetPictureSettledCallback(
+      [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+  timeout.start(timeoutMs);
+  // A notice may belong to an earlier settling (the open's); the state says which.
+  while (!graph->IsPictureSettled() && timeout.isActive()) loop.exec();
+  graph->SetPictureSettledCallback(nullptr);
+  return graph->IsPictureSettled();
+}
+
+// Writes image in the format the path's extension names, PNG when it names none.
+bool SavePicture(const QImage& image, const QString& path, QString* error) {
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+  const QByteArray format =
+      QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArrayLiteral("png");
+  QImageWriter writer(path, format);
+  if (writer.write(image)) return true;
+  *error = writer.errorString();
+  return false;
+}
+
+bool GrabAndSave(CDShowPlayer& player, int channel, const QString& path, const QString& what,
+                 const QString& when) {
+  QImage image;
+  if (!player.GrabFrame(channel, &image)) {
+    Fail(QStringLiteral("nothing could be decoded at %1 s for the %2 picture").arg(when, what));
+    return false;
+  }
+  QString error;
+  if (!SavePicture(image, path, &error)) {
+    Fail(QStringLiteral("cannot save the %1 picture to %2: %3").arg(what, path, error));
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 QString RearPath(const QString& outPath) {
@@ -28,8 +71,9 @@ QString RearPath(const QString& outPath) {
 }
 
 int GrabAt(const QString& file, double seconds, const QString& outPath) {
+  const QString when = QString::number(seconds);
   if (!std::isfinite(seconds) || seconds < 0) {
-    Fail(QStringLiteral("bad time %1").arg(seconds));
+    Fail(QStringLiteral("bad time %1: give the second as a number, 0 or more").arg(when));
     return 1;
   }
   CNimVideoView front(QStringLiteral("Video window 1"));
@@ -44,27 +88,22 @@ int GrabAt(const QString& file, double seconds, const QString& outPath) {
     Fail(QStringLiteral("cannot open %1").arg(file));
     return 1;
   }
-  player.SeekToMs(static_cast<int64_t>(std::llround(seconds * 1000.0)));
-  QElapsedTimer timer;
-  timer.start();
-  while (!player.Graph()->IsPictureSettled()) {
-    if (timer.elapsed() > kSettleTimeoutMs) {
-      Fail(QStringLiteral("no picture at %1 s").arg(seconds));
-      return 1;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  QImage image;
-  if (!player.GrabFrame(0, &image) || !image.save(outPath)) {
-    Fail(QStringLiteral("cannot save the front picture to %1").arg(outPath));
+  // Past the end is the last picture; clamping before the conversion also keeps a huge
+  // second from overflowing into a negative (and so the first) position.
+  const int64_t durationMs = player.GetDurationMs();
+  const double wantedMs = seconds * 1000.0;
+  player.SeekToMs(wantedMs >= static_cast<double>(durationMs) ? durationMs
+                                                              : std::llround(wantedMs));
+  if (!WaitUntilSettled(player.Graph(), kSettleTimeoutMs)) {
+    Fail(QStringLiteral("nothing could be decoded at %1 s: no picture after %2 s")
+             .arg(when)
+             .arg(kSettleTimeoutMs / 1000));
     return 1;
   }
-  if (player.GetVideoStreamCount() > 1) {
-    if (!player.GrabFrame(1, &image) || !image.save(RearPath(outPath))) {
-      Fail(QStringLiteral("cannot save the rear picture to %1").arg(RearPath(outPath)));
-      return 1;
-    }
+  if (!GrabAndSave(player, 0, outPath, QStringLiteral("front"), when)) return 1;
+  if (player.GetVideoStreamCount() > 1 &&
+      !GrabAndSave(player, 1, RearPath(outPath), QStringLiteral("rear"), when)) {
+    return 1;
   }
   return 0;
 }

@@ -27,10 +27,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parser.isSet(grabAt) || parser.isSet(out)) {
+    if (!parser.isSet(grabAt) || !parser.isSet(out)) {
+      std::fprintf(stderr, "roadlog-play: --grab-at SECONDS and --out PATH go together\n");
+      return 2;
+    }
     bool ok = false;
     const double seconds = parser.value(grabAt).toDouble(&ok);
-    if (!ok || !parser.isSet(out)) {
-      std::fprintf(stderr, "roadlog-play: --grab-at SECONDS and --out PATH go together\n");
+    if (!ok) {
+      std::fprintf(stderr,
+                   "roadlog-play: bad time \"%s\": give the second as a number, 0 or more\n",
+                   qPrintable(parser.value(grabAt)));
       return 2;
     }
     return GrabAt(files.front(), seconds, parser.value(out));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
 
 #include "EngineMedia.h"
@@ -81,6 +82,7 @@ class CDShowGraphTest : public QObject {
   void exactSeekShowsFirstFrameAtOrAfter_data();
   void exactSeekShowsFirstFrameAtOrAfter();
   void exactSeekWhileRunningKeepsRunning();
+  void settledCallbackFollowsEachSeek();
   void runAtTheEndStartsAgain();
   void mirrorAndBrightnessReachThePicture();
   void viewPaintsThePictureStretched();
@@ -323,6 +325,28 @@ void CDShowGraphTest::exactSeekShowsFirstFrameAtOrAfter() {
   // What the views paint is the same picture.
   QTRY_COMPARE(cardgen::ReadFrameIndex(rig.front.Surface()->Image()), ExpectedIndex(ms));
   QTRY_COMPARE(cardgen::ReadFrameIndex(rig.rear.Surface()->Image()), ExpectedIndex(ms));
+}
+
+void CDShowGraphTest::settledCallbackFollowsEachSeek() {
+  Rig rig;
+  QCOMPARE(rig.player.OpenFile(twoAac_), 1);
+  CDShowGraph* graph = rig.player.Graph();
+  QVERIFY(Settle(graph));
+  std::atomic<int> calls{0};
+  graph->SetPictureSettledCallback([&calls] { ++calls; });
+  for (int ms : {1000, 2500}) {
+    const int before = calls;
+    QCOMPARE(rig.player.SeekToMs(ms), 1);
+    QVERIFY(QTest::qWaitFor([&] { return calls > before; }, kSettleMs));
+    QVERIFY(graph->IsPictureSettled());
+    QCOMPARE(GrabbedIndex(rig.player, 0), ExpectedIndex(ms));
+    QCOMPARE(GrabbedIndex(rig.player, 1), ExpectedIndex(ms));
+  }
+  graph->SetPictureSettledCallback(nullptr);
+  const int calledBefore = calls;
+  QCOMPARE(rig.player.SeekToMs(500), 1);
+  QVERIFY(Settle(graph));
+  QCOMPARE(calls.load(), calledBefore);
 }
 
 void CDShowGraphTest::exactSeekWhileRunningKeepsRunning() {
