@@ -5,15 +5,18 @@
 #include <QPainter>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "MainWindowMock.h"
 #include "telemetry/window/CMySliderCtrl.h"
+#include "ui/main/LayoutQt.h"
 #include "ui/skin/CColorToolTip.h"
 #include "ui/skin/CMsgBoxDlg.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinFont.h"
 
 namespace {
 
@@ -97,8 +100,7 @@ int main(int argc, char** argv) {
   tip.SetBackgroundColour(QColor(51, 51, 51));
   tip.SetTextColour(Qt::white);
   tip.SetFrameColour(QColor(110, 110, 110));
-  QFont fa(QStringLiteral("Arial"));
-  fa.setPixelSize(12);
+  const QFont fa = SkinFont(skin::FontRole::A, kBuildLanguageIndex);
   tip.SetLabelFont(fa);
   tip.setAttribute(Qt::WA_DontShowOnScreen);
   tip.Show(QStringLiteral("01:15"), 0, 0);
@@ -121,25 +123,21 @@ int main(int argc, char** argv) {
   int y = 668;
   Caption(p, 20, y, "Button faces: disabled, normal, pressed, hover");
   y += 12;
-  const int faces[][4] = {
-      {2011, 2012, 2013, 2014}, {2015, 2016, 2017, 2018}, {2021, 2022, 2023, 2024},
-      {2063, 2064, 2065, 2066}, {2267, 2268, 2269, 2270}, {2025, 2026, 2027, 2028},
-      {2271, 2271, 2272, 2273}, {2031, 2032, 2033, 2034}, {2036, 2036, 2037, 2038},
-      {2238, 2239, 2240, 2241}, {2242, 2243, 2244, 2245}, {2191, 2192, 2193, 2194},
-      {2246, 2247, 2248, 2249}, {2251, 2251, 2252, 2253}, {2254, 2255, 2256, 2257},
-      {2041, 2042, 2043, 2044}, {2045, 2046, 2047, 2048}, {2051, 2052, 2053, 2054},
-      {2155, 2156, 2157, 2158}, {2161, 2162, 2163, 2164}, {2165, 2166, 2167, 2168},
-      {2171, 2172, 2173, 2174}, {2175, 2176, 2177, 2178}, {2182, 2182, 2183, 2184},
-      {2186, 2186, 2186, 2186}, {2234, 2235, 2236, 2237}, {2288, 2288, 2289, 2290},
-      {2213, 2213, 2214, 2215}, {2216, 2216, 2217, 2218}, {2231, 2231, 2232, 2233},
-      {2198, 2198, 2199, 2200}, {2201, 2201, 2202, 2203}, {2500, 2500, 2501, 2502},
-      {2503, 2503, 2504, 2505}, {2506, 2506, 2507, 2508}, {2509, 2509, 2510, 2511},
-  };
+  // Every button of the main window, then the companion windows' buttons.
+  std::vector<skin::Faces> faces;
+  for (const mainlayout::ButtonPlacement& b : mainlayout::kButtons) {
+    if (b.id != mainlayout::id::kCameraLabel) faces.push_back(b.faces);
+  }
+  for (const skin::Faces& f :
+       {skin::bitmap::kRearZoom, skin::bitmap::kRearExpand, skin::bitmap::kRearUndock,
+        skin::bitmap::kRearDock, skin::bitmap::kDialogButton}) {
+    faces.push_back(f);
+  }
   int col = 0;
   int rowY = y;
   for (const auto& f : faces) {
     const int x = 20 + col * 260;
-    FaceRow(p, x, rowY, f[0], f[1], f[2], f[3]);
+    FaceRow(p, x, rowY, f.disabled ? f.disabled : f.normal, f.normal, f.pressed, f.hover);
     if (++col == 4) {
       col = 0;
       rowY += 30;
@@ -149,17 +147,17 @@ int main(int argc, char** argv) {
 
   // Gauge at several speeds.
   Caption(p, 20, y, "Speed gauge");
-  const QPixmap background = LoadSkinBitmap(3008);
+  const QPixmap background = LoadSkinBitmap(skin::bitmap::kMainWindow);
   int gx = 20;
   for (int kmh : {0, 40, 72, 120, 180, 220}) {
-    const int k = std::clamp(kmh * 2 / 5 - 1, 0, 87);
-    p.drawPixmap(gx, y + 10, background, 851, 418, 135, 112);
-    QRegion shape(QBitmap::fromImage(LoadSkinImage(2301 + 2 * k)
+    const int k = std::clamp(kmh * 2 / 5 - 1, 0, skin::bitmap::kGaugeNeedles - 1);
+    p.drawPixmap(QPoint(gx, y + 10), background, mainlayout::ToQRect(mainlayout::kGauge));
+    QRegion shape(QBitmap::fromImage(LoadSkinImage(skin::bitmap::GaugeMask(k))
                                          .convertToFormat(QImage::Format_Mono)
                                          .createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
     p.save();
     p.setClipRegion(shape.translated(gx, y + 10));
-    p.drawPixmap(gx, y + 10, LoadSkinBitmap(2300 + 2 * k));
+    p.drawPixmap(gx, y + 10, LoadSkinBitmap(skin::bitmap::GaugeNeedle(k)));
     p.restore();
     Small(p, gx + 50, y + 136, QStringLiteral("%1 km/h").arg(kmh));
     gx += 145;
@@ -171,7 +169,8 @@ int main(int argc, char** argv) {
   int sy = y + 12;
   for (int state = 0; state < 3; ++state) {
     CMySliderCtrl slider(nullptr, 1);
-    slider.SetSkin(2005, 100, 14, 8, 14);
+    slider.SetSkin(skin::bitmap::kLevelStrip, 100, 14, skin::bitmap::kSliderThumbWidth,
+                   skin::bitmap::kSliderThumbHeight);
     slider.SetRangeMax(99);
     slider.SetSelection(99);
     slider.SetPos(60);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SkinPalette.h"
+#include "ui/skin/SkinCatalogue.h"
 
 namespace skin {
 
@@ -39,10 +40,14 @@ void DrawCaptionPlate(QPainter& p, const QRectF& r);
 void DrawLabel(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
                int pixelSize, bool bold, Qt::Alignment align = Qt::AlignCenter);
 
-// A push button in four states: ids of the disabled, normal, pressed and hover pictures
-// (0 where the skin has none).
-void AddButton(ArtList& out, int disabled, int normal, int pressed, int hover, QSize size,
-               const Glyph& glyph, qreal radius = 3, const QColor& under = kWindow);
+// The size of a bitmap as the skin catalogue gives it; the generator stops with a message
+// for an id the catalogue does not have.
+QSize SizeOf(int id);
+
+// A push button in four states, each picture at its catalogue size (a picture id of 0, or a
+// disabled picture that is the normal one, is not drawn separately).
+void AddButton(ArtList& out, const Faces& faces, const Glyph& glyph, qreal radius = 3,
+               const QColor& under = kWindow);
 
 // The artwork families, one function per file.
 void AddMainButtons(ArtList& out);
@@ -54,7 +59,7 @@ void AddPageArt(ArtList& out);
 
 // Geometry of the speed dial, shared by the background (the scale) and the needles.
 struct Dial {
-  static constexpr QPointF kCentre{67.5, 63.0};  // inside the 135 × 112 gauge box
+  static constexpr QPointF kCentre{67.5, 63.0};  // inside the gauge box (the needle's size)
   static constexpr qreal kRadius = 50.0;
   static constexpr qreal kStartDeg = 225.0;  // 0 km/h, measured like a clock face from 3 o'clock
   static constexpr qreal kSweepDeg = 270.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Art.h"
+#include "ui/main/MainWindowLayout.h"
 
 namespace skin {
 namespace {
@@ -62,40 +63,90 @@ void PaintDial(QPainter& p, const QPointF& origin) {
   DrawLabel(p, QRectF(c.x() - 20, c.y() + 18, 40, 12), "km/h", QColor(110, 110, 114), 9, false);
 }
 
+QRectF ToRectF(const mainlayout::Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
+
+QRectF StaticRect(mainlayout::StaticRole role) {
+  return ToRectF(mainlayout::FindStatic(role).rect);
+}
+
+// The main window's background: fields and frames under the controls of the layout table.
 void PaintMainWindow(QPainter& p) {
-  const QRectF all(0, 0, 1024, 600);
+  using mainlayout::StaticRole;
+  const QRectF all(0, 0, mainlayout::kWidth, mainlayout::kHeight);
   FillVertical(p, all, QColor(38, 38, 41), QColor(30, 30, 32));
-  // Title bar.
   // Title bar, down to the video frame (the camera label sits on it).
-  FillVertical(p, QRectF(0, 0, 1024, 40), QColor(44, 44, 47), QColor(36, 36, 39));
-  p.fillRect(QRectF(0, 40, 1024, 1), QColor(20, 20, 22));
+  FillVertical(p, QRectF(0, 0, all.width(), 40), QColor(44, 44, 47), QColor(36, 36, 39));
+  p.fillRect(QRectF(0, 40, all.width(), 1), QColor(20, 20, 22));
   Wordmark(p, QRectF(16, 8, 200, 26), 18);
   // Video area.
-  p.fillRect(QRectF(9, 41, 802, 452), QColor(16, 16, 17));
-  p.fillRect(QRectF(10, 42, 800, 450), Qt::black);
-  DrawSymbol(p, QRectF(370, 227, 80, 80), "videocam", QColor(40, 40, 42), 1.0);
+  const QRectF video = ToRectF(mainlayout::kVideoArea);
+  p.fillRect(video.adjusted(-1, -1, 1, 1), QColor(16, 16, 17));
+  p.fillRect(video, Qt::black);
+  DrawSymbol(p, QRectF(video.center() - QPointF(40, 40), QSizeF(80, 80)), "videocam",
+             QColor(40, 40, 42), 1.0);
   // Graph panel with its two row captions.
-  Panel(p, QRectF(6, 519, 806, 47), kBackground25);
-  p.fillRect(QRectF(8, 524, 51, 18), kPanel70);
-  p.fillRect(QRectF(8, 544, 51, 18), kPanel70);
-  p.fillRect(QRectF(90, 521, 720, 43), QColor(20, 20, 21));
+  const QRectF graph = ToRectF(mainlayout::kGraph);
+  Panel(p, QRectF(6, graph.top() - 2, graph.right() + 2 - 6, graph.height() + 4), kBackground25);
+  p.fillRect(StaticRect(StaticRole::GraphUpperCaption), kPanel70);
+  p.fillRect(StaticRect(StaticRole::GraphLowerCaption), kPanel70);
+  p.fillRect(graph, QColor(20, 20, 21));
   // Bottom bar: time and name fields, brightness symbol.
-  p.fillRect(QRectF(0, 567, 1024, 1), QColor(20, 20, 22));
-  Panel(p, QRectF(200, 569, 346, 24), kPanel51);
-  p.fillRect(QRectF(202, 571, 90, 20), kPanel51);
-  p.fillRect(QRectF(292.5, 572, 1, 18), QColor(70, 70, 74));
-  p.fillRect(QRectF(294, 571, 250, 20), kPanel51);
-  DrawSymbol(p, QRectF(560, 573, 17, 17), "brightness_6", kTextDim, 0.95);
+  const QRectF time = StaticRect(StaticRole::Time);
+  const QRectF name = StaticRect(StaticRole::RecordingName);
+  p.fillRect(QRectF(0, 567, all.width(), 1), QColor(20, 20, 22));
+  Panel(p,
+        QRectF(time.left() - 2, time.top() - 2, name.right() + 2 - (time.left() - 2),
+               time.height() + 4),
+        kPanel51);
+  p.fillRect(time, kPanel51);
+  p.fillRect(QRectF(time.right() + 0.5, time.top() + 1, 1, time.height() - 2), QColor(70, 70, 74));
+  p.fillRect(name, kPanel51);
+  const QRectF brightness = ToRectF(mainlayout::FindSlider(mainlayout::id::kBrightnessSlider).rect);
+  DrawSymbol(p, QRectF(brightness.left() - 20, brightness.top() - 2, 17, 17), "brightness_6",
+             kTextDim, 0.95);
   // Right column: list frame, memo, dial and trip figures.
-  p.fillRect(QRectF(818, 72, 200, 236), QColor(16, 16, 17));
-  p.fillRect(QRectF(819, 73, 198, 234), Qt::black);
-  Panel(p, QRectF(819, 313, 198, 82), kBackground25);
-  p.fillRect(QRectF(820, 314, 196, 28), kPanel47);
-  p.fillRect(QRectF(834, 315, 156, 26), kPanel47);
-  DrawSymbol(p, QRectF(821, 320, 12, 16), "notes", kTextDim, 0.9);
-  Panel(p, QRectF(819, 400, 198, 194), kBackground25);
+  const QRectF list = ToRectF(mainlayout::kRecordList);
+  p.fillRect(list.adjusted(-1, -1, 1, 1), QColor(16, 16, 17));
+  p.fillRect(list, Qt::black);
+  const QRectF memoCaption = StaticRect(StaticRole::MemoCaption);
+  Panel(p, QRectF(list.left(), 313, list.width(), 82), kBackground25);
+  p.fillRect(QRectF(list.left() + 1, 314, list.width() - 2, 28), kPanel47);
+  p.fillRect(memoCaption, kPanel47);
+  DrawSymbol(p, QRectF(memoCaption.left() - 13, 320, 12, 16), "notes", kTextDim, 0.9);
+  Panel(p, QRectF(list.left(), 400, list.width(), 194), kBackground25);
   p.fillRect(QRectF(826, 545, 184, 1), QColor(48, 48, 50));
-  PaintDial(p, QPointF(851, 418));
+  PaintDial(p, ToRectF(mainlayout::kGauge).topLeft());
+}
+
+// The application icon: the accent plate with a camera lens and a road line.
+void PaintApplicationIcon(QPainter& p, QSizeF size) {
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = size.width();
+  const QRectF plate(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+  FillVertical(p, plate, QColor(52, 52, 56), QColor(28, 28, 30), s * 0.18);
+  p.setPen(QPen(kAccent, s * 0.035));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(plate.adjusted(s * 0.02, s * 0.02, -s * 0.02, -s * 0.02), s * 0.16, s * 0.16);
+  // A road narrowing towards the horizon.
+  QPainterPath road;
+  road.moveTo(s * 0.22, s * 0.86);
+  road.lineTo(s * 0.45, s * 0.52);
+  road.lineTo(s * 0.55, s * 0.52);
+  road.lineTo(s * 0.78, s * 0.86);
+  road.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(90, 90, 96));
+  p.drawPath(road);
+  p.setPen(QPen(kAccent, s * 0.025, Qt::DashLine, Qt::FlatCap));
+  p.drawLine(QPointF(s * 0.5, s * 0.55), QPointF(s * 0.5, s * 0.84));
+  // The camera's lens above the road.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAccent);
+  p.drawEllipse(QPointF(s * 0.5, s * 0.32), s * 0.17, s * 0.17);
+  p.setBrush(QColor(25, 25, 25));
+  p.drawEllipse(QPointF(s * 0.5, s * 0.32), s * 0.1, s * 0.1);
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawEllipse(QPointF(s * 0.46, s * 0.28), s * 0.03, s * 0.03);
 }
 
 // Shared frame of the small dialogs: flat dark body, a header strip with the word mark.
@@ -127,27 +178,39 @@ void PaintRearWindow(QPainter& p, QSizeF size, qreal stripHeight) {
 }  // namespace
 
 void AddBackgrounds(ArtList& out) {
-  out.push_back({3008, {1024, 600}, PaintMainWindow});
-  out.push_back({3009, {364, 150}, [](QPainter& p) {
-                   PaintDialogFrame(p, {364, 150}, true);
-                   p.fillRect(QRectF(20, 111, 324, 1), QColor(44, 44, 47));
+  out.push_back({bitmap::kMainWindow, SizeOf(bitmap::kMainWindow), PaintMainWindow});
+  const QSize loading = SizeOf(bitmap::kLoadingDialog);
+  out.push_back({bitmap::kLoadingDialog, loading, [loading](QPainter& p) {
+                   PaintDialogFrame(p, loading, true);
+                   p.fillRect(QRectF(20, 111, loading.width() - 40, 1), QColor(44, 44, 47));
                  }});
-  out.push_back({3010, {364, 121}, [](QPainter& p) { PaintDialogFrame(p, {364, 121}, true); }});
-  out.push_back({3011, {364, 150}, [](QPainter& p) {
-                   PaintDialogFrame(p, {364, 150}, true);
+  const QSize wait = SizeOf(bitmap::kWaitNotice);
+  out.push_back(
+      {bitmap::kWaitNotice, wait, [wait](QPainter& p) { PaintDialogFrame(p, wait, true); }});
+  const QSize about = SizeOf(bitmap::kAboutWindow);
+  out.push_back({bitmap::kAboutWindow, about, [about](QPainter& p) {
+                   PaintDialogFrame(p, about, true);
                    DrawSymbol(p, QRectF(20, 40, 56, 46), "directions_car", kAccent, 0.8);
                  }});
-  out.push_back({2009, {340, 340}, [](QPainter& p) {
-                   PaintDialogFrame(p, {340, 340}, false);
-                   p.fillRect(QRectF(1, 1, 338, 27), kPanel47);
-                   p.fillRect(QRectF(1, 1, 338, 2), kAccent);
+  const QSize memo = SizeOf(bitmap::kMemoDialog);
+  out.push_back({bitmap::kMemoDialog, memo, [memo](QPainter& p) {
+                   PaintDialogFrame(p, memo, false);
+                   p.fillRect(QRectF(1, 1, memo.width() - 2, 27), kPanel47);
+                   p.fillRect(QRectF(1, 1, memo.width() - 2, 2), kAccent);
                    DrawSymbol(p, QRectF(8, 6, 16, 20), "notes", kTextDim, 0.8);
                    // A hairline around the memo edit.
                    p.fillRect(QRectF(11, 29, 318, 272), kLine);
                    p.fillRect(QRectF(12, 30, 316, 270), kBackground25);
                  }});
-  out.push_back({2284, {224, 186}, [](QPainter& p) { PaintRearWindow(p, {224, 186}, 19); }});
-  out.push_back({2285, {664, 537}, [](QPainter& p) { PaintRearWindow(p, {664, 537}, 40); }});
+  const QSize rearSmall = SizeOf(bitmap::kRearWindowSmall);
+  out.push_back({bitmap::kRearWindowSmall, rearSmall,
+                 [rearSmall](QPainter& p) { PaintRearWindow(p, rearSmall, 19); }});
+  const QSize rearLarge = SizeOf(bitmap::kRearWindowLarge);
+  out.push_back({bitmap::kRearWindowLarge, rearLarge,
+                 [rearLarge](QPainter& p) { PaintRearWindow(p, rearLarge, 40); }});
+  const QSize icon = SizeOf(bitmap::kApplicationIcon);
+  out.push_back(
+      {bitmap::kApplicationIcon, icon, [icon](QPainter& p) { PaintApplicationIcon(p, icon); }});
 }
 
 }  // namespace skin

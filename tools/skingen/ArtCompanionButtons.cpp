@@ -20,7 +20,7 @@ QPainterPath PinShape() {
 }
 
 void AddPin(ArtList& out, int id, PinLook look) {
-  out.push_back({id, {13, 44}, [look](QPainter& p) {
+  out.push_back({id, SizeOf(id), [look](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 13, 44), kBackground25);
                    p.setRenderHint(QPainter::Antialiasing);
                    const bool set = look == PinLook::Set || look == PinLook::SetHot;
@@ -38,8 +38,7 @@ void AddPin(ArtList& out, int id, PinLook look) {
 }
 
 void AddPinMask(ArtList& out, int id) {
-  out.push_back({id,
-                 {13, 44},
+  out.push_back({id, SizeOf(id),
                  [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 13, 44), Qt::white);
                    p.setPen(Qt::NoPen);
@@ -53,25 +52,26 @@ void AddPinMask(ArtList& out, int id) {
 
 void AddCompanionButtons(ArtList& out) {
   // Rear video window: zoom, expand, undock, dock (collapse reuses the minimise face).
-  const QSize small{24, 16};
-  AddButton(out, 2234, 2235, 2236, 2237, small, Symbol("zoom_out_map", 0.85));
-  AddButton(out, 0, 2288, 2289, 2290, small, Symbol("expand_less", 1.0));
-  AddButton(out, 0, 2213, 2214, 2215, small, Symbol("open_in_new", 0.8));
-  AddButton(out, 0, 2216, 2217, 2218, small, Symbol("input", 0.8));
+  AddButton(out, bitmap::kRearZoom, Symbol("zoom_out_map", 0.85));
+  AddButton(out, bitmap::kRearExpand, Symbol("expand_less", 1.0));
+  AddButton(out, bitmap::kRearUndock, Symbol("open_in_new", 0.8));
+  AddButton(out, bitmap::kRearDock, Symbol("input", 0.8));
   // Rear camera caption (one picture for every state).
-  out.push_back({2286, {104, 18}, [](QPainter& p) { DrawCaptionPlate(p, QRectF(0, 0, 104, 18)); }});
+  const QSize caption = SizeOf(bitmap::kRearCameraCaption);
+  out.push_back({bitmap::kRearCameraCaption, caption,
+                 [caption](QPainter& p) { DrawCaptionPlate(p, QRectF(QPointF(0, 0), caption)); }});
   // Message box and dialog buttons (normal and disabled, pressed, hover); the caption is
   // the button text.
-  AddButton(out, 0, 2231, 2232, 2233, {60, 22}, nullptr, 3, kBackground25);
+  AddButton(out, bitmap::kDialogButton, nullptr, 3, kBackground25);
   // Graph bookmark pins: set (normal, hot, mask) and unset (normal, hot, mask).
-  AddPin(out, 2195, PinLook::Set);
-  AddPin(out, 2196, PinLook::SetHot);
-  AddPinMask(out, 2197);
-  AddPin(out, 2204, PinLook::Unset);
-  AddPin(out, 2205, PinLook::UnsetHot);
-  AddPinMask(out, 2206);
+  AddPin(out, bitmap::kPinSet, PinLook::Set);
+  AddPin(out, bitmap::kPinSetHot, PinLook::SetHot);
+  AddPinMask(out, bitmap::kPinSetMask);
+  AddPin(out, bitmap::kPinUnset, PinLook::Unset);
+  AddPin(out, bitmap::kPinUnsetHot, PinLook::UnsetHot);
+  AddPinMask(out, bitmap::kPinUnsetMask);
   // About window link: a flat strip under the address text.
-  out.push_back({2275, {250, 20}, [](QPainter& p) {
+  out.push_back({bitmap::kAboutLink, SizeOf(bitmap::kAboutLink), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 250, 20), kBackground25);
                    p.fillRect(QRectF(20, 18, 210, 1), QColor(60, 90, 190, 160));
                  }});

@@ -7,15 +7,16 @@
 namespace skin {
 namespace {
 
-constexpr int kThumbW = 8;
-constexpr int kThumbH = 14;
+constexpr int kThumbW = bitmap::kSliderThumbWidth;
+constexpr int kThumbH = bitmap::kSliderThumbHeight;
 
 // Slider background: four frames of the thumb's height stacked vertically (disabled
 // track, track outside the selection, played part, part not yet played). The strip is one
 // thumb wider than the control so that its first control-width pixels map 1:1.
-void AddSliderStrip(ArtList& out, int id, int controlWidth) {
-  const int w = controlWidth + kThumbW;
-  out.push_back({id, {w, 4 * kThumbH}, [w](QPainter& p) {
+void AddSliderStrip(ArtList& out, int id) {
+  const QSize size = SizeOf(id);
+  const int w = size.width();
+  out.push_back({id, size, [w](QPainter& p) {
                    p.fillRect(QRectF(0, 0, w, 4 * kThumbH), kWindow);
                    p.setRenderHint(QPainter::Antialiasing);
                    const QColor fills[4] = {QColor(48, 48, 50), QColor(60, 60, 63), kAccent,
@@ -90,13 +91,15 @@ void PaintScrollCell(QPainter& p, Cell cell, int row, qreal s) {
 // Record list icon strip: eight 16 × 20 icons (plain even, plain odd, playing even, playing
 // odd, then the same four on a selected row).
 void AddIconStrip(ArtList& out, int id, const QColor& tint, const QString& symbol) {
-  out.push_back({id, {128, 20}, [tint, symbol](QPainter& p) {
+  out.push_back({id, SizeOf(id), [tint, symbol](QPainter& p) {
                    const QColor rows[4] = {QColor(0, 0, 0), QColor(20, 20, 22), QColor(70, 58, 16),
                                            QColor(70, 58, 16)};
+                   constexpr int w = bitmap::kListIconWidth;
+                   constexpr int h = bitmap::kListIconHeight;
                    for (int i = 0; i < 8; ++i) {
                      const bool playing = (i % 4) >= 2;
                      const bool selected = i >= 4;
-                     const QRectF cell(i * 16, 0, 16, 20);
+                     const QRectF cell(i * w, 0, w, h);
                      p.fillRect(cell, selected ? rows[2] : rows[i % 2]);
                      p.setRenderHint(QPainter::Antialiasing);
                      if (playing) {
@@ -117,7 +120,7 @@ void AddIconStrip(ArtList& out, int id, const QColor& tint, const QString& symbo
 }
 
 void AddBoxIcon(ArtList& out, int id, const QString& symbol, const QColor& colour) {
-  out.push_back({id, {56, 46}, [symbol, colour](QPainter& p) {
+  out.push_back({id, SizeOf(id), [symbol, colour](QPainter& p) {
                    const QRectF r(0, 0, 56, 46);
                    p.fillRect(r, kBackground25);
                    p.setRenderHint(QPainter::Antialiasing);
@@ -132,7 +135,7 @@ void AddBoxIcon(ArtList& out, int id, const QString& symbol, const QColor& colou
 
 void AddControlsArt(ArtList& out) {
   // Slider thumbs: disabled, normal, pressed, on the mask colour RGB(255, 0, 255).
-  out.push_back({2003, {3 * kThumbW, kThumbH}, [](QPainter& p) {
+  out.push_back({bitmap::kSliderThumbs, SizeOf(bitmap::kSliderThumbs), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 3 * kThumbW, kThumbH), QColor(255, 0, 255));
                    const QColor body[3] = {QColor(80, 80, 84), kTextLight, kAccent};
                    for (int i = 0; i < 3; ++i) {
@@ -144,10 +147,10 @@ void AddControlsArt(ArtList& out) {
                      p.fillRect(QRectF(i * kThumbW + 3, 4, 2, 6), body[i].darker(160));
                    }
                  }});
-  AddSliderStrip(out, 2004, 720);
-  AddSliderStrip(out, 2005, 100);
+  AddSliderStrip(out, bitmap::kSeekStrip);
+  AddSliderStrip(out, bitmap::kLevelStrip);
   // Scroll-bar grid 9 × 3 of 13-pixel cells (rows normal, hover, pressed).
-  out.push_back({2002, {117, 39}, [](QPainter& p) {
+  out.push_back({bitmap::kScrollBarSkin, SizeOf(bitmap::kScrollBarSkin), [](QPainter& p) {
                    for (int row = 0; row < 3; ++row) {
                      for (int col = 0; col < 9; ++col) {
                        p.save();
@@ -158,14 +161,14 @@ void AddControlsArt(ArtList& out) {
                      }
                    }
                  }});
-  AddIconStrip(out, 2010, kTextDim, "movie");
-  AddIconStrip(out, 2219, kEvent, "error_outline");
-  AddIconStrip(out, 2220, kParking, "local_parking");
+  AddIconStrip(out, bitmap::kIconStripNormal, kTextDim, "movie");
+  AddIconStrip(out, bitmap::kIconStripEvent, kEvent, "error_outline");
+  AddIconStrip(out, bitmap::kIconStripUser, kParking, "local_parking");
   // Message-box and loading icons.
-  AddBoxIcon(out, 2227, "directions_car", kAccent);
-  AddBoxIcon(out, 2228, "hourglass_empty", kAccent);
-  AddBoxIcon(out, 2229, "warning", kEvent);
-  AddBoxIcon(out, 2230, "help_outline", kAccent);
+  AddBoxIcon(out, bitmap::kIconInformation, "directions_car", kAccent);
+  AddBoxIcon(out, bitmap::kIconLoading, "hourglass_empty", kAccent);
+  AddBoxIcon(out, bitmap::kIconWarning, "warning", kEvent);
+  AddBoxIcon(out, bitmap::kIconQuestion, "help_outline", kAccent);
 }
 
 }  // namespace skin

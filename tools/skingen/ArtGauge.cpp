@@ -1,4 +1,4 @@
-// The 88 speed gauge needles (2300 + 2k) and their shape masks (2301 + 2k). Needle k
+// The speed gauge needles (2300 + 2k) and their shape masks (2301 + 2k). Needle k
 // points at (k + 1) × 2.5 km/h on the dial that the main window's background carries.
 #include <QPainterPath>
 #include <QTransform>
@@ -9,8 +9,6 @@
 namespace skin {
 namespace {
 
-constexpr int kNeedles = 88;
-const QSize kGaugeBox{135, 112};
 const QColor kDialFace{25, 25, 25};
 
 constexpr qreal kHubRadius = 5.5;
@@ -47,9 +45,10 @@ QTransform NeedleTransform(int k) {
 }  // namespace
 
 void AddGauge(ArtList& out) {
-  for (int k = 0; k < kNeedles; ++k) {
-    out.push_back({2300 + 2 * k, kGaugeBox, [k](QPainter& p) {
-                     p.fillRect(QRectF(QPointF(0, 0), kGaugeBox), kDialFace);
+  for (int k = 0; k < bitmap::kGaugeNeedles; ++k) {
+    const QSize box = SizeOf(bitmap::GaugeNeedle(k));
+    out.push_back({bitmap::GaugeNeedle(k), box, [k, box](QPainter& p) {
+                     p.fillRect(QRectF(QPointF(0, 0), box), kDialFace);
                      p.setRenderHint(QPainter::Antialiasing);
                      p.setTransform(NeedleTransform(k), true);
                      QLinearGradient g(QPointF(0, -2), QPointF(0, 2));
@@ -66,9 +65,9 @@ void AddGauge(ArtList& out) {
                      p.setBrush(kAccent);
                      p.drawEllipse(QPointF(0, 0), 1.6, 1.6);
                    }});
-    out.push_back({2301 + 2 * k, kGaugeBox,
-                   [k](QPainter& p) {
-                     p.fillRect(QRectF(QPointF(0, 0), kGaugeBox), Qt::white);
+    out.push_back({bitmap::GaugeMask(k), SizeOf(bitmap::GaugeMask(k)),
+                   [k, box](QPainter& p) {
+                     p.fillRect(QRectF(QPointF(0, 0), box), Qt::white);
                      p.setTransform(NeedleTransform(k), true);
                      p.setPen(Qt::NoPen);
                      p.setBrush(Qt::black);

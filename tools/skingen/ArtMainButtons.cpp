@@ -3,14 +3,15 @@
 #include <QPainterPath>
 
 #include "Art.h"
+#include "ui/main/MainWindowLayout.h"
 
 namespace skin {
 namespace {
 
-const QSize kToolBar{52, 25};
-const QSize kWindowButton{24, 16};
-const QSize kTransport{23, 16};
-const QSize kFilter{54, 23};
+namespace id = mainlayout::id;
+
+// The pictures of a main-window button, as the layout table gives them.
+const Faces& FacesOf(int controlId) { return mainlayout::FindButton(controlId)->faces; }
 
 // A bookmark ribbon with a small arrow beside it, pointing back (-1) or forward (+1).
 Glyph BookmarkJump(int direction) {
@@ -50,13 +51,16 @@ Glyph SpeedStep(bool plus) {
 }
 
 // List filter face: a check box at the left edge (the button's caption starts after it).
-void AddFilter(ArtList& out, int normal, bool checked, const QColor& tint) {
-  const ButtonState states[] = {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover};
-  for (int i = 0; i < 3; ++i) {
-    const ButtonState state = states[i];
+void AddFilter(ArtList& out, const Faces& faces, bool checked, const QColor& tint) {
+  const std::pair<int, ButtonState> states[] = {{faces.normal, ButtonState::Normal},
+                                                {faces.pressed, ButtonState::Pressed},
+                                                {faces.hover, ButtonState::Hover}};
+  for (const auto& [bitmapId, buttonState] : states) {
+    const ButtonState state = buttonState;
+    const QSize size = SizeOf(bitmapId);
     out.push_back(
-        {normal + i, kFilter, [state, checked, tint](QPainter& p) {
-           const QRectF r(0, 0, kFilter.width(), kFilter.height());
+        {bitmapId, size, [state, checked, tint, size](QPainter& p) {
+           const QRectF r(QPointF(0, 0), size);
            p.fillRect(r, kWindow);
            p.setRenderHint(QPainter::Antialiasing);
            const QColor fill = state == ButtonState::Normal  ? QColor(44, 44, 47)
@@ -86,51 +90,55 @@ void AddFilter(ArtList& out, int normal, bool checked, const QColor& tint) {
 
 void AddMainButtons(ArtList& out) {
   // Tool bar (disabled, normal, pressed, hover).
-  AddButton(out, 2011, 2012, 2013, 2014, kToolBar, Symbol("folder_open", 0.8));
-  AddButton(out, 2015, 2016, 2017, 2018, kToolBar, Symbol("map", 0.8));
-  AddButton(out, 2021, 2022, 2023, 2024, kToolBar, Symbol("photo_camera", 0.8));
-  AddButton(out, 2063, 2064, 2065, 2066, kToolBar, Symbol("print", 0.8));
-  AddButton(out, 2267, 2268, 2269, 2270, kToolBar, Symbol("fullscreen", 0.9));
-  AddButton(out, 2025, 2026, 2027, 2028, kToolBar, Symbol("settings", 0.8));
-  AddButton(out, 0, 2271, 2272, 2273, kToolBar, Symbol("info_outline", 0.8));
+  AddButton(out, FacesOf(id::kFolder), Symbol("folder_open", 0.8));
+  AddButton(out, FacesOf(id::kMap), Symbol("map", 0.8));
+  AddButton(out, FacesOf(id::kCapture), Symbol("photo_camera", 0.8));
+  AddButton(out, FacesOf(id::kPrint), Symbol("print", 0.8));
+  AddButton(out, FacesOf(id::kFullScreen), Symbol("fullscreen", 0.9));
+  AddButton(out, FacesOf(id::kConfig), Symbol("settings", 0.8));
+  AddButton(out, FacesOf(id::kAbout), Symbol("info_outline", 0.8));
   // Window buttons (the collapse button of the rear window shares the minimise face).
-  AddButton(out, 2031, 2032, 2033, 2034, kWindowButton, Symbol("remove", 0.9));
-  AddButton(out, 0, 2036, 2037, 2038, kWindowButton, Symbol("close", 0.9));
+  AddButton(out, FacesOf(id::kMinimise), Symbol("remove", 0.9));
+  AddButton(out, FacesOf(id::kClose), Symbol("close", 0.9));
   // Sort and memo, on the right panel.
-  AddButton(out, 2238, 2239, 2240, 2241, {24, 22}, Symbol("arrow_downward", 0.7));
-  AddButton(out, 2242, 2243, 2244, 2245, {24, 22}, Symbol("arrow_upward", 0.7));
-  AddButton(out, 2191, 2192, 2193, 2194, {24, 22}, Symbol("edit", 0.65), 3, kPanel47);
+  AddButton(out, FacesOf(id::kSortAscending), Symbol("arrow_downward", 0.7));
+  AddButton(out, FacesOf(id::kSortDescending), Symbol("arrow_upward", 0.7));
+  AddButton(out, FacesOf(id::kMemo), Symbol("edit", 0.65), 3, kPanel47);
   // Playback speed: slower, the speed label's face (its text is the button caption), faster.
-  AddButton(out, 2246, 2247, 2248, 2249, kTransport, SpeedStep(false));
-  AddButton(out, 0, 2251, 2252, 2253, {30, 16}, nullptr);
-  AddButton(out, 2254, 2255, 2256, 2257, kTransport, SpeedStep(true));
+  AddButton(out, FacesOf(id::kSlower), SpeedStep(false));
+  AddButton(out, FacesOf(id::kNormalSpeed), nullptr);
+  AddButton(out, FacesOf(id::kFaster), SpeedStep(true));
   // Transport.
-  AddButton(out, 2041, 2042, 2043, 2044, kTransport, Symbol("skip_previous"));
-  AddButton(out, 2045, 2046, 2047, 2048, kTransport, BookmarkJump(-1));
-  AddButton(out, 2051, 2052, 2053, 2054, kTransport, Symbol("replay_5"));
-  AddButton(out, 2155, 2156, 2157, 2158, kTransport, Symbol("play_arrow", 1.05));
-  AddButton(out, 2161, 2162, 2163, 2164, kTransport, Symbol("pause"));
-  AddButton(out, 2165, 2166, 2167, 2168, kTransport, Symbol("forward_5"));
-  AddButton(out, 2171, 2172, 2173, 2174, kTransport, BookmarkJump(1));
-  AddButton(out, 2175, 2176, 2177, 2178, kTransport, Symbol("skip_next"));
+  AddButton(out, FacesOf(id::kPrevFile), Symbol("skip_previous"));
+  AddButton(out, FacesOf(id::kPrevBookmark), BookmarkJump(-1));
+  AddButton(out, FacesOf(id::kStepBack), Symbol("replay_5"));
+  AddButton(out, FacesOf(id::kPlay), Symbol("play_arrow", 1.05));
+  AddButton(out, FacesOf(id::kPause), Symbol("pause"));
+  AddButton(out, FacesOf(id::kStepForward), Symbol("forward_5"));
+  AddButton(out, FacesOf(id::kNextBookmark), BookmarkJump(1));
+  AddButton(out, FacesOf(id::kNextFile), Symbol("skip_next"));
   // Sound on (mute command) and sound off (unmute command, one picture for every state).
-  AddButton(out, 0, 2182, 2183, 2184, kTransport, Symbol("volume_up", 0.95));
-  out.push_back({2186, kTransport, [](QPainter& p) {
-                   const QRectF r(0, 0, kTransport.width(), kTransport.height());
+  AddButton(out, FacesOf(id::kMute), Symbol("volume_up", 0.95));
+  const int soundOff = FacesOf(id::kUnmute).normal;
+  const QSize soundOffSize = SizeOf(soundOff);
+  out.push_back({soundOff, soundOffSize, [soundOffSize](QPainter& p) {
+                   const QRectF r(QPointF(0, 0), soundOffSize);
                    p.fillRect(r, kWindow);
                    DrawFace(p, r, ButtonState::Pressed);
                    DrawSymbol(p, r, "volume_off", kEvent, 0.95);
                  }});
   // List filters: check (included) and uncheck (excluded) faces for each recording type.
-  AddFilter(out, 2198, true, kTextLight);
-  AddFilter(out, 2201, false, kTextLight);
-  AddFilter(out, 2500, true, kEvent);
-  AddFilter(out, 2503, false, kEvent);
-  AddFilter(out, 2506, true, kParking);
-  AddFilter(out, 2509, false, kParking);
+  AddFilter(out, FacesOf(id::kNormalCheck), true, kTextLight);
+  AddFilter(out, FacesOf(id::kNormalUncheck), false, kTextLight);
+  AddFilter(out, FacesOf(id::kEventCheck), true, kEvent);
+  AddFilter(out, FacesOf(id::kEventUncheck), false, kEvent);
+  AddFilter(out, FacesOf(id::kUserCheck), true, kParking);
+  AddFilter(out, FacesOf(id::kUserUncheck), false, kParking);
   // Camera 1 label (one picture for every state; the caption is the button text).
-  out.push_back({2283, {228, 22}, [](QPainter& p) {
-                   DrawCaptionPlate(p, QRectF(0, 0, 228, 22));
+  const int label = FacesOf(id::kCameraLabel).normal;
+  const QSize labelSize = SizeOf(label);
+  out.push_back({label, labelSize, [labelSize](QPainter& p) {
+                   DrawCaptionPlate(p, QRectF(QPointF(0, 0), labelSize));
                    DrawSymbol(p, QRectF(8, 2, 18, 18), "videocam", kTextDim, 0.85);
                  }});
 }

@@ -8,8 +8,9 @@ namespace skin {
 namespace {
 
 // A translucent dark rounded button over map tiles with a symbol.
-void AddMapButton(ArtList& out, int id, int size, const QString& symbol, bool active) {
-  out.push_back({id, {size, size}, [size, symbol, active](QPainter& p) {
+void AddMapButton(ArtList& out, int id, const QString& symbol, bool active) {
+  const int size = SizeOf(id).width();
+  out.push_back({id, SizeOf(id), [size, symbol, active](QPainter& p) {
                    p.setCompositionMode(QPainter::CompositionMode_Source);
                    p.fillRect(QRectF(0, 0, size, size), Qt::transparent);
                    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -41,33 +42,33 @@ void PaintReportFrame(QPainter& p, QSizeF size, const QString& tab) {
 }  // namespace
 
 void AddPageArt(ArtList& out) {
-  AddMapButton(out, 210, 18, "add", false);
-  AddMapButton(out, 211, 18, "remove", false);
-  AddMapButton(out, 205, 24, "map", false);
-  AddMapButton(out, 206, 24, "satellite", false);
-  AddMapButton(out, 208, 24, "my_location", true);
-  AddMapButton(out, 207, 24, "location_disabled", false);
-  AddMapButton(out, 209, 24, "fullscreen_exit", false);
-  AddMapButton(out, 202, 24, "fullscreen", false);
-  AddMapButton(out, 204, 24, "public", false);
-  AddMapButton(out, 203, 24, "language", false);
+  AddMapButton(out, 210, "add", false);
+  AddMapButton(out, 211, "remove", false);
+  AddMapButton(out, 205, "map", false);
+  AddMapButton(out, 206, "satellite", false);
+  AddMapButton(out, 208, "my_location", true);
+  AddMapButton(out, 207, "location_disabled", false);
+  AddMapButton(out, 209, "fullscreen_exit", false);
+  AddMapButton(out, 202, "fullscreen", false);
+  AddMapButton(out, 204, "public", false);
+  AddMapButton(out, 203, "language", false);
 
   // Report page pictures.
-  out.push_back({212, {5, 5}, [](QPainter& p) { p.fillRect(QRectF(0, 0, 5, 5), Qt::white); }});
-  out.push_back({213, {9, 9}, [](QPainter& p) {
+  out.push_back({212, SizeOf(212), [](QPainter& p) { p.fillRect(QRectF(0, 0, 5, 5), Qt::white); }});
+  out.push_back({213, SizeOf(213), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 9, 9), Qt::white);
                    p.setRenderHint(QPainter::Antialiasing);
                    p.setPen(Qt::NoPen);
                    p.setBrush(QColor(200, 140, 0));
                    p.drawEllipse(QRectF(1, 1, 7, 7));
                  }});
-  out.push_back({214, {615, 23}, [](QPainter& p) {
+  out.push_back({214, SizeOf(214), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 615, 23), Qt::white);
                    p.fillRect(QRectF(0, 0, 615, 1), QColor(160, 160, 160));
                    DrawLabel(p, QRectF(0, 2, 605, 20), "Roadlog", QColor(120, 120, 120), 11, true,
                              Qt::AlignRight | Qt::AlignVCenter);
                  }});
-  out.push_back({215, {286, 166}, [](QPainter& p) {
+  out.push_back({215, SizeOf(215), [](QPainter& p) {
                    PaintReportFrame(p, {286, 166}, "INFO");
                    // The grid under the four rows and two columns of the info table.
                    const qreal top = 30, left = 14, labelW = 80, valueW = 174;
@@ -81,11 +82,11 @@ void AddPageArt(ArtList& out) {
                        p.fillRect(QRectF(left, y, labelW + valueW, 1), QColor(210, 210, 210));
                    }
                  }});
-  out.push_back({216, {286, 266}, [](QPainter& p) {
+  out.push_back({216, SizeOf(216), [](QPainter& p) {
                    PaintReportFrame(p, {286, 266}, "MEMO");
                    p.fillRect(QRectF(12, 30, 262, 224), QColor(240, 240, 240));
                  }});
-  out.push_back({217, {615, 42}, [](QPainter& p) {
+  out.push_back({217, SizeOf(217), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 615, 42), Qt::white);
                    p.fillRect(QRectF(0, 38, 615, 2), QColor(40, 40, 40));
                    p.fillRect(QRectF(0, 38, 90, 2), kAccent.darker(110));

@@ -1,6 +1,8 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Art.h"
 
@@ -68,12 +70,23 @@ void DrawLabel(QPainter& p, const QRectF& r, const QString& text, const QColor& 
   p.drawText(r, static_cast<int>(align), text);
 }
 
-void AddButton(ArtList& out, int disabled, int normal, int pressed, int hover, QSize size,
-               const Glyph& glyph, qreal radius, const QColor& under) {
+QSize SizeOf(int id) {
+  const std::optional<PixelSize> size = BitmapSize(id);
+  if (!size) {
+    std::fprintf(stderr, "roadlog-skingen: bitmap %d is not in the skin catalogue\n", id);
+    std::exit(1);
+  }
+  return {size->width, size->height};
+}
+
+void AddButton(ArtList& out, const Faces& faces, const Glyph& glyph, qreal radius,
+               const QColor& under) {
+  const QSize size = SizeOf(faces.normal);
+  const int disabled = faces.disabled == faces.normal ? 0 : faces.disabled;
   const std::pair<int, ButtonState> states[] = {{disabled, ButtonState::Disabled},
-                                                {normal, ButtonState::Normal},
-                                                {pressed, ButtonState::Pressed},
-                                                {hover, ButtonState::Hover}};
+                                                {faces.normal, ButtonState::Normal},
+                                                {faces.pressed, ButtonState::Pressed},
+                                                {faces.hover, ButtonState::Hover}};
   for (const auto& [id, state] : states) {
     if (id == 0) continue;
     out.push_back({id, size, [size, state = state, glyph, radius, under](QPainter& p) {

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "roadlog-skingen: bitmap %d is drawn twice\n", art.id);
       return 1;
     }
+    if (art.size != skin::SizeOf(art.id)) {
+      std::fprintf(stderr, "roadlog-skingen: bitmap %d is drawn at another size\n", art.id);
+      return 1;
+    }
     for (int scale : {1, 2}) {
       const QString name = scale == 1 ? QStringLiteral("%1.png").arg(art.id)
                                       : QStringLiteral("%1@2x.png").arg(art.id);
@@ -77,5 +81,15 @@ int main(int argc, char** argv) {
     }
   }
   qrcText << "  </qresource>\n</RCC>\n";
+  // The catalogue and the drawings must agree both ways: an id the windows load but nobody
+  // draws would show as an empty button.
+  for (const skin::BitmapRange& range : skin::kBitmaps) {
+    for (int id = range.first; id <= range.last; ++id) {
+      if (!seen.count(id)) {
+        std::fprintf(stderr, "roadlog-skingen: bitmap %d of the catalogue is not drawn\n", id);
+        return 1;
+      }
+    }
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "telemetry/SliderModel.h"
+#include "ui/skin/SkinCatalogue.h"
 
 // The skinned slider of the main window (time, volume, brightness): a track drawn from a
 // strip of frames with a played part, a thumb, and press / drag / release notifications.
@@ -15,7 +16,7 @@ class CMySliderCtrl : public QWidget {
 
  public:
   // Thumb pictures are cut from this bitmap, keyed on magenta.
-  static constexpr int kThumbBitmapId = 2003;
+  static constexpr int kThumbBitmapId = skin::bitmap::kSliderThumbs;
 
   explicit CMySliderCtrl(QWidget* parent = nullptr, int controlId = 0);
 

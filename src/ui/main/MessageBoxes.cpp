@@ -6,14 +6,15 @@
 
 #include "app/Language.h"
 #include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/SkinFont.h"
 
 namespace {
 
+// Without an owner the box takes the main window's fonts of the build language: B for the
+// first line, A for the rest.
 QFont DefaultFont(IMessageBoxOwner::FontRole role) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);  // a cell height of 15, as the main window's font A
-  font.setBold(role == IMessageBoxOwner::kFirstLineFont);
-  return font;
+  return SkinFont(role == IMessageBoxOwner::kFirstLineFont ? skin::FontRole::B : skin::FontRole::A,
+                  kBuildLanguageIndex);
 }
 
 // Fills a box from the owner; the caller sets what the operation needs and runs it.

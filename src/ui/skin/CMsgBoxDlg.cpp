@@ -10,6 +10,8 @@
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinCatalogue.h"
+#include "ui/skin/SkinFont.h"
 
 namespace {
 
@@ -18,11 +20,11 @@ const TextTable kCancel = {u"취 소", u"Cancel", u"キャンセル", u"取消"}
 const TextTable kYes = {u"예", u"Yes", u"はい", u"是"};
 const TextTable kNo = {u"아니오", u"No", u"いいえ", u"否"};
 
-constexpr int kBackgroundId = 3009;
-constexpr int kWaitBackgroundId = 3010;
-constexpr int kIconQuestion = 2230;
-constexpr int kIconWarning = 2229;
-constexpr int kIconCar = 2227;
+constexpr int kBackgroundId = skin::bitmap::kLoadingDialog;
+constexpr int kWaitBackgroundId = skin::bitmap::kWaitNotice;
+constexpr int kIconQuestion = skin::bitmap::kIconQuestion;
+constexpr int kIconWarning = skin::bitmap::kIconWarning;
+constexpr int kIconCar = skin::bitmap::kIconInformation;
 const QColor kBoxBackground{25, 25, 25};
 const QColor kFirstLineColour{255, 204, 0};
 const QColor kGrey{153, 153, 153};
@@ -34,7 +36,8 @@ constexpr int kOwnerHeight = 600;
 
 CxSkinButton* MakeButton(QWidget* parent, int id) {
   auto* button = new CxSkinButton(parent, id);
-  button->SetSkin(2231, 2232, 2233, 2231, 0);
+  constexpr skin::Faces kFaces = skin::bitmap::kDialogButton;
+  button->SetSkin(kFaces.normal, kFaces.pressed, kFaces.hover, kFaces.disabled, 0);
   button->SetTextColour(kGrey);
   button->SetHoverTextColour(kButtonHover);
   button->setFocusPolicy(Qt::NoFocus);
@@ -72,10 +75,8 @@ CMsgBoxDlg::CMsgBoxDlg(QWidget* owner, int languageIndex)
   connect(first_button_, &QAbstractButton::clicked, this, [this] { done(kResultFirst); });
   connect(second_button_, &QAbstractButton::clicked, this, [this] { done(kResultCancel); });
   connect(ok_, &QAbstractButton::clicked, this, [this] { done(kResultCancel); });
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);  // a cell height of 15, as the main window's font A
-  firstLineFont = secondLineFont = buttonFont = font;
-  firstLineFont.setBold(true);
+  firstLineFont = SkinFont(skin::FontRole::B, languageIndex_);
+  secondLineFont = buttonFont = SkinFont(skin::FontRole::A, languageIndex_);
 }
 
 CMsgBoxDlg::~CMsgBoxDlg() {

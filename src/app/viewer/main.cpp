@@ -1,0 +1,93 @@
+// roadlog [--lang ko|en|ja|zh] [FOLDER]: the viewer. One instance per user; a second start
+// ends at once. With FOLDER the window lists that card's recordings as soon as it shows.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/AppPaths.h"
+#include "app/ProfileFile.h"
+#include "app/SingleInstanceLock.h"
+#include "app/ViewerCommandLine.h"
+#include "app/ViewerSettings.h"
+#include "app/WorkFolder.h"
+#include "ui/main/CRoadlogDlg.h"
+
+namespace {
+
+// How long the screenshot mode lets the first recording play before it takes the picture.
+constexpr int kScreenshotDelayMs = 2500;
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int DesktopLanguage() {
+  return LanguageOfLocale(
+      DesktopLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                        qEnvironmentVariable("LANG")),
+      kBuildLanguageIndex);
+}
+
+// For scripts and documentation: plays the first recording for a moment, saves what the
+// screen shows of the window, and quits.
+void TakeScreenshotLater(CRoadlogDlg& window, const QString& path) {
+  if (!window.ListView().rowMap.isEmpty()) window.SelectRecording(0);
+  QTimer::singleShot(kScreenshotDelayMs, &window, [&window, path] {
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot =
+        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    if (!shot.save(path)) std::fprintf(stderr, "roadlog: cannot write %s\n", qPrintable(path));
+    window.close();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Options first: --help and --version need no display.
+  const ViewerCommandLine command = ParseViewerCommandLine(Arguments(argc, argv));
+  switch (command.action) {
+    case ViewerCommandLine::Action::Help:
+      std::fputs(qPrintable(ViewerUsage()), stdout);
+      return 0;
+    case ViewerCommandLine::Action::Version:
+      std::printf("roadlog %s\n", ROADLOG_VERSION);
+      return 0;
+    case ViewerCommandLine::Action::Error:
+      std::fprintf(stderr, "roadlog: %s\n%s", qPrintable(command.error), qPrintable(ViewerUsage()));
+      return 2;
+    case ViewerCommandLine::Action::Run:
+      break;
+  }
+
+  SingleInstanceLock instance;
+  if (!instance.TryAcquire()) return 0;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("roadlog"));
+  QApplication::setApplicationVersion(QStringLiteral(ROADLOG_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("roadlog"));
+
+  const AppPaths paths = AppPaths::OfThisProgram();
+  WorkFolder workFolder;
+  CRoadlogDlg::Options options;
+  options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
+  options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
+  options.workFolder = &workFolder;
+  options.homePage =
+      ReadProfileString(options.settingsPath, kSettingsSection, QStringLiteral("HOMEPAGE"));
+  CRoadlogDlg window(std::move(options));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.move(screen->availableGeometry().center() - window.rect().center());
+  }
+  window.show();
+  // Once the window shows: the folder of the command line, then the screenshot if asked for.
+  QTimer::singleShot(0, &window, [&window, &command] {
+    if (!command.folder.isEmpty()) window.OpenFolder(command.folder);
+    if (!command.screenshot.isEmpty()) TakeScreenshotLater(window, command.screenshot);
+  });
+  return app.exec();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// FFmpeg helpers shared by the two clip writers. Private to the export sources.
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "export/ClipExporter.h"
+#include "playback/FFmpegPtr.h"
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+}
+
+struct FilterGraphDeleter {
+  void operator()(AVFilterGraph* p) const { avfilter_graph_free(&p); }
+};
+struct FilterInOutDeleter {
+  void operator()(AVFilterInOut* p) const { avfilter_inout_free(&p); }
+};
+using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
+using FilterInOutPtr = std::unique_ptr<AVFilterInOut, FilterInOutDeleter>;
+
+QString AvErrorText(int code);
+
+// A recording opened for reading, its streams found as the parser finds them.
+struct ExportInput {
+  FormatContextPtr format;
+  int front = -1;
+  int rear = -1;
+  int audio = -1;
+  int records = -1;  // the metadata track (binary data stream)
+
+  AVStream* Stream(int index) const { return index >= 0 ? format->streams[index] : nullptr; }
+};
+
+// Opens path; false with *error (a message naming the file) when it cannot be read.
+// `decodeProbe` lets libavformat decode the first frames to learn what the container does
+// not say (needed before decoding; a copy needs only the container's own description).
+bool OpenExportInput(const QString& path, ExportInput* input, QString* error,
+                     bool decodeProbe = true);
+
+// The MP4 file being written, over a temporary file's path. Closes (without a trailer) and
+// leaves the temporary file to its owner when destroyed before Finish.
+class ExportOutput {
+ public:
+  ExportOutput() = default;
+  ~ExportOutput();
+  ExportOutput(const ExportOutput&) = delete;
+  ExportOutput& operator=(const ExportOutput&) = delete;
+
+  // `indexFirst` moves the index before the media data when the file is finished.
+  bool Create(const QString& path, bool indexFirst, QString* error);
+  AVFormatContext* Context() const { return format_; }
+  AVStream* AddStream();
+  bool WriteHeader(QString* error);
+  // Takes the packet's data; its time base must be the stream's.
+  bool Write(AVPacket* packet, QString* error);
+  bool Finish(QString* error);  // trailer, flush and close; errors of a full disk show here
+
+ private:
+  AVFormatContext* format_ = nullptr;
+  bool indexFirst_ = true;
+  bool interleave_ = true;
+
+ public:
+  // Packets already come in file order (a copy): write them as they come, without the
+  // muxer's interleaving queue.
+  void SetInOrder() { interleave_ = false; }
+};
+
+// The context of one export run.
+struct ExportRun {
+  const ClipPlan& plan;
+  const ExportSettings& settings;
+  const std::atomic<bool>& cancel;
+  const ClipExporter::Progress& progress;
+  ExportOutput& output;
+};
+
+// Fills result->pieces, range and picture facts; status kOk or the failure.
+void WriteExactClip(ExportRun& run, ExportResult* result);
+void WriteCopiedClip(ExportRun& run, ExportResult* result);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include "export/ClipPlan.h"
+#include "export/ExportTime.h"
+
+// Plans the range for a RECORDING (a recording file; the drive may continue into the
+// recordings of its folder) or a FOLDER (a card or folder, scanned like the viewer scans it,
+// without writing anything; the times must then be times of the drive).
+ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to);

@@ -1,0 +1,202 @@
+#include "export/window/ExportClipDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "export/ExportSource.h"
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+
+QString DefaultOutput(const QString& recordingPath) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(QFileInfo(recordingPath).completeBaseName() +
+                               QStringLiteral("_clip.mp4"));
+}
+
+}  // namespace
+
+ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent)
+    : QDialog(parent), recordingPath_(recordingPath) {
+  setWindowTitle(QStringLiteral("Export clip"));
+  start_ = RecordingStartFromName(QFileInfo(recordingPath).fileName());
+  const RecordingFacts facts = ProbeRecording(recordingPath);
+  durationMs_ = facts.durationMs;
+  // The rear camera's picture is the second entry of the stream key.
+  const bool hasRear = facts.streamKey.count(u';') >= 2;
+
+  auto secondsBox = [this](double value) {
+    auto* box = new QDoubleSpinBox(this);
+    box->setDecimals(1);
+    box->setSingleStep(1.0);
+    box->setSuffix(QStringLiteral(" s"));
+    // A range may run on into the recordings that follow on the same drive.
+    box->setRange(0.0, 24 * 3600.0);
+    box->setValue(value);
+    connect(box, &QDoubleSpinBox::valueChanged, this, &ExportClipDialog::UpdateRangeTexts);
+    return box;
+  };
+  from_ = secondsBox(0.0);
+  to_ = secondsBox(static_cast<double>(durationMs_) / 1000.0);
+  fromClock_ = new QLabel(this);
+  toClock_ = new QLabel(this);
+  layout_ = new QComboBox(this);
+  for (ExportLayout l :
+       {ExportLayout::kPip, ExportLayout::kSideBySide, ExportLayout::kFront, ExportLayout::kRear}) {
+    if (!hasRear && l != ExportLayout::kFront) continue;
+    layout_->addItem(ExportLayoutName(l), static_cast<int>(l));
+  }
+  overlay_ = new QCheckBox(QStringLiteral("Date, time, speed and position on the picture"), this);
+  overlay_->setChecked(true);
+  output_ = new QLineEdit(DefaultOutput(recordingPath), this);
+  browse_ = new QPushButton(QStringLiteral("Browse..."), this);
+  connect(browse_, &QPushButton::clicked, this, &ExportClipDialog::ChooseOutput);
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, kProgressSteps);
+  progress_->setValue(0);
+  status_ = new QLabel(QFileInfo(recordingPath).fileName(), this);
+  status_->setWordWrap(true);
+
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  exportButton_ = buttons_->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+  connect(exportButton_, &QPushButton::clicked, this, &ExportClipDialog::StartExport);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &ExportClipDialog::reject);
+
+  auto* form = new QFormLayout;
+  auto row = [this](QWidget* a, QWidget* b) {
+    auto* box = new QHBoxLayout;
+    box->addWidget(a, 1);
+    box->addWidget(b);
+    return box;
+  };
+  form->addRow(QStringLiteral("From"), row(from_, fromClock_));
+  form->addRow(QStringLiteral("To"), row(to_, toClock_));
+  form->addRow(QStringLiteral("Layout"), layout_);
+  form->addRow(QString(), overlay_);
+  form->addRow(QStringLiteral("Save as"), row(output_, browse_));
+  auto* main = new QVBoxLayout(this);
+  main->addLayout(form);
+  main->addWidget(progress_);
+  main->addWidget(status_);
+  main->addWidget(buttons_);
+  setMinimumWidth(460);
+  UpdateRangeTexts();
+  if (!facts.loadable) {
+    status_->setText(QStringLiteral("%1 cannot be read.").arg(QFileInfo(recordingPath).fileName()));
+    exportButton_->setEnabled(false);
+  }
+}
+
+ExportClipDialog::~ExportClipDialog() {
+  exporter_.Cancel();
+  JoinWorker();
+}
+
+void ExportClipDialog::JoinWorker() {
+  if (worker_ && worker_->joinable()) worker_->join();
+  worker_.reset();
+}
+
+void ExportClipDialog::UpdateRangeTexts() {
+  if (!start_.isValid()) return;
+  fromClock_->setText(start_.addMSecs(static_cast<qint64>(from_->value() * 1000))
+                          .toString(QStringLiteral("HH:mm:ss.z")));
+  toClock_->setText(start_.addMSecs(static_cast<qint64>(to_->value() * 1000))
+                        .toString(QStringLiteral("HH:mm:ss.z")));
+}
+
+void ExportClipDialog::ChooseOutput() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Export clip"), output_->text(), QStringLiteral("MP4 video (*.mp4)"));
+  if (!path.isEmpty()) output_->setText(path);
+}
+
+void ExportClipDialog::SetRunning(bool running) {
+  running_ = running;
+  for (QWidget* w : std::initializer_list<QWidget*>{from_, to_, layout_, overlay_, output_, browse_,
+                                                    exportButton_})
+    w->setEnabled(!running);
+}
+
+void ExportClipDialog::StartExport() {
+  if (running_) return;
+  JoinWorker();
+  const ExportTime from{false, static_cast<int64_t>(from_->value() * 1000)};
+  const ExportTime to{false, static_cast<int64_t>(to_->value() * 1000)};
+  // Planning opens only the recordings the range needs: quick enough for the window.
+  const ClipPlan plan = PlanExportOf(recordingPath_, from, to);
+  if (!plan.Ok()) {
+    status_->setText(plan.error);
+    return;
+  }
+  ExportSettings settings;
+  settings.layout = static_cast<ExportLayout>(layout_->currentData().toInt());
+  settings.overlay = overlay_->isChecked();
+  const QString out = output_->text();
+  exporter_.ResetCancel();
+  progress_->setValue(0);
+  status_->setText(QStringLiteral("Exporting..."));
+  SetRunning(true);
+  worker_ = std::make_unique<std::thread>([this, plan, settings, out] {
+    const ExportResult result =
+        exporter_.Export(plan, settings, out, [this](int64_t done, int64_t total) {
+          QMetaObject::invokeMethod(
+              this, [this, done, total] { OnProgress(done, total); }, Qt::QueuedConnection);
+        });
+    QMetaObject::invokeMethod(
+        this, [this, result] { OnFinished(result); }, Qt::QueuedConnection);
+  });
+}
+
+void ExportClipDialog::CancelExport() {
+  if (!running_) return;
+  exporter_.Cancel();
+  status_->setText(QStringLiteral("Cancelling..."));
+}
+
+void ExportClipDialog::reject() {
+  if (running_) {
+    CancelExport();  // the dialog stays until the export has stopped and cleaned up
+    return;
+  }
+  QDialog::reject();
+}
+
+void ExportClipDialog::OnProgress(qint64 doneMs, qint64 totalMs) {
+  if (!running_ || totalMs <= 0) return;
+  progress_->setValue(static_cast<int>(doneMs * kProgressSteps / totalMs));
+}
+
+void ExportClipDialog::OnFinished(const ExportResult& result) {
+  JoinWorker();
+  SetRunning(false);
+  if (result.Ok()) {
+    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Close"));
+    progress_->setValue(kProgressSteps);
+    status_->setText(
+        QStringLiteral("Saved %1 (%2 s).")
+            .arg(QDir::toNativeSeparators(output_->text()))
+            .arg(static_cast<double>(result.toMs - result.fromMs) / 1000.0, 0, 'f', 1));
+  } else {
+    progress_->setValue(0);
+    status_->setText(result.status == ExportResult::Status::kCancelled
+                         ? QStringLiteral("Export cancelled.")
+                         : result.error);
+  }
+  emit exportFinished(result.Ok());
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <thread>
+
+#include "export/ClipExporter.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// Exports a clip of one recording: the range (seconds into the recording, shown with the
+// time of the drive), the layout, the overlay and the output file; a progress bar and a
+// cancel button while the export runs on a worker thread. The window never waits for it.
+class ExportClipDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ExportClipDialog(const QString& recordingPath, QWidget* parent = nullptr);
+  ~ExportClipDialog() override;  // cancels a running export and waits for its thread
+
+  // The state a user sees, for tests.
+  QDoubleSpinBox* FromBox() const { return from_; }
+  QDoubleSpinBox* ToBox() const { return to_; }
+  QComboBox* LayoutBox() const { return layout_; }
+  QLineEdit* OutputEdit() const { return output_; }
+  QProgressBar* Progress() const { return progress_; }
+  QLabel* Status() const { return status_; }
+  bool Running() const { return worker_ != nullptr && running_; }
+
+ public slots:
+  void StartExport();
+  void CancelExport();
+  void reject() override;  // Escape and Cancel stop a running export first, then close
+
+ signals:
+  // The export ended (written, failed or cancelled); the status text says which.
+  void exportFinished(bool ok);
+
+ private:
+  void ChooseOutput();
+  void UpdateRangeTexts();
+  void SetRunning(bool running);
+  void OnProgress(qint64 doneMs, qint64 totalMs);
+  void OnFinished(const ExportResult& result);
+  void JoinWorker();
+
+  QString recordingPath_;
+  QDateTime start_;
+  int64_t durationMs_ = 0;
+
+  QDoubleSpinBox* from_ = nullptr;
+  QDoubleSpinBox* to_ = nullptr;
+  QLabel* fromClock_ = nullptr;
+  QLabel* toClock_ = nullptr;
+  QComboBox* layout_ = nullptr;
+  QCheckBox* overlay_ = nullptr;
+  QLineEdit* output_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* status_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
+
+  ClipExporter exporter_;
+  std::unique_ptr<std::thread> worker_;
+  bool running_ = false;
+};

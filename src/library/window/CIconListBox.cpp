@@ -1,0 +1,110 @@
+#include "library/window/CIconListBox.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "library/RecordRowsModel.h"
+#include "ui/skin/SkinCatalogue.h"
+
+namespace {
+
+const QColor kGreyText{128, 128, 128};
+const QColor kSelectedFill{112, 112, 112};
+const QColor kOddRowFill{51, 51, 51};
+
+// Paints a row: the fill of its parity or of the selection, the icon of its type and state,
+// the shown part of its text.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowDelegate(CIconListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, CIconListBox::kRowHeight};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int itemData = index.data(RecordRowsModel::kItemDataRole).toInt();
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QRect rowRect = option.rect;
+    // The icon column stays as the list's background; the row's fill starts after it.
+    const QRect paintRect = rowRect.adjusted(20, 0, 0, 0);
+    painter->save();
+    painter->fillRect(rowRect, Qt::black);
+    QColor textColour = kGreyText;
+    if (selected) {
+      painter->fillRect(paintRect, kSelectedFill);
+      textColour = Qt::white;
+    } else {
+      if (itemData == RecordListView::kItemCurrent) textColour = Qt::white;
+      painter->fillRect(paintRect, row % 2 ? kOddRowFill : QColor(Qt::black));
+    }
+    const int strip = text.startsWith(QLatin1Char('0'))   ? 0
+                      : text.startsWith(QLatin1Char('1')) ? 1
+                                                          : 2;
+    const int icon = RowIconNumber(row, itemData, selected);
+    const QImage& picture = list_->Strip(strip);
+    if (icon >= 0 && !picture.isNull()) {
+      const int w = skin::bitmap::kListIconWidth;
+      painter->drawImage(QPoint(rowRect.left() + CIconListBox::kIconLeft, rowRect.top()), picture,
+                         QRect(icon * w, 0, w, skin::bitmap::kListIconHeight));
+    }
+    painter->setPen(textColour);
+    painter->setFont(option.font);
+    painter->drawText(paintRect.adjusted(0, 2, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      ShownRowText(text));
+    painter->restore();
+  }
+
+ private:
+  CIconListBox* list_;
+};
+
+}  // namespace
+
+CIconListBox::CIconListBox(QWidget* parent) : QListView(parent) {
+  setItemDelegate(new RowDelegate(this));
+  setUniformItemSizes(true);
+  setFrameShape(QFrame::NoFrame);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  viewport()->setAutoFillBackground(true);
+}
+
+void CIconListBox::SetIconStrips(const std::array<QImage, 3>& strips) {
+  strips_ = strips;
+  viewport()->update();
+}
+
+void CIconListBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit enterPressed();
+      return;
+    case Qt::Key_Escape:
+      emit escapePressed();
+      return;
+    case Qt::Key_Space:
+      emit spacePressed();
+      break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+      // Digits of the main keyboard only, not of the keypad.
+      if (!event->modifiers().testFlag(Qt::KeypadModifier)) {
+        emit mirrorKeyPressed(event->key() == Qt::Key_1 ? 1 : 2);
+      }
+      break;
+    default:
+      break;
+  }
+  QListView::keyPressEvent(event);
+}

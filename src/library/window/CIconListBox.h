@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QListView>
+#include <array>
+
+// One list of the record list window: rows of 20 pixels drawn by the window itself (an icon
+// cut from its type's strip, the row's date and time), on black. Enter, Esc, Space and the
+// digits 1 and 2 are reported to the owner; Space and the digits then go on to the list.
+class CIconListBox : public QListView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 20;
+  static constexpr int kIconLeft = 4;
+
+  explicit CIconListBox(QWidget* parent = nullptr);
+
+  // Icon strips for rows whose text starts with "0", "1" and anything else.
+  void SetIconStrips(const std::array<QImage, 3>& strips);
+  const QImage& Strip(int index) const { return strips_[static_cast<size_t>(index)]; }
+
+ signals:
+  void enterPressed();
+  void escapePressed();
+  void spacePressed();
+  void mirrorKeyPressed(int camera);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::array<QImage, 3> strips_;
+};

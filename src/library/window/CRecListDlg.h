@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include "library/RecordList.h"
+
+class CIconListBox;
+class RecordRowsModel;
+
+// The record list window: a child of the main window on its right edge with the recordings
+// of the folder, one row each. List A (no scroll bar) serves tables of up to 11 recordings,
+// list B (with the skinned scroll bar) larger ones; one of them is visible at a time.
+// Clicks, double-clicks and the keys are reported to the main window, which decides.
+class CRecListDlg : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kListAId = 1031;
+  static constexpr int kListBId = 1033;
+
+  explicit CRecListDlg(QWidget* parent, const QFont& font);
+
+  // Replaces the rows; the current row (if listed) is selected and scrolled into view.
+  void ShowRows(const RecordListView& view);
+  // The visible list.
+  CIconListBox* VisibleList() const;
+  CIconListBox* ListA() const { return listA_; }
+  CIconListBox* ListB() const { return listB_; }
+  const RecordRowsModel* Model() const { return model_; }
+
+  // Selection of the visible list; -1 when none.
+  int SelectedRow() const;
+  void SelectRow(int row);
+  void ClearSelection();
+  // Marks or unmarks a row as the recording being played (item data 1 or 0).
+  void SetItemData(int row, int itemData);
+
+ signals:
+  // The user chose a row (click or keys): its text is not empty.
+  void rowSelected(int row);
+  void rowDoubleClicked(int row);
+  void enterPressed(int selectedRow);
+  void escapePressed();
+  void spacePressed();
+  void mirrorKeyPressed(int camera);
+
+ private:
+  bool RowHasText(int row) const;
+  void Connect(CIconListBox* list);
+
+  RecordRowsModel* model_;
+  CIconListBox* listA_;
+  CIconListBox* listB_;
+};

@@ -1,0 +1,246 @@
+#include "ui/main/CRoadlogDlg.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/UsableSettings.h"
+#include "app/WorkFolder.h"
+#include "playback/window/CNimVideoView.h"
+#include "ui/main/DirectPlayback.h"
+#include "ui/main/LayoutQt.h"
+#include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinFont.h"
+
+namespace {
+
+// The centre the maps show until a recording with positions plays.
+const QString kDefaultLatitude = QStringLiteral("35.733849");
+const QString kDefaultLongitude = QStringLiteral("139.657657");
+
+// Timer periods of the timer table.
+constexpr int kSliderMs = 100;
+constexpr int kTickMs = 1000;
+constexpr int kRearMs = 200;
+constexpr int kReadyMs = 10000;
+constexpr int kSmallMapMs = 500;
+constexpr int kFullScreenWatchMs = 500;
+// Ready counter value at which the maps count as loaded.
+constexpr int kMapsReady = 3;
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/bitmaps/%1.png").arg(skin::bitmap::kApplicationIcon));
+  icon.addFile(QStringLiteral(":/bitmaps/%1@2x.png").arg(skin::bitmap::kApplicationIcon));
+  return icon;
+}
+
+void SetUp(QTimer& timer, int ms, bool once) {
+  timer.setInterval(ms);
+  timer.setSingleShot(once);
+}
+
+}  // namespace
+
+CRoadlogDlg::CRoadlogDlg(Options options)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      language_(options.languageIndex),
+      settingsPath_(std::move(options.settingsPath)),
+      aboutAddress_(std::move(options.homePage)),
+      workFolder_(options.workFolder),
+      hooks_(std::move(options.hooks)),
+      playback_(std::move(options.playback)) {
+  // Start-up order: title, icon, size, background, map files, settings, then the layout
+  // (which places the sliders at the settings' values), then the idle state.
+  setWindowTitle(QStringLiteral("Roadlog"));
+  setWindowIcon(ApplicationIcon());
+  setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  background_ = LoadSkinBitmap(skin::bitmap::kMainWindow);
+  if (workFolder_) workFolder_->ExtractMapFiles(language_);
+  if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
+
+  SetUp(sliderTimer_, kSliderMs, true);
+  SetUp(positionTimer_, kTickMs, false);
+  SetUp(rearTimer_, kRearMs, true);
+  SetUp(readyTimer_, kReadyMs, true);
+  SetUp(smallMapTimer_, kSmallMapMs, true);
+  SetUp(busyTimer_, 0, true);
+  SetUp(fullScreenWatch_, kFullScreenWatchMs, false);
+  connect(&sliderTimer_, &QTimer::timeout, this, &CRoadlogDlg::MoveSliderThumbs);
+  connect(&positionTimer_, &QTimer::timeout, this, &CRoadlogDlg::PollPosition);
+  connect(&rearTimer_, &QTimer::timeout, this, [this] {
+    if (hooks_.video && playback_->VideoStreamCount() > 1) hooks_.video->SetRearShown(true);
+  });
+  connect(&readyTimer_, &QTimer::timeout, this, [this] { readyCounter_ = kMapsReady; });
+  connect(&smallMapTimer_, &QTimer::timeout, this, [this] {
+    PlaceCompanions();
+    if (hooks_.maps) hooks_.maps->SetShown(settings_.mapShown == 1);
+  });
+  connect(&busyTimer_, &QTimer::timeout, this, [this] { SetBusy(false); });
+  connect(&fullScreenWatch_, &QTimer::timeout, this, [this] {
+    // Runs on this thread, so it never races the commands that replace the open graph.
+    if (!hooks_.video || !hooks_.video->FullScreenVisible()) {
+      fullScreenWatch_.stop();
+      return;
+    }
+    update();
+    if (duration_ >= 0 && playback_->PositionSeconds() >= duration_) OnFullScreen();
+  });
+
+  BuildSkin();
+  if (!playback_) {
+    playback_ = std::make_unique<DirectPlayback>(frontView_->Surface(), rearView_->Surface());
+  }
+  playback_->SetBrightness(settings_.bright);
+  playback_->SetMirror(1, settings_.mirrorCam1 == 1);
+  playback_->SetMirror(2, settings_.mirrorCam2 == 1);
+  ApplyVolume();
+  smallMapTimer_.start();
+  readyTimer_.start();
+  SetControlState(ControlState::Idle);
+  if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
+}
+
+CRoadlogDlg::~CRoadlogDlg() {
+  if (!shutDown_) ShutDown();
+}
+
+QFont CRoadlogDlg::MessageBoxFont(FontRole role) const {
+  return role == kFirstLineFont ? Font(skin::FontRole::B) : Font(skin::FontRole::A);
+}
+
+const QFont& CRoadlogDlg::Font(skin::FontRole role) const { return fonts_[static_cast<int>(role)]; }
+
+void CRoadlogDlg::SetBusy(bool busy) {
+  busy_ = busy;
+  ApplyControlLooks();
+}
+
+void CRoadlogDlg::AdoptGraphWindow(QWidget* graph) {
+  graph_ = graph;
+  if (!graph) return;
+  graph->setParent(this);
+  graph->setGeometry(mainlayout::ToQRect(mainlayout::kGraph));
+  graph->setVisible(IsOpen(state_));
+}
+
+void CRoadlogDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void CRoadlogDlg::StartDrag() {
+  if (QWindow* window = windowHandle()) window->startSystemMove();
+}
+
+void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
+  // The whole background is the window's title bar.
+  if (event->button() == Qt::LeftButton) {
+    StartDrag();
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void CRoadlogDlg::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  PlaceCompanions();
+}
+
+void CRoadlogDlg::PlaceCompanions() {
+  const QRect frame = frameGeometry();
+  if (readyCounter_ > 0 && hooks_.maps) hooks_.maps->Place(frame);
+  if (hooks_.video) hooks_.video->PlaceRear(frame);
+}
+
+void CRoadlogDlg::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && hooks_.maps) {
+    hooks_.maps->SetInputEnabled(isActiveWindow());
+  }
+}
+
+void CRoadlogDlg::keyPressEvent(QKeyEvent* event) {
+  const bool open = playback_->GraphState() == IMainPlayback::kRunning ||
+                    playback_->GraphState() == IMainPlayback::kPaused;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter and Esc never close the window; with a recording open they drive full screen.
+      if (open && hooks_.video) {
+        if (!hooks_.video->FullScreenVisible()) {
+          OnFullScreen();
+        } else if (playback_->VideoStreamCount() > 1) {
+          hooks_.video->SwitchFullScreenCamera();
+        }
+      }
+      break;
+    case Qt::Key_Escape:
+      if (open && hooks_.video && hooks_.video->FullScreenVisible()) OnFullScreen();
+      break;
+    case Qt::Key_Space:
+      if (open) OnPlayPauseKey();
+      break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+      if (event->modifiers().testFlag(Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+      }
+      ToggleMirror(event->key() == Qt::Key_1 ? 1 : 2);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void CRoadlogDlg::wheelEvent(QWheelEvent* event) {
+  // The wheel moves the level slider touched last: one step per notch.
+  const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+  if (notches == 0 || wheelTarget_ == 0) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  int& value = wheelTarget_ == mainlayout::id::kVolumeSlider ? settings_.volume : settings_.bright;
+  value = std::clamp(value + notches, 0, 100);
+  MoveSliderThumbs();
+  if (wheelTarget_ == mainlayout::id::kVolumeSlider) {
+    OnMute(false);
+  } else {
+    playback_->SetBrightness(settings_.bright);
+  }
+  event->accept();
+}
+
+void CRoadlogDlg::closeEvent(QCloseEvent* event) {
+  // Closed by the desktop rather than by the close button: no question, but the settings are
+  // kept and everything is released the same way.
+  if (!shutDown_) ShutDown();
+  event->accept();
+}
+
+void CRoadlogDlg::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (!settingsPath_.isEmpty()) WriteViewerSettings(settingsPath_, settings_);
+  if (hooks_.video && hooks_.video->FullScreenVisible()) hooks_.video->LeaveFullScreen();
+  playback_->Close();
+  positionTimer_.stop();
+  fullScreenWatch_.stop();
+  if (hooks_.maps) hooks_.maps->Hide();
+  if (hooks_.video) hooks_.video->SetRearShown(false);
+  if (workFolder_) {
+    workFolder_->DeleteMapFiles();
+    workFolder_->DeleteReportFiles();
+  }
+  emit shutDownFinished();
+}

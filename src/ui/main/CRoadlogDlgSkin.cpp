@@ -1,0 +1,255 @@
+// The main window's skin: its controls built from the layout table, and the control states.
+#include "library/window/CRecListDlg.h"
+#include "playback/window/CNimVideoView.h"
+#include "telemetry/window/CMySliderCtrl.h"
+#include "ui/main/CRoadlogDlg.h"
+#include "ui/main/LayoutQt.h"
+#include "ui/main/MainTexts.h"
+#include "ui/skin/CColorToolTip.h"
+#include "ui/skin/CSkinEdit.h"
+#include "ui/skin/CSkinStatic.h"
+#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinFont.h"
+
+namespace {
+
+namespace id = mainlayout::id;
+using mainlayout::StaticRole;
+
+// The six type-filter buttons show the hand cursor.
+bool IsTypeFilter(int controlId) {
+  return controlId == id::kNormalCheck || controlId == id::kNormalUncheck ||
+         controlId == id::kEventCheck || controlId == id::kEventUncheck ||
+         controlId == id::kUserCheck || controlId == id::kUserUncheck;
+}
+
+constexpr int kPopupHideDelayMs = 500;
+
+}  // namespace
+
+void CRoadlogDlg::BuildSkin() {
+  for (skin::FontRole role :
+       {skin::FontRole::A, skin::FontRole::B, skin::FontRole::C, skin::FontRole::Memo}) {
+    fonts_[static_cast<int>(role)] = SkinFont(role, language_);
+  }
+  BuildButtons();
+  BuildTexts();
+  BuildGauge();
+  BuildSliders();
+  BuildCompanions();
+}
+
+void CRoadlogDlg::BuildButtons() {
+  for (const mainlayout::ButtonPlacement& placement : mainlayout::kButtons) {
+    auto* button = new CxSkinButton(this, placement.id);
+    const skin::Faces& f = placement.faces;
+    button->SetSkin(f.normal, f.pressed, f.hover, f.disabled, 0);
+    button->setGeometry(mainlayout::ToQRect(placement.rect));
+    button->setFocusPolicy(Qt::NoFocus);
+    if (placement.hint[static_cast<size_t>(language_)]) {
+      button->setToolTip(Tr(placement.hint, language_));
+    }
+    button->setEnabled(placement.start != mainlayout::Start::Disabled);
+    button->setVisible(placement.start != mainlayout::Start::Hidden);
+    if (IsTypeFilter(placement.id)) button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QAbstractButton::clicked, this,
+            [this, controlId = placement.id] { RunCommand(controlId); });
+    buttons_[placement.id] = button;
+  }
+  for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
+    CxSkinButton* button = buttons_.at(text.id);
+    button->setText(Tr(text.text, language_));
+    button->setFont(Font(text.font));
+    button->SetTextColour(mainlayout::ToQColor(text.colour));
+    button->SetHoverTextColour(mainlayout::ToQColor(text.hoverColour));
+    button->SetTextFormat(
+        text.align == mainlayout::Align::Centre ? 0 : mainlayout::ToTextFormat(text.align));
+  }
+  SetCameraLabel();
+}
+
+void CRoadlogDlg::BuildTexts() {
+  for (const mainlayout::StaticPlacement& placement : mainlayout::kStatics) {
+    auto* label = new CSkinStatic(this);
+    label->SetLabelFont(Font(placement.font));
+    label->SetFormat(mainlayout::ToTextFormat(placement.align));
+    label->SetTextColour(mainlayout::ToQColor(placement.colour));
+    label->SetBackgroundColour(mainlayout::ToQColor(placement.background));
+    if (placement.text[static_cast<size_t>(language_)])
+      label->SetText(Tr(placement.text, language_));
+    label->setGeometry(mainlayout::ToQRect(placement.rect));
+    connect(label, &CSkinStatic::dragRequested, this, &CRoadlogDlg::StartDrag);
+    statics_[placement.role] = label;
+  }
+  memoDisplay_ = new CSkinEdit(this, mainlayout::kMemoDisplay.id);
+  memoDisplay_->RecreateEdit(CSkinEdit::kReadOnly | CSkinEdit::kAutoVScroll);
+  const QFont& memoFont = Font(skin::FontRole::Memo);
+  memoDisplay_->SetEditFont(memoFont.pixelSize(), memoFont.bold());
+  memoDisplay_->SetTextColour(mainlayout::ToQColor(mainlayout::kMemoDisplay.colour));
+  memoDisplay_->SetBackgroundColour(mainlayout::ToQColor(mainlayout::kMemoDisplay.background));
+  memoDisplay_->setGeometry(mainlayout::ToQRect(mainlayout::kMemoDisplay.rect));
+  memoDisplay_->Edit()->setFocusPolicy(Qt::NoFocus);
+}
+
+void CRoadlogDlg::BuildGauge() {
+  // All needles are made once; the gauge moves by showing one and hiding the one shown.
+  for (int k = 0; k < skin::bitmap::kGaugeNeedles; ++k) {
+    auto* needle = new CxSkinButton(this);
+    const int picture = skin::bitmap::GaugeNeedle(k);
+    needle->SetSkin(picture, 0, 0, picture, skin::bitmap::GaugeMask(k));
+    needle->move(mainlayout::kGauge.x, mainlayout::kGauge.y);
+    needle->setEnabled(false);
+    needle->hide();
+    gauge_.push_back(needle);
+  }
+  ShowGauge(0);
+}
+
+void CRoadlogDlg::ShowGauge(int index) {
+  gaugeIndex_ = std::clamp(index, 0, skin::bitmap::kGaugeNeedles - 1);
+  if (shownGauge_ == gaugeIndex_) return;
+  gauge_[static_cast<size_t>(gaugeIndex_)]->show();
+  if (shownGauge_ >= 0) gauge_[static_cast<size_t>(shownGauge_)]->hide();
+  shownGauge_ = gaugeIndex_;
+}
+
+void CRoadlogDlg::BuildSliders() {
+  for (const mainlayout::SliderPlacement& placement : mainlayout::kSliders) {
+    auto* slider = new CMySliderCtrl(this, placement.id);
+    slider->SetSkin(placement.strip, placement.rect.width, placement.rect.height,
+                    skin::bitmap::kSliderThumbWidth, skin::bitmap::kSliderThumbHeight);
+    slider->move(placement.rect.x, placement.rect.y);
+    slider->SetRangeMax(placement.rangeMax);
+    slider->SetSelection(placement.rangeMax);
+    if (placement.hint[static_cast<size_t>(language_)]) {
+      slider->setToolTip(Tr(placement.hint, language_));
+    }
+    for (auto signal :
+         {&CMySliderCtrl::pressed, &CMySliderCtrl::dragged, &CMySliderCtrl::released}) {
+      connect(slider, signal, this, &CRoadlogDlg::OnSlider);
+    }
+    sliders_[placement.id] = slider;
+
+    auto* popup = new CColorToolTip(this);
+    popup->Create(placement.popup.width, placement.popup.height);
+    popup->SetHideDelay(kPopupHideDelayMs);
+    popup->SetTextColour(mainlayout::ToQColor(mainlayout::kPopupText));
+    popup->SetBackgroundColour(mainlayout::ToQColor(mainlayout::kPopupBackground));
+    popup->SetLabelFont(Font(skin::FontRole::A));
+    popups_[placement.id] = popup;
+  }
+  MoveSliderThumbs();
+}
+
+void CRoadlogDlg::MoveSliderThumbs() {
+  const std::pair<int, int> positions[] = {{id::kSeekSlider, seekPosition_},
+                                           {id::kVolumeSlider, settings_.volume},
+                                           {id::kBrightnessSlider, settings_.bright}};
+  for (const auto& [controlId, value] : positions) {
+    CMySliderCtrl* slider = sliders_.at(controlId);
+    slider->SetPos(value);
+    slider->SetValue(value);
+  }
+}
+
+void CRoadlogDlg::BuildCompanions() {
+  recList_ = new CRecListDlg(this, Font(skin::FontRole::A));
+  recList_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
+  recList_->hide();
+  connect(recList_, &CRecListDlg::rowSelected, this, [this](int row) { selectedRow_ = row; });
+  connect(recList_, &CRecListDlg::rowDoubleClicked, this, &CRoadlogDlg::SelectRecording);
+  connect(recList_, &CRecListDlg::enterPressed, this, &CRoadlogDlg::OnListEnter);
+  connect(recList_, &CRecListDlg::escapePressed, this, [this] {
+    if (hooks_.video && hooks_.video->FullScreenVisible()) OnFullScreen();
+  });
+  connect(recList_, &CRecListDlg::spacePressed, this, &CRoadlogDlg::OnPlayPauseKey);
+  connect(recList_, &CRecListDlg::mirrorKeyPressed, this, &CRoadlogDlg::ToggleMirror);
+
+  frontView_ = new CNimVideoView(QStringLiteral("Video window 1"), this);
+  frontView_->setGeometry(mainlayout::ToQRect(mainlayout::kVideoArea));
+  frontView_->hide();
+  // The rear camera's view until the rear window provides its own; hidden, it decodes nothing.
+  rearView_ = new CNimVideoView(QStringLiteral("Video window 2"), this);
+  rearView_->hide();
+}
+
+void CRoadlogDlg::SetCameraLabel() {
+  const QString mark =
+      settings_.mirrorCam1 == 1 ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
+  buttons_.at(id::kCameraLabel)->setText(mark + Tr(mainlayout::kCamera1Text, language_));
+}
+
+void CRoadlogDlg::SetStaticText(StaticRole role, const QString& text) {
+  statics_.at(role)->SetText(text);
+}
+
+CxSkinButton* CRoadlogDlg::Button(int controlId) const {
+  const auto it = buttons_.find(controlId);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+CSkinStatic* CRoadlogDlg::Static(StaticRole role) const {
+  const auto it = statics_.find(role);
+  return it == statics_.end() ? nullptr : it->second;
+}
+
+CMySliderCtrl* CRoadlogDlg::Slider(int controlId) const {
+  const auto it = sliders_.find(controlId);
+  return it == sliders_.end() ? nullptr : it->second;
+}
+
+void CRoadlogDlg::SetControlState(ControlState state) {
+  state_ = state;
+  if (state == ControlState::Idle || state == ControlState::Loading) {
+    positionTimer_.stop();
+    duration_ = -1;
+    recordIndex_ = -1;
+    seekPosition_ = 0;
+    currentSecond_ = 0;
+    sliderTimer_.start();
+    ResetDisplays(state);
+  }
+  if (state == ControlState::Idle) {
+    currentRow_ = -1;
+    rateIndex_ = maintext::kNormalRateIndex;
+    buttons_.at(id::kNormalSpeed)->setText(QString::fromLatin1(maintext::kRateLabels[rateIndex_]));
+    filters_ = {true, true, false};
+    ascending_ = true;
+    if (hooks_.maps) hooks_.maps->Hide();
+  }
+  const CompanionLook companions = CompanionLooks(state);
+  if (companions.recordList) {
+    recList_->setVisible(*companions.recordList);
+    recList_->setEnabled(true);
+  }
+  if (companions.graph && graph_) graph_->setVisible(*companions.graph);
+  if (companions.frontView) {
+    frontView_->setVisible(*companions.frontView);
+    if (hooks_.video && !*companions.frontView) hooks_.video->SetRearShown(false);
+  }
+  ApplyControlLooks();
+}
+
+void CRoadlogDlg::ApplyControlLooks() {
+  ControlContext context;
+  context.state = state_;
+  context.busy = busy_;
+  context.fullScreenVisible = hooks_.video && hooks_.video->FullScreenVisible();
+  context.hasBookmarks = false;  // bookmark flags come with the recording's telemetry
+  for (const ControlLook& look : ControlLooks(context)) {
+    CxSkinButton* button = Button(look.id);
+    if (!button) continue;
+    if (look.visible) button->setVisible(*look.visible);
+    if (look.enabled) button->setEnabled(*look.enabled);
+  }
+}
+
+void CRoadlogDlg::ResetDisplays(ControlState) {
+  memoDisplay_->SetText(QString());
+  SetStaticText(StaticRole::Time, QString());
+  SetStaticText(StaticRole::RecordingName, QString());
+  SetStaticText(StaticRole::Speed, Tr(mainlayout::kZeroSpeedText, language_));
+  SetStaticText(StaticRole::Distance, Tr(mainlayout::kZeroDistanceText, language_));
+  SetStaticText(StaticRole::AverageMax, Tr(mainlayout::kZeroAverageMaxText, language_));
+  ShowGauge(0);
+}

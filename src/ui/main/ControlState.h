@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// The control state of the main window and which of its controls it shows and enables.
+// Plain logic without widgets: the window applies the result to its buttons.
+enum class ControlState {
+  Idle = 0,     // no recording folder loaded
+  Playing = 3,  // a recording is open and running
+  Paused = 4,   // a recording is open and paused
+  Loading = 5,  // a folder is loaded and no recording plays (also while one is opened)
+};
+
+// What else the rules depend on.
+struct ControlContext {
+  ControlState state = ControlState::Idle;
+  bool busy = false;               // a capture or print is in progress
+  bool fullScreenVisible = false;  // the full-screen window is shown
+  bool hasBookmarks = false;       // the open recording has bookmark flags
+};
+
+// One control's look: visible and enabled, each left unchanged when empty.
+struct ControlLook {
+  int id = 0;
+  std::optional<bool> visible;
+  std::optional<bool> enabled;
+};
+
+// The looks the state sets, by control id (ids of the main window's layout table). Controls
+// the rules do not name keep their look.
+std::vector<ControlLook> ControlLooks(const ControlContext& context);
+
+// Companion parts the state shows or hides (nothing = unchanged).
+struct CompanionLook {
+  std::optional<bool> recordList;
+  std::optional<bool> graph;
+  std::optional<bool> frontView;  // the front video view and the rear window
+};
+CompanionLook CompanionLooks(ControlState state);
+
+// Commands that do nothing while a capture or print is in progress.
+bool RefusedWhileBusy(int controlId);
+
+// True when a recording is open (playing or paused).
+constexpr bool IsOpen(ControlState state) {
+  return state == ControlState::Playing || state == ControlState::Paused;
+}

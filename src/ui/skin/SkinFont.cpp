@@ -1,0 +1,9 @@
+#include "ui/skin/SkinFont.h"
+
+QFont SkinFont(skin::FontRole role, int languageIndex) {
+  const skin::FontSpec spec = skin::MainFont(role, languageIndex);
+  QFont font(QString::fromLatin1(spec.family));
+  font.setPixelSize(skin::CellToPixelSize(spec.cellHeight));
+  font.setBold(spec.bold);
+  return font;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// Reads an exported clip back: every picture of one video stream as a grey image, and the
+// length of its sound.
+namespace clip_frames {
+
+// Pictures of the video stream `ordinal` (0 front/first), in display order. Empty when the
+// file cannot be decoded.
+std::vector<QImage> DecodeVideo(const QString& path, int ordinal = 0);
+
+// Seconds of sound the file plays (decoded samples over the rate); -1 without sound.
+double SoundSeconds(const QString& path);
+
+}  // namespace clip_frames

@@ -1,0 +1,322 @@
+// The main window driven as a user drives it, on the offscreen platform, over a generated
+// card: folder command through an injected chooser, the list and its icons, filters and
+// order, control states, commands refused while busy, Enter and Esc, the close question.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ProfileFile.h"
+#include "cardgen/CardGen.h"
+#include "library/RecordRowsModel.h"
+#include "library/window/CIconListBox.h"
+#include "library/window/CLoadRecDlg.h"
+#include "library/window/CRecListDlg.h"
+#include "telemetry/window/CMySliderCtrl.h"
+#include "ui/main/CRoadlogDlg.h"
+#include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/CSkinStatic.h"
+#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinCatalogue.h"
+
+namespace id = mainlayout::id;
+
+namespace {
+
+// Runs action on the next modal window that opens (a box or a dialog), once it shows.
+void OnNextModal(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    action(modal);
+  });
+  poll->start(20);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void loadsACardThroughTheChooser();
+  void filtersAndOrderKeepTheCurrentRow();
+  void emptyOrVanishedFolderStaysIdle();
+  void recordingThatFailsShowsAnErrorAndKeepsTheList();
+  void commandsRefusedWhileBusy();
+  void enterAndEscNeverClose();
+  void closeQuestionAnsweredBothWays();
+
+ private:
+  std::unique_ptr<CRoadlogDlg> MakeWindow();
+  void LoadCard();
+
+  QTemporaryDir dir_;
+  QString card_;
+  QString settings_;
+  QString chooserAnswer_;
+  int chooserCalls_ = 0;
+  QString chooserStart_;
+  bool closeAnswer_ = false;
+  int closeAsked_ = 0;
+  QString closeText_;
+  std::unique_ptr<CRoadlogDlg> window_;
+};
+
+void MainWindowTest::initTestCase() {
+  QVERIFY(dir_.isValid());
+  card_ = dir_.filePath(QStringLiteral("card"));
+  cardgen::CardOptions options;
+  options.count = 4;
+  options.eventEvery = 2;  // normal, event, normal, event
+  options.recording.audio = cardgen::AudioKind::kNone;
+  options.recording.durationSec = 2;
+  QString error;
+  QCOMPARE(cardgen::WriteCard(card_, options, &error).size(), 4);
+}
+
+void MainWindowTest::init() {
+  settings_ = dir_.filePath(QStringLiteral("roadlog.ini"));
+  QFile::remove(settings_);
+  chooserAnswer_ = card_;
+  chooserCalls_ = 0;
+  closeAsked_ = 0;
+  window_ = MakeWindow();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void MainWindowTest::cleanup() { window_.reset(); }
+
+std::unique_ptr<CRoadlogDlg> MainWindowTest::MakeWindow() {
+  CRoadlogDlg::Options options;
+  options.languageIndex = kLanguageEnglish;
+  options.settingsPath = settings_;
+  options.hooks.chooseFolder = [this](QWidget*, const QString& start, const QString&) {
+    ++chooserCalls_;
+    chooserStart_ = start;
+    return chooserAnswer_;
+  };
+  options.hooks.askClose = [this](QWidget*, const QString& text) {
+    ++closeAsked_;
+    closeText_ = text;
+    return closeAnswer_;
+  };
+  return std::make_unique<CRoadlogDlg>(std::move(options));
+}
+
+void MainWindowTest::LoadCard() {
+  window_->RunCommand(id::kFolder);
+  QCOMPARE(window_->State(), ControlState::Loading);
+}
+
+void MainWindowTest::loadsACardThroughTheChooser() {
+  QCOMPARE(window_->State(), ControlState::Idle);
+  QVERIFY(!window_->RecordList()->isVisible());
+  LoadCard();
+  QCOMPARE(chooserCalls_, 1);
+  QVERIFY(chooserStart_.isEmpty());
+  // The chosen folder is stored at once, ending with "/".
+  QCOMPARE(ReadProfileString(settings_, QStringLiteral("SYSTEM"), QStringLiteral("DIR")),
+           card_ + QLatin1Char('/'));
+
+  CRecListDlg* list = window_->RecordList();
+  QVERIFY(list->isVisible());
+  QCOMPARE(list->VisibleList(), list->ListA());
+  const auto& rows = list->Model()->Rows();
+  QCOMPARE(rows.size(), 4);
+  QVERIFY(rows[0].displayText.startsWith(QLatin1Char('0')));
+  QVERIFY(rows[1].displayText.startsWith(QLatin1Char('1')));
+
+  // Each row shows the icon of its type: the list's pixels match the icon strip's.
+  list->ListA()->doItemsLayout();
+  const QImage shot = list->ListA()->viewport()->grab().toImage();
+  for (int row : {0, 1}) {
+    const QImage strip =
+        LoadSkinImage(row == 0 ? skin::bitmap::kIconStripNormal : skin::bitmap::kIconStripEvent);
+    const int icon = RowIconNumber(row, 0, false);
+    const QPoint inStrip(icon * skin::bitmap::kListIconWidth + 8, 10);
+    const QPoint inList(CIconListBox::kIconLeft + 8, row * CIconListBox::kRowHeight + 10);
+    QCOMPARE(shot.pixelColor(inList), strip.pixelColor(inStrip));
+  }
+
+  // Loading: the list buttons work, the playback buttons wait for a recording.
+  QVERIFY(window_->Button(id::kEventCheck)->isEnabled());
+  QVERIFY(window_->Button(id::kPause)->isVisible());
+  QVERIFY(!window_->Button(id::kPause)->isEnabled());
+  QVERIFY(!window_->Button(id::kCapture)->isEnabled());
+
+  // A double-click plays the recording: the row is marked, the window plays.
+  const QPoint third(60, 2 * CIconListBox::kRowHeight + 10);
+  QTest::mouseClick(list->ListA()->viewport(), Qt::LeftButton, {}, third);
+  QCOMPARE(list->SelectedRow(), 2);
+  QCOMPARE(window_->State(), ControlState::Loading);  // a click only selects
+  QTest::mouseDClick(list->ListA()->viewport(), Qt::LeftButton, {}, third);
+  QCOMPARE(window_->State(), ControlState::Playing);
+  QCOMPARE(window_->CurrentRow(), 2);
+  QCOMPARE(list->Model()->Rows()[2].itemData, RecordListView::kItemCurrent);
+  QVERIFY(window_->Button(id::kPause)->isEnabled());
+  QVERIFY(window_->Button(id::kFullScreen)->isEnabled());
+  QVERIFY(window_->Static(mainlayout::StaticRole::RecordingName)->Text().endsWith(".mp4"));
+
+  // Space pauses and plays again.
+  QTest::keyClick(window_.get(), Qt::Key_Space);
+  QCOMPARE(window_->State(), ControlState::Paused);
+  QVERIFY(window_->Button(id::kPlay)->isVisible());
+  QVERIFY(!window_->Button(id::kPause)->isVisible());
+  QTest::keyClick(window_.get(), Qt::Key_Space);
+  QCOMPARE(window_->State(), ControlState::Playing);
+}
+
+void MainWindowTest::filtersAndOrderKeepTheCurrentRow() {
+  LoadCard();
+  window_->SelectRecording(2);  // the second normal recording
+  const int playing = window_->RecordIndex();
+  QCOMPARE(playing, 2);
+
+  // Newest first: the same recording is now in row 1, still marked.
+  window_->RunCommand(id::kSortAscending);
+  QVERIFY(window_->Button(id::kSortDescending)->isVisible());
+  QVERIFY(!window_->Button(id::kSortAscending)->isVisible());
+  QCOMPARE(window_->CurrentRow(), 1);
+  QCOMPARE(window_->ListView().RecordIndexOfRow(1), playing);
+  QCOMPARE(window_->RecordList()->Model()->Rows()[1].itemData, RecordListView::kItemCurrent);
+
+  // Events left out: two normal rows; the playing one is row 0 (newest first).
+  window_->RunCommand(id::kEventCheck);
+  QVERIFY(window_->Button(id::kEventUncheck)->isVisible());
+  QCOMPARE(window_->ListView().rowMap.size(), 2);
+  QCOMPARE(window_->CurrentRow(), 0);
+  QCOMPARE(window_->ListView().RecordIndexOfRow(0), playing);
+
+  // The last type listed cannot be left out.
+  window_->RunCommand(id::kNormalCheck);
+  QVERIFY(window_->Button(id::kNormalCheck)->isVisible());
+  QCOMPARE(window_->ListView().rowMap.size(), 2);
+
+  // Events back: all four rows, the playing one found again.
+  window_->RunCommand(id::kEventUncheck);
+  QCOMPARE(window_->ListView().rowMap.size(), 4);
+  QCOMPARE(window_->ListView().RecordIndexOfRow(window_->CurrentRow()), playing);
+}
+
+void MainWindowTest::emptyOrVanishedFolderStaysIdle() {
+  QTemporaryDir empty;
+  for (const QString& folder : {empty.path(), dir_.filePath(QStringLiteral("gone"))}) {
+    chooserAnswer_ = folder;
+    QString shownText;
+    OnNextModal([&shownText](QWidget* modal) {
+      auto* dialog = qobject_cast<CLoadRecDlg*>(modal);
+      QVERIFY(dialog);
+      QTRY_VERIFY(dialog->NothingFound());
+      shownText = dialog->TextLabel()->Text();
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    window_->RunCommand(id::kFolder);
+    QCOMPARE(shownText, QStringLiteral("No Record"));
+    QCOMPARE(window_->State(), ControlState::Idle);
+    QVERIFY(!window_->RecordList()->isVisible());
+    QVERIFY(window_->isVisible());
+  }
+}
+
+void MainWindowTest::recordingThatFailsShowsAnErrorAndKeepsTheList() {
+  QTemporaryDir junk;
+  QDir(junk.path()).mkpath(QStringLiteral("RECORD/NORMAL"));
+  QFile file(junk.filePath(QStringLiteral("RECORD/NORMAL/240315_142530_I1.mp4")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("not a recording");
+  file.close();
+  chooserAnswer_ = junk.path();
+  LoadCard();
+  QString message;
+  OnNextModal([&message](QWidget* modal) {
+    auto* box = qobject_cast<CMsgBoxDlg*>(modal);
+    QVERIFY(box);
+    message = box->firstLine;
+    box->reject();
+  });
+  window_->SelectRecording(0);
+  QCOMPARE(message, QStringLiteral("Loading Error."));
+  QCOMPARE(window_->State(), ControlState::Loading);
+  QCOMPARE(window_->CurrentRow(), -1);
+  QVERIFY(window_->RecordList()->isVisible());
+  QCOMPARE(window_->ListView().rowMap.size(), 1);
+  QVERIFY(window_->isEnabled());
+}
+
+void MainWindowTest::commandsRefusedWhileBusy() {
+  LoadCard();
+  window_->SelectRecording(0);
+  window_->SetBusy(true);
+  QVERIFY(!window_->Button(id::kClose)->isEnabled());
+  QVERIFY(!window_->Button(id::kFolder)->isEnabled());
+  QVERIFY(!window_->Button(id::kCapture)->isEnabled());
+  QVERIFY(window_->Button(id::kPause)->isEnabled());
+  window_->RunCommand(id::kFolder);
+  window_->RunCommand(id::kClose);
+  QCOMPARE(chooserCalls_, 1);
+  QCOMPARE(closeAsked_, 0);
+  QCOMPARE(window_->State(), ControlState::Playing);
+  // Commands that do not refuse still work.
+  window_->RunCommand(id::kPause);
+  QCOMPARE(window_->State(), ControlState::Paused);
+  window_->SetBusy(false);
+  QVERIFY(window_->Button(id::kClose)->isEnabled());
+}
+
+void MainWindowTest::enterAndEscNeverClose() {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QTest::keyClick(window_.get(), key);
+  }
+  QVERIFY(window_->isVisible());
+  QVERIFY(!window_->ShutDownDone());
+  LoadCard();
+  window_->SelectRecording(0);
+  // Enter on the list's playing row asks for full screen, which needs the video windows;
+  // without them it changes nothing, and nothing closes.
+  QTest::keyClick(window_->RecordList()->VisibleList(), Qt::Key_Return);
+  QTest::keyClick(window_->RecordList()->VisibleList(), Qt::Key_Escape);
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  QVERIFY(window_->isVisible());
+  QCOMPARE(window_->State(), ControlState::Playing);
+}
+
+void MainWindowTest::closeQuestionAnsweredBothWays() {
+  LoadCard();
+  window_->SelectRecording(0);
+  // The wheel over the window changes the volume once the volume slider was used.
+  QTest::mouseClick(window_->Slider(id::kVolumeSlider), Qt::LeftButton, {}, QPoint(80, 7));
+  const int volume = window_->Settings().volume;
+  QVERIFY(volume > 60);
+
+  closeAnswer_ = false;
+  window_->RunCommand(id::kClose);
+  QCOMPARE(closeAsked_, 1);
+  QCOMPARE(closeText_, QStringLiteral("Quit Roadlog ?"));
+  QVERIFY(window_->isVisible());
+  QVERIFY(!window_->ShutDownDone());
+  QCOMPARE(window_->State(), ControlState::Playing);  // it was playing, so it plays again
+  QVERIFY(ReadProfileString(settings_, "SYSTEM", "VOLUME").isNull());
+
+  closeAnswer_ = true;
+  QSignalSpy finished(window_.get(), &CRoadlogDlg::shutDownFinished);
+  window_->RunCommand(id::kClose);
+  QCOMPARE(closeAsked_, 2);
+  QCOMPARE(finished.size(), 1);
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(ReadProfileString(settings_, "SYSTEM", "VOLUME"), QString::number(volume));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
