@@ -96,6 +96,11 @@ bool PlaybackController::OpenRecordingFile(const QString& path) {
   return HasRecording();
 }
 
+void PlaybackController::SetRateValue(float rate) {
+  if (main_.Graph()) main_.SetRate(rate);
+  if (full_.Graph()) full_.SetRate(rate);
+}
+
 void PlaybackController::SetPositionPolling(bool on) {
   polling_ = on;
   if (!on) positionTimer_.stop();

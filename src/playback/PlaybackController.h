@@ -62,6 +62,10 @@ class PlaybackController : public QObject {
   // Whether the controller polls the position itself and moves on at the end of a
   // recording (on by default); a window that runs its own poll turns it off.
   void SetPositionPolling(bool on);
+  // The main graph's position in whole seconds (0 without a graph).
+  int PositionSecond() const { return ReadCurrentSecond(); }
+  // Plays both players at a rate, for a window that keeps its own rate steps and sound.
+  void SetRateValue(float rate);
 
   // Open sequence and position tracking.
   void SelectRecording(int row);

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "playback/window/CNimVideoView.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"
+#include "playback/window/CNimVideoView.h"
 #include "ui/skin/CSkinStatic.h"
 
 namespace {

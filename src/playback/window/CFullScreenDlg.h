@@ -24,6 +24,10 @@ class CFullScreenDlg : public QWidget {
   QString Hint() const;
   // The camera shown: 1 front, 2 rear.
   int ShownCamera() const { return camera_; }
+  // The window that owns this one, when it exists only after this one.
+  void SetOwner(QWidget* owner) { setParent(owner, windowFlags()); }
+  // Shows the other camera (a running two-stream recording only), as Enter does.
+  void SwitchCamera();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,7 +36,6 @@ class CFullScreenDlg : public QWidget {
 
  private:
   void Enter();
-  void SwitchCamera();
   void ShowCamera(int camera);
 
   PlaybackController* controller_;

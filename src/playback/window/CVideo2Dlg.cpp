@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "playback/window/CNimVideoView.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"
+#include "playback/window/CNimVideoView.h"
 #include "ui/skin/CxSkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
 
@@ -70,6 +70,14 @@ CVideo2Dlg::CVideo2Dlg(PlaybackController* controller, int languageIndex, QWidge
 
 CVideo2Dlg::~CVideo2Dlg() {
   if (owner_) owner_->removeEventFilter(this);
+}
+
+void CVideo2Dlg::SetOwner(QWidget* owner) {
+  if (owner_) owner_->removeEventFilter(this);
+  owner_ = owner;
+  setParent(owner, windowFlags());
+  if (owner_) owner_->installEventFilter(this);
+  Place();
 }
 
 CxSkinButton* CVideo2Dlg::Button(int id) const {

@@ -34,6 +34,8 @@ class CVideo2Dlg : public QWidget {
   void ShowWindow();
   // Puts the window and its controls where its state and the owner's position say.
   void Place();
+  // The window to follow (and be owned by), when it exists only after this one.
+  void SetOwner(QWidget* owner);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
