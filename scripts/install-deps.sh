@@ -15,6 +15,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   libgeographiclib-dev gpsbabel
+  poppler-utils
 )
 
 SUDO=""

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Language.h"
+
 namespace {
 
 struct IconvCloser {
@@ -112,4 +114,10 @@ QString DecodeCodePage(QByteArrayView bytes, const char* codePage) {
     }
   }
   return QString::fromUcs4(decoded.data(), static_cast<qsizetype>(decoded.size()));
+}
+
+const char* LanguageCodePage(int languageIndex) {
+  static constexpr const char* kCodePages[] = {"CP949", "CP1252", "CP932", "CP936"};
+  if (languageIndex < 0 || languageIndex > 3) languageIndex = kBuildLanguageIndex;
+  return kCodePages[languageIndex];
 }

@@ -17,3 +17,7 @@ QByteArray EncodeCodePage(const QString& text, const char* codePage, int maxByte
 // Decodes bytes of the code page. A byte that starts no valid character, or an incomplete
 // character at the end, becomes U+FFFD and decoding goes on with the next byte.
 QString DecodeCodePage(QByteArrayView bytes, const char* codePage);
+
+// The code page of a user-interface language, the one the memo limit is counted in:
+// Korean 949, English 1252, Japanese 932, Chinese 936. Other indexes give the build's.
+const char* LanguageCodePage(int languageIndex);

@@ -1,6 +1,7 @@
 #include "config/TimeFile.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 #include "config/ConfigFolder.h"
@@ -23,6 +24,25 @@ TimeFieldError ValidateTimeFields(int year, int month, int day, int hour, int mi
   return TimeFieldError::None;
 }
 
+TimeFieldError ParseTimeFieldTexts(const std::array<QStringView, 6>& texts, TimeFields* fields) {
+  int values[6] = {};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const QStringView text = texts[i];
+    const qsizetype maxDigits = i == 0 ? 4 : 2;
+    const bool digits =
+        !text.isEmpty() && text.size() <= maxDigits &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits) return static_cast<TimeFieldError>(i + 1);
+    values[i] = text.toInt();
+  }
+  const TimeFieldError failed =
+      ValidateTimeFields(values[0], values[1], values[2], values[3], values[4], values[5]);
+  if (failed == TimeFieldError::None) {
+    *fields = {values[0], values[1], values[2], values[3], values[4], values[5]};
+  }
+  return failed;
+}
+
 bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
   static const QRegularExpression pattern(
       QStringLiteral(R"(^(\d{1,4})/(\d{1,2})/(\d{1,2}) (\d{1,2}):(\d{1,2}):(\d{1,2})$)"));
@@ -35,16 +55,12 @@ bool ParseTimeText(QStringView text, TimeFields* fields, QString* error) {
     return false;
   }
   TimeFields f;
-  f.year = match.capturedView(1).toInt();
-  f.month = match.capturedView(2).toInt();
-  f.day = match.capturedView(3).toInt();
-  f.hour = match.capturedView(4).toInt();
-  f.minute = match.capturedView(5).toInt();
-  f.second = match.capturedView(6).toInt();
+  const TimeFieldError failed =
+      ParseTimeFieldTexts({match.capturedView(1), match.capturedView(2), match.capturedView(3),
+                           match.capturedView(4), match.capturedView(5), match.capturedView(6)},
+                          &f);
   static constexpr const char* kFieldNames[] = {"",     "year",   "month", "day",
                                                 "hour", "minute", "second"};
-  const TimeFieldError failed =
-      ValidateTimeFields(f.year, f.month, f.day, f.hour, f.minute, f.second);
   if (failed != TimeFieldError::None) {
     if (error) {
       *error = QStringLiteral("\"%1\" is not a valid date and time (the %2 is out of range)")

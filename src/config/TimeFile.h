@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <array>
 
 // The time file "Time.cfg", with which the camera's clock is set from the memory card.
 
@@ -21,6 +22,12 @@ struct TimeFields {
   int minute = 0;
   int second = 0;
 };
+
+// The six time texts as the configuration dialog's fields hold them (year, month, day, hour,
+// minute, second): one to four digits for the year, one or two for the others, then
+// ValidateTimeFields. Returns the first field that fails; on None *fields holds the values.
+// roadlog-cfg's --time goes through the same check, so both accept the same dates.
+TimeFieldError ParseTimeFieldTexts(const std::array<QStringView, 6>& texts, TimeFields* fields);
 
 // Parses "YYYY/MM/DD HH:MM:SS" (one to four year digits, one or two for the others) and
 // validates it with ValidateTimeFields. Returns false with the reason in *error.

@@ -66,3 +66,8 @@ QString ShownDisplayText(const RecEntry& entry, int languageIndex) {
 QString ListDisplayText(const RecEntry& entry, int languageIndex) {
   return QString::number(entry.type) + ShownDisplayText(entry, languageIndex);
 }
+
+TimeUnitWords UnitWords(int languageIndex) {
+  return {Tr(kHourUnit, languageIndex), Tr(kMinuteUnit, languageIndex),
+          Tr(kSecondUnit, languageIndex)};
+}

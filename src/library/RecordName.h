@@ -32,3 +32,11 @@ QString ListDisplayText(const RecEntry& entry, int languageIndex);
 
 // The part of ListDisplayText a list shows (without the type digit).
 QString ShownDisplayText(const RecEntry& entry, int languageIndex);
+
+// The hour, minute and second words of a language ("h", "m", "s" in English).
+struct TimeUnitWords {
+  QString hour;
+  QString minute;
+  QString second;
+};
+TimeUnitWords UnitWords(int languageIndex);

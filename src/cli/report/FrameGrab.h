@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The pictures of both cameras at a second of a recording, decoded by the playback engine
+// at the cameras' own sizes, as the viewer's frame grab gives them.
+struct GrabbedFrames {
+  QImage front;
+  QImage rear;  // null with one camera
+  int videoStreams = 0;
+  qint64 durationMs = 0;
+};
+
+// Opens the recording, seeks exactly to the second and waits (at most timeoutMs) for the
+// pictures. Returns false with the reason in *error. Needs a running Qt application.
+bool GrabFramesAt(const QString& recording, int second, int widthFront, int heightFront,
+                  int widthRear, int heightRear, GrabbedFrames* frames, QString* error,
+                  int timeoutMs = 20000);

@@ -1,0 +1,78 @@
+#include "report/window/PrintCommand.h"
+
+#include <QWidget>
+
+#include "app/Language.h"
+#include "app/WorkFolder.h"
+#include "report/PositionPicture.h"
+#include "report/ReportFiles.h"
+#include "report/window/ReportPreview.h"
+#include "ui/main/MessageBoxes.h"
+
+namespace {
+
+const TextTable kPreparing = {
+    u"인쇄를 준비중 입니다. 잠시만 기다려 주십시오.", u"Prepare printing...",
+    u"印刷を準備中です。 しばらくお待ちください。", u"正在准备印刷，请稍候"};
+const TextTable kFailed = {u"인쇄할 페이지를 만들지 못했습니다.", u"Cannot Prepare the Report.",
+                           u"印刷するページを作成できませんでした。", u"无法生成打印页面"};
+
+}  // namespace
+
+PrintCommand::PrintCommand(QWidget* mainWindow, IMessageBoxOwner* boxOwner, int languageIndex,
+                           WorkFolder* work)
+    : mainWindow_(mainWindow), boxOwner_(boxOwner), languageIndex_(languageIndex), work_(work) {
+  timer9_.setSingleShot(true);
+  timer7_.setSingleShot(true);
+  connect(&timer9_, &QTimer::timeout, this, &PrintCommand::TakePictures);
+  connect(&timer7_, &QTimer::timeout, this, &PrintCommand::WritePage);
+  opener_ = [this](const QString& page) { OpenReportPreview(mainWindow_, page); };
+}
+
+QString PrintCommand::PreparingText(int languageIndex) { return Tr(kPreparing, languageIndex); }
+
+void PrintCommand::Start(PrintSources sources) {
+  sources_ = std::move(sources);
+  front_ = QImage();
+  rear_ = QImage();
+  timer9_.start(kPicturesDelayMs);
+  // The notice runs its own modal loop until timer 9 takes it away; starting it from the
+  // event loop lets Start return to the caller at once.
+  QTimer::singleShot(0, this, [this] {
+    if (timer9_.isActive()) {
+      ShowMessageBox(boxOwner_, kMbInformation, PreparingText(languageIndex_), 1, 0);
+    }
+  });
+}
+
+void PrintCommand::TakePictures() {
+  CloseMessageBox();
+  if (sources_.grabFrame) {
+    front_ = sources_.grabFrame(0);
+    rear_ = sources_.grabFrame(1);
+  }
+  timer7_.start(kPageDelayMs);
+}
+
+void PrintCommand::WritePage() {
+  const ReportPageInputs inputs = sources_.inputs ? sources_.inputs() : ReportPageInputs{};
+  QImage map;
+  if (ReportHasGps(inputs)) {
+    if (sources_.captureMap) map = sources_.captureMap();
+    if (map.isNull()) map = DrawPositionPicture(inputs.gps->latitude, inputs.gps->longitude);
+  }
+  QString error;
+  const QString page = work_
+                           ? WriteReportFiles(*work_, inputs, front_,
+                                              inputs.channels >= 2 ? rear_ : QImage(), map, &error)
+                           : QString();
+  if (mainWindow_) mainWindow_->setEnabled(true);
+  if (page.isEmpty()) {
+    if (error.isEmpty()) error = QStringLiteral("No work folder");
+    ShowMessageBox(boxOwner_, kMbWarning, Tr(kFailed, languageIndex_) + u'\n' + error, 0, 1);
+    emit failed(error);
+    return;
+  }
+  emit pageWritten(page);
+  opener_(page);
+}

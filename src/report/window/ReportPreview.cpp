@@ -1,0 +1,54 @@
+#include "report/window/ReportPreview.h"
+
+#include <QEventLoop>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+
+namespace {
+
+// Delay between the page's load and the preview, as the print window of the viewer waits.
+constexpr int kPreviewDelayMs = 500;
+constexpr int kPrintDpi = 300;
+
+void ShowPreview(QWebEngineView* view, QWidget* parent) {
+  QPrinter printer;
+  // The browser hands each page over as a picture at this resolution: enough for the
+  // camera pictures, and far quicker to lay out in the preview than 1200 dpi.
+  printer.setResolution(kPrintDpi);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  QPrintPreviewDialog preview(&printer, parent);
+  // The preview paints synchronously; the browser prints asynchronously, so each painting
+  // waits for the browser to finish.
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, view, [view](QPrinter* target) {
+    QEventLoop loop;
+    QObject::connect(view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    view->print(target);
+    loop.exec();
+  });
+  preview.exec();
+}
+
+}  // namespace
+
+void OpenReportPreview(QWidget* parent, const QString& pagePath) {
+  // A 1 × 1 child of the main window: it lays the page out but is never seen.
+  auto* view = new QWebEngineView(parent);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->setGeometry(0, 0, 1, 1);
+  QPointer<QWidget> owner(parent);
+  QObject::connect(view, &QWebEngineView::loadFinished, view, [view, owner](bool) {
+    QTimer::singleShot(kPreviewDelayMs, view, [view, owner] {
+      ShowPreview(view, owner);
+      view->close();
+    });
+  });
+  view->load(QUrl::fromLocalFile(pagePath));
+  view->show();
+}

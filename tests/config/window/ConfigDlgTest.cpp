@@ -1,0 +1,327 @@
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "config/ConfigDialogRules.h"
+#include "config/ConfigDialogTexts.h"
+#include "config/SettingFile.h"
+#include "config/window/CConfigDlg.h"
+#include "telemetry/window/CMySliderCtrl.h"
+#include "ui/MessageBoxWatcher.h"
+#include "ui/skin/CSkinEdit.h"
+#include "ui/skin/CxSkinButton.h"
+
+namespace {
+
+constexpr int kJapanese = 2;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Moves a slider as a drag would and lets the dialog take the new position.
+void MoveSlider(CConfigDlg& dialog, int id, int position) {
+  CMySliderCtrl* slider = dialog.Slider(id);
+  slider->SetPos(position);
+  emit slider->dragged(id);
+}
+
+void SetTime(CConfigDlg& dialog, const QStringList& texts) {
+  for (int i = 0; i < 6; ++i) dialog.TextField(CConfigDlg::kYearId + i)->SetText(texts[i]);
+}
+
+// Lowers the file size limit for its lifetime, as a full card stops a write.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+}  // namespace
+
+class ConfigDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstUseAsksForTheFolderAndCancelCloses();
+  void writesTheSameBytesAsTheCommandLine_data();
+  void writesTheSameBytesAsTheCommandLine();
+  void untouchedEntryTimeIsKept();
+  void timeToggleAndDateCheck();
+  void keypadDigitsAndLettersAreIgnored();
+  void failedWritesAreReportedAndKeepTheOldFile();
+  void garbageFileOpensWithFallbacks();
+  void screenshots();
+};
+
+void ConfigDlgTest::firstUseAsksForTheFolderAndCancelCloses() {
+  MessageBoxWatcher boxes;
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, QString());
+  int asked = 0;
+  QString title;
+  dialog.SetFolderChooser([&](QWidget*, const QString& chooserTitle, const QString&) {
+    ++asked;
+    title = chooserTitle;
+    return QString();
+  });
+  QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+  QCOMPARE(asked, 1);
+  QCOMPARE(title, ConfigCaptionText(ConfigCaption::FolderChooserTitle, kJapanese));
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFolder, kJapanese)});
+
+  // A chosen folder is remembered by the main window and loaded without asking again.
+  QTemporaryDir dir;
+  QSignalSpy chosen(&dialog, &CConfigDlg::configFolderChosen);
+  dialog.SetFolderChooser([&](QWidget*, const QString&, const QString&) { return dir.path(); });
+  QVERIFY(dialog.Open());
+  QCOMPARE(boxes.texts.size(), 2);
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(chosen.first().first().toString(), dir.path() + u'/');
+  CConfigDlg again(nullptr, nullptr, kJapanese, dialog.ConfigFolder());
+  again.SetFolderChooser([&](QWidget*, const QString&, const QString&) {
+    ++asked;
+    return QString();
+  });
+  QVERIFY(again.Open());
+  QCOMPARE(asked, 1);
+  QCOMPARE(boxes.texts.size(), 2);
+}
+
+void ConfigDlgTest::writesTheSameBytesAsTheCommandLine_data() {
+  QTest::addColumn<int>("language");
+  QTest::addColumn<QString>("lang");
+  QTest::newRow("Korean") << 0 << QStringLiteral("ko");
+  QTest::newRow("English") << 1 << QStringLiteral("en");
+}
+
+void ConfigDlgTest::writesTheSameBytesAsTheCommandLine() {
+  QFETCH(int, language);
+  QFETCH(QString, lang);
+  QTemporaryDir dialogCard;
+  QTemporaryDir toolCard;
+  MessageBoxWatcher boxes;
+  boxes.answers = {1};  // yes, create the new file
+  CConfigDlg dialog(nullptr, nullptr, language, dialogCard.path());
+  QVERIFY(dialog.Open());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  MoveSlider(dialog, kDriveShockSliderId, 3);
+  MoveSlider(dialog, kMotionRearSliderId, 0);
+  MoveSlider(dialog, kParkingTimerSliderId, 2);
+  MoveSlider(dialog, kLedBlinkSliderId, 113);
+  MoveSlider(dialog, kSpeakerVolumeSliderId, 0);
+  QCOMPARE(dialog.ValueText(kLedBlinkSliderId)->Text(), QStringLiteral("1230"));
+  QCOMPARE(dialog.ValueText(kParkingTimerSliderId)->Text(), QStringLiteral("15"));
+  for (int id : {CConfigDlg::kVoiceOffId, CConfigDlg::kBeepOffId, CConfigDlg::kLedOffId,
+                 CConfigDlg::kLedWhiteId, CConfigDlg::kResetOnId}) {
+    dialog.Button(id)->click();
+    // The chosen button is disabled (drawn highlighted), so pressing it again does nothing.
+    QVERIFY(!dialog.Button(id)->isEnabled());
+  }
+  QVERIFY(dialog.Button(CConfigDlg::kVoiceOnId)->isEnabled());
+  dialog.Button(CConfigDlg::kOkId)->click();
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFileYet, language)});
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+  QProcess tool;
+  tool.start(QStringLiteral(ROADLOG_CFG_TOOL),
+             {QStringLiteral("--lang"), lang,
+              QStringLiteral("--set"),  QStringLiteral("DRIVE_SHOCK_SENSITIVITY=3"),
+              QStringLiteral("--set"),  QStringLiteral("MOTION_REAR_SENSITIVITY=1"),
+              QStringLiteral("--set"),  QStringLiteral("PARKING_TIMER=15"),
+              QStringLiteral("--set"),  QStringLiteral("LED_BLINK=1230"),
+              QStringLiteral("--set"),  QStringLiteral("SPK_VOLUME=0"),
+              QStringLiteral("--set"),  QStringLiteral("VOICE_RECORD=OFF"),
+              QStringLiteral("--set"),  QStringLiteral("BEEP_SOUND=OFF"),
+              QStringLiteral("--set"),  QStringLiteral("SECURITY_LED=OFF"),
+              QStringLiteral("--set"),  QStringLiteral("LED_OPERATION=A"),
+              QStringLiteral("--set"),  QStringLiteral("FACTORY_RESET=YES"),
+              toolCard.path()});
+  QVERIFY(tool.waitForFinished(20000));
+  QCOMPARE(tool.exitCode(), 0);
+  const QByteArray written = ReadAll(dialogCard.filePath(QStringLiteral("Setting.cfg")));
+  QVERIFY(written.contains("[1230]"));
+  QCOMPARE(written, ReadAll(toolCard.filePath(QStringLiteral("Setting.cfg"))));
+  // The time toggle was off: no time file.
+  QVERIFY(!QFile::exists(dialogCard.filePath(QStringLiteral("Time.cfg"))));
+}
+
+void ConfigDlgTest::untouchedEntryTimeIsKept() {
+  QTemporaryDir card;
+  ConfigRecord record;
+  record.parkingTimer = 7;
+  record.modelName = QStringLiteral("CAM-7");
+  const QByteArray original = BuildSettingFile(record, kSettingFileEnglish);
+  QVERIFY(WriteAll(card.filePath(QStringLiteral("Setting.cfg")), original));
+  MessageBoxWatcher boxes;
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(dialog.Open());
+  QCOMPARE(dialog.FileLanguage(), kSettingFileEnglish);
+  QCOMPARE(dialog.ValueText(kParkingTimerSliderId)->Text(), QStringLiteral("7"));
+  QCOMPARE(dialog.Slider(kParkingTimerSliderId)->GetPos(), 0);  // the 5-minute step
+  dialog.Button(CConfigDlg::kOkId)->click();
+  QVERIFY(boxes.texts.isEmpty());
+  QCOMPARE(ReadAll(card.filePath(QStringLiteral("Setting.cfg"))), original);
+
+  // Defaults, confirmed, bring the entry time back to 10 minutes.
+  CConfigDlg reset(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(reset.Open());
+  boxes.answers = {1};
+  reset.Button(CConfigDlg::kDefaultId)->click();
+  QCOMPARE(reset.ValueText(kParkingTimerSliderId)->Text(), QStringLiteral("10"));
+  QCOMPARE(reset.Slider(kParkingTimerSliderId)->GetPos(), 1);
+  QCOMPARE(reset.Record().modelName, QStringLiteral("CAM-7"));
+}
+
+void ConfigDlgTest::timeToggleAndDateCheck() {
+  QTemporaryDir card;
+  const QString timeFile = card.filePath(QStringLiteral("Time.cfg"));
+  MessageBoxWatcher boxes;
+  boxes.answers = {1, 1, 1};
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(dialog.Open());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(!dialog.TimeToggleOn());
+  // Giving a time field the focus turns the toggle on.
+  dialog.TextField(CConfigDlg::kYearId + 2)->Edit()->setFocus();
+  QTRY_VERIFY(dialog.TimeToggleOn());
+
+  SetTime(dialog, {"2023", "02", "29", "10", "20", "30"});
+  dialog.Button(CConfigDlg::kOkId)->click();
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::BadTime, kJapanese)});
+  QVERIFY(dialog.isVisible());
+  QVERIFY(!QFile::exists(timeFile));
+  QVERIFY(!QFile::exists(card.filePath(QStringLiteral("Setting.cfg"))));
+
+  SetTime(dialog, {"2024", "02", "29", "23", "59", "59"});
+  dialog.Button(CConfigDlg::kOkId)->click();
+  QCOMPARE(ReadAll(timeFile), QByteArray("2024/02/29\r\n23:59:59"));
+  QVERIFY(QFile::exists(card.filePath(QStringLiteral("Setting.cfg"))));
+
+  // Pressing the visible toggle turns it off again: OK then writes no time file.
+  QFile::remove(timeFile);
+  CConfigDlg second(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(second.Open());
+  second.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&second));
+  second.Button(CConfigDlg::kTimeOffId)->click();
+  QVERIFY(second.TimeToggleOn());
+  second.Button(CConfigDlg::kTimeOnId)->click();
+  QVERIFY(!second.TimeToggleOn());
+  second.Button(CConfigDlg::kOkId)->click();
+  QCOMPARE(second.result(), int(QDialog::Accepted));
+  QVERIFY(!QFile::exists(timeFile));
+}
+
+void ConfigDlgTest::keypadDigitsAndLettersAreIgnored() {
+  QTemporaryDir card;
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(dialog.Open());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QWidget* year = dialog.TextField(CConfigDlg::kYearId)->Edit();
+  year->setFocus();
+  dialog.TextField(CConfigDlg::kYearId)->SetText(QString());
+  QTest::keyClick(year, Qt::Key_1);
+  QTest::keyClick(year, Qt::Key_2, Qt::KeypadModifier);
+  QTest::keyClick(year, Qt::Key_A);
+  QTest::keyClick(year, Qt::Key_9);
+  QTest::keyClick(year, Qt::Key_Return);
+  QCOMPARE(dialog.TextField(CConfigDlg::kYearId)->Text(), QStringLiteral("19"));
+  QTest::keyClick(year, Qt::Key_Backspace);
+  QCOMPARE(dialog.TextField(CConfigDlg::kYearId)->Text(), QStringLiteral("1"));
+  // Escape closes the dialog like cancel, writing nothing.
+  QTest::keyClick(year, Qt::Key_Escape);
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QVERIFY(QDir(card.path()).entryList(QDir::Files).isEmpty());
+}
+
+void ConfigDlgTest::failedWritesAreReportedAndKeepTheOldFile() {
+  QTemporaryDir card;
+  const QString path = card.filePath(QStringLiteral("Setting.cfg"));
+  ConfigRecord record;
+  const QByteArray original = BuildSettingFile(record, kSettingFileEnglish);
+  QVERIFY(WriteAll(path, original));
+  MessageBoxWatcher boxes;
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(dialog.Open());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  MoveSlider(dialog, kSpeakerVolumeSliderId, 1);
+  {
+    FileSizeLimit full(512);  // the card is full
+    dialog.Button(CConfigDlg::kOkId)->click();
+  }
+  QCOMPARE(boxes.texts.size(), 1);
+  QVERIFY(boxes.texts.first().startsWith(ConfigMessageText(ConfigMessage::WriteFailed, kJapanese)));
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(ReadAll(path), original);
+  QCOMPARE(QDir(card.path()).entryList(QDir::Files), QStringList{QStringLiteral("Setting.cfg")});
+
+  // The card is pulled out: the failure is reported, nothing asked, nothing created.
+  const QString folder = card.path();
+  QVERIFY(card.remove());
+  dialog.Button(CConfigDlg::kOkId)->click();
+  QCOMPARE(boxes.texts.size(), 2);
+  QVERIFY(boxes.texts.last().startsWith(ConfigMessageText(ConfigMessage::WriteFailed, kJapanese)));
+  QVERIFY(dialog.isVisible());
+  QVERIFY(!QFileInfo::exists(folder));
+}
+
+void ConfigDlgTest::garbageFileOpensWithFallbacks() {
+  QTemporaryDir card;
+  QByteArray garbage;
+  for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919) % 256);
+  garbage += "\r\n   - Parking Mode > G Sensor\r\n [0]\r\n";
+  QVERIFY(WriteAll(card.filePath(QStringLiteral("Setting.cfg")), garbage));
+  CConfigDlg dialog(nullptr, nullptr, kJapanese, card.path());
+  QVERIFY(dialog.Open());
+  // Out of range: the item's fallback; unmentioned items keep their defaults.
+  QCOMPARE(dialog.ValueText(kParkingShockSliderId)->Text(), QStringLiteral("3"));
+  QCOMPARE(dialog.ValueText(kDriveShockSliderId)->Text(), QStringLiteral("5"));
+}
+
+void ConfigDlgTest::screenshots() {
+  // Pictures of the dialog in Korean and English for the documentation, in the build folder.
+  QTemporaryDir card;
+  for (const int language : {0, 1}) {
+    CConfigDlg dialog(nullptr, nullptr, language, card.path());
+    QVERIFY(dialog.Open());
+    dialog.FolderText()->SetText(QStringLiteral("/media/user/CARD/"));  // as a user sees it
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString name = QStringLiteral(ROADLOG_BINARY_DIR "/config-dialog-%1.png")
+                             .arg(language == 0 ? QStringLiteral("ko") : QStringLiteral("en"));
+    QVERIFY(dialog.grab().save(name));
+  }
+}
+
+QTEST_MAIN(ConfigDlgTest)
+#include "ConfigDlgTest.moc"
