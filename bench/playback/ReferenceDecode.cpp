@@ -3,10 +3,7 @@
 #include <chrono>
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "playback/FFmpegPtr.h"
 
 namespace reference {
 namespace {
@@ -71,6 +68,53 @@ bool DecodeAll(const QString& path) {
   return true;
 }
 
+bool DecodeAndConvert(const QString& path, const std::vector<std::pair<int, int>>& sizes) {
+  Input in;
+  if (!in.Open(path, true)) return false;
+  // Output size per stream: the n-th video stream gets sizes[n].
+  std::vector<int> slot(in.codecs.size(), -1);
+  for (size_t i = 0, n = 0; i < in.codecs.size(); ++i) {
+    if (in.codecs[i] && in.codecs[i]->codec_type == AVMEDIA_TYPE_VIDEO && n < sizes.size()) {
+      slot[i] = static_cast<int>(n++);
+    }
+  }
+  std::vector<SwsPtr> scalers(sizes.size());
+  std::vector<std::vector<uint8_t>> pixels(sizes.size());
+  PacketPtr packet(av_packet_alloc());
+  FramePtr frame(av_frame_alloc());
+  auto drain = [&](size_t i) {
+    AVCodecContext* ctx = in.codecs[i];
+    while (avcodec_receive_frame(ctx, frame.get()) >= 0) {
+      if (slot[i] >= 0) {
+        const auto s = static_cast<size_t>(slot[i]);
+        const auto [w, h] = sizes[s];
+        scalers[s].reset(sws_getCachedContext(scalers[s].release(), frame->width, frame->height,
+                                              static_cast<AVPixelFormat>(frame->format), w, h,
+                                              AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr,
+                                              nullptr));
+        pixels[s].resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        uint8_t* dst[1] = {pixels[s].data()};
+        const int stride[1] = {w * 4};
+        sws_scale(scalers[s].get(), frame->data, frame->linesize, 0, frame->height, dst, stride);
+      }
+      av_frame_unref(frame.get());
+    }
+  };
+  while (av_read_frame(in.format, packet.get()) >= 0) {
+    const auto i = static_cast<size_t>(packet->stream_index);
+    if (i < in.codecs.size() && in.codecs[i] &&
+        avcodec_send_packet(in.codecs[i], packet.get()) >= 0)
+      drain(i);
+    av_packet_unref(packet.get());
+  }
+  for (size_t i = 0; i < in.codecs.size(); ++i) {
+    if (!in.codecs[i]) continue;
+    avcodec_send_packet(in.codecs[i], nullptr);
+    drain(i);
+  }
+  return true;
+}
+
 namespace {
 // Decodes until every video stream has given a frame at or after target (stream time base
 // ticks of 100 ns); the format context is already positioned.
@@ -90,8 +134,8 @@ void DecodeUntil(Input& in, int64_t targetTicks) {
     AVCodecContext* ctx = in.codecs[i];
     if (ctx && !done[i] && avcodec_send_packet(ctx, packet) >= 0) {
       while (!done[i] && avcodec_receive_frame(ctx, frame) >= 0) {
-        const int64_t t = av_rescale_q(frame->best_effort_timestamp,
-                                       in.format->streams[i]->time_base, {1, 10'000'000});
+        const int64_t t =
+            av_rescale_q(frame->best_effort_timestamp, in.format->streams[i]->time_base, kTickBase);
         if (t >= targetTicks) {
           done[i] = true;
           --pending;
@@ -123,7 +167,7 @@ double DecodeToSecond(const QString& path, int second) {
   for (AVCodecContext* ctx : in.codecs) {
     if (ctx) avcodec_flush_buffers(ctx);
   }
-  DecodeUntil(in, static_cast<int64_t>(second) * 10'000'000);
+  DecodeUntil(in, MediaTime::FromSeconds(second));
   return Now() - start;
 }
 

@@ -1,17 +1,23 @@
-// Playback figures for the benchmark card (a two-stream recording, 1080p front and 720p
-// rear at 30 fps with AAC sound, made by the sample-card generator in a temporary folder):
-// CPU of playing against a plain decode, late and dropped pictures, a second hidden player,
+// Playback figures for a realistic recording (two streams, noisy 1080p at 8 Mb/s front and
+// 720p at 4 Mb/s rear, 30 fps, AAC sound, made by the sample-card generator in a temporary
+// folder):
+// CPU of playing against a plain decode, against the software floor (decode plus one
+// conversion to each view's size) and, under a display, against two ffplay processes showing
+// the same streams at the same sizes; late and dropped pictures, a second hidden player,
 // open and exact-seek times against FFmpeg's own libraries, and peak memory.
 // Prints `name value unit` lines. Options: --seconds N (card length, default 60),
 // --card FILE (use this recording; written there first when it does not exist yet),
 // --write-only (stop after writing the card).
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -23,12 +29,14 @@
 #include "ReferenceDecode.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
+#include "playback/MediaTime.h"
 #include "playback/window/CNimVideoView.h"
 
 namespace {
 constexpr int kSeekCount = 20;
 constexpr int kOpenCount = 5;
-constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int kNoise = 12;  // luma steps of sensor noise in the realistic recording
+using MediaTime::kTicksPerSecond;
 
 double CpuSeconds() {
   rusage usage{};
@@ -94,6 +102,51 @@ struct Rig {
   CDShowPlayer player;
 };
 
+// CPU seconds of a process so far, from /proc (0 when it cannot be read).
+double ProcessCpuSeconds(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  // Fields after the command name (which may hold spaces): utime and stime are 14 and 15.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return 0;
+  const double ticks = fields[11].toDouble() + fields[12].toDouble();
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Two ffplay processes showing the front and the rear stream at the views' sizes on the
+// same display for the recording's length: their CPU seconds, or -1 without ffplay or a
+// display.
+double FfplayPairCpu(const QString& path, double seconds) {
+  const QString ffplay = QStandardPaths::findExecutable(QStringLiteral("ffplay"));
+  if (ffplay.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY")) return -1;
+  const QStringList common{QStringLiteral("-loglevel"), QStringLiteral("quiet"),
+                           QStringLiteral("-noborder"), QStringLiteral("-autoexit")};
+  QProcess front;
+  QProcess rear;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  front.setProcessEnvironment(env);
+  rear.setProcessEnvironment(env);
+  front.start(ffplay, common + QStringList{QStringLiteral("-x"), QStringLiteral("800"),
+                                           QStringLiteral("-y"), QStringLiteral("450"),
+                                           QStringLiteral("-vst"), QStringLiteral("v:0"), path});
+  rear.start(ffplay,
+             common + QStringList{QStringLiteral("-x"), QStringLiteral("220"), QStringLiteral("-y"),
+                                  QStringLiteral("165"), QStringLiteral("-vst"),
+                                  QStringLiteral("v:1"), QStringLiteral("-an"), path});
+  if (!front.waitForStarted() || !rear.waitForStarted()) return -1;
+  // Read the counters just before the end, then stop both.
+  double cpu = 0;
+  WaitFor([] { return false; }, static_cast<int>(seconds * 1000) - 300, 100);
+  cpu = ProcessCpuSeconds(front.processId()) + ProcessCpuSeconds(rear.processId());
+  for (QProcess* p : {&front, &rear}) {
+    p->kill();
+    p->waitForFinished();
+  }
+  return cpu;
+}
+
 struct PlayResult {
   double cpu = 0;
   double wall = 0;
@@ -120,7 +173,7 @@ PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t
     rig->player.SetRate(rate);
     rig->player.Graph()->Run();
   }
-  const int timeoutMs = static_cast<int>(durationTicks / 10000 / rate) + 30000;
+  const int timeoutMs = static_cast<int>(MediaTime::ToMs(durationTicks) / rate) + 30000;
   result.finished = WaitFor(
       [&] {
         int64_t position = 0;
@@ -150,7 +203,8 @@ int main(int argc, char** argv) {
   if (card.isEmpty()) card = dir.filePath(QStringLiteral("bench.mp4"));
   if (!QFile::exists(card)) {
     cardgen::RecordingOptions options;
-    options.video = {{1920, 1080, 30}, {1280, 720, 30}};
+    // Pictures that cost what camera footage costs to decode: sensor noise, camera bit rates.
+    options.video = {{1920, 1080, 30, kNoise, 8000}, {1280, 720, 30, kNoise, 4000}};
     options.durationSec = seconds;
     options.audio = cardgen::AudioKind::kAac;
     QElapsedTimer timer;
@@ -173,13 +227,19 @@ int main(int argc, char** argv) {
     }
     probe.player.Graph()->GetDuration(&duration);
   }
-  Print("card_duration", duration / 1e7, "s");
+  Print("card_duration", MediaTime::ToSecondsReal(duration), "s");
 
   // Plain decode of the same streams.
   double cpu0 = CpuSeconds();
   reference::DecodeAll(card);
   const double plainCpu = CpuSeconds() - cpu0;
   Print("plain_decode_cpu", plainCpu, "s");
+
+  // The software floor: decode plus one conversion of each stream to its view's size.
+  cpu0 = CpuSeconds();
+  reference::DecodeAndConvert(card, {{800, 450}, {220, 165}});
+  const double floorCpu = CpuSeconds() - cpu0;
+  Print("decode_convert_floor_cpu", floorCpu, "s");
 
   // One player at 1x, then 2x.
   ResetPeakMemory();
@@ -192,6 +252,13 @@ int main(int argc, char** argv) {
   Print("play_1x_dropped_frames", static_cast<double>(one.stats.dropped), "frames");
   Print("play_1x_shown_frames", static_cast<double>(one.stats.shown), "frames");
   Print("play_peak_rss", peakMb, "MB");
+  Print("roadlog_cpu", one.cpu, "s");
+  Print("cpu_vs_floor", floorCpu > 0 ? one.cpu / floorCpu : 0, "x");
+  const double ffplayCpu = FfplayPairCpu(card, MediaTime::ToSecondsReal(duration));
+  if (ffplayCpu > 0) {
+    Print("ffplay_pair_cpu", ffplayCpu, "s");
+    Print("cpu_vs_ffplay_pair", one.cpu / ffplayCpu, "x");
+  }
 
   const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
   Print("play_2x_cpu", fast.cpu, "s");

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "app/DecimalText.h"
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
 
@@ -135,14 +134,5 @@ bool InfoDatabase::RemoveBookmark(double recId, int second) {
     return true;
   } catch (const CppSQLite3Exception&) {
     return false;
-  }
-}
-
-QString TimeIndexText(int second) { return QString::asprintf("%03d", second); }
-
-void SetBookmarkFlags(const QStringList& timeIndexTexts, std::vector<uint8_t>& flags) {
-  for (const QString& text : timeIndexTexts) {
-    const int second = DecimalTextToInt(text);
-    if (second >= 0 && static_cast<size_t>(second) < flags.size()) flags[second] = 1;
   }
 }

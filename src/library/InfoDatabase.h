@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/CppSQLite3.h"
+#include "library/TimeIndex.h"
 
 // The connection of the open recording to the information database of its folder: memo and
 // bookmarks of one RecId at a time. Database errors never leave this class; each operation
@@ -40,9 +41,3 @@ class InfoDatabase {
 
   CppSQLite3DB db_;
 };
-
-// The TimeIndex text of a second: at least three digits, zero-padded.
-QString TimeIndexText(int second);
-
-// Sets flags[n] for every TimeIndex text n; texts outside 0 .. flags.size()-1 are ignored.
-void SetBookmarkFlags(const QStringList& timeIndexTexts, std::vector<uint8_t>& flags);

@@ -11,12 +11,12 @@
 
 #include "playback/ApplicationVolume.h"
 #include "playback/Clock.h"
+#include "playback/MediaTime.h"
 
 namespace {
 // Half a second of sound queued ahead: enough to ride out a busy decoder, small enough that
 // a seek or a volume change is heard at once.
 constexpr int kRingMilliseconds = 500;
-constexpr int64_t kTicksPerSecond = 10'000'000;
 }  // namespace
 
 // The QIODevice the sink pulls from; lives on the sink thread.
@@ -128,10 +128,10 @@ size_t AudioOutput::Read(int16_t* out, size_t maxFrames, qint64 bytesBufferedInD
   fill_ -= frames * kChannels;
   if (frames > 0) {
     const int rate = format_.sampleRate();
-    readPts_ += static_cast<int64_t>(frames) * kTicksPerSecond / rate;
+    readPts_ += static_cast<int64_t>(frames) * MediaTime::kTicksPerSecond / rate;
     const int64_t bufferedTicks = bytesBufferedInDevice /
                                   (static_cast<int64_t>(sizeof(int16_t)) * kChannels) *
-                                  kTicksPerSecond / rate;
+                                  MediaTime::kTicksPerSecond / rate;
     if (playing_) clock_->Set(readPts_ - bufferedTicks);
     cond_.notify_all();
   }

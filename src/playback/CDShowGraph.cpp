@@ -136,6 +136,11 @@ int32_t CDShowGraph::GetDuration(int64_t* duration) {
   return kOk;
 }
 
+int64_t CDShowGraph::FrameInterval() const {
+  std::lock_guard lock(engineMutex_);
+  return engine_ ? engine_->FrameInterval() : 0;
+}
+
 int32_t CDShowGraph::SeekTo(int64_t position) {
   if (!engine_) return kNoGraph;
   engine_->Seek(position);

@@ -49,6 +49,8 @@ class CDShowGraph {
   // Any thread. Position in 100-ns units.
   int32_t GetCurrentPosition(int64_t* position) const;
   int32_t GetDuration(int64_t* duration);
+  // One frame of the front stream in 100-ns units; 0 when no file is built.
+  int64_t FrameInterval() const;
   // Exact seek: the picture shown afterwards is the first frame at or after the position.
   // The state does not change.
   int32_t SeekTo(int64_t position);

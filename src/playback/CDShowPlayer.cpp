@@ -1,12 +1,9 @@
 #include "playback/CDShowPlayer.h"
 
 #include "playback/CVideoSurface.h"
+#include "playback/MediaTime.h"
 
 using namespace PlaybackResult;
-
-namespace {
-constexpr int64_t kTicksPerMs = 10'000;
-}
 
 CDShowPlayer::~CDShowPlayer() { Close(); }
 
@@ -52,13 +49,13 @@ int64_t CDShowPlayer::GetDurationMs() {
   if (!graph_) return 0;
   int64_t duration = 0;
   if (graph_->GetDuration(&duration) < 0) return 0;
-  return duration / kTicksPerMs;
+  return MediaTime::ToMs(duration);
 }
 
 int32_t CDShowPlayer::SeekToMs(int64_t ms) {
   if (!graph_) return 0;
   if (!graph_->HasGraphManager()) return 1;
-  return graph_->SeekTo(ms * kTicksPerMs) < 0 ? 0 : 1;
+  return graph_->SeekTo(MediaTime::FromMs(ms)) < 0 ? 0 : 1;
 }
 
 int32_t CDShowPlayer::SetRate(float rate) {

@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <limits>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "playback/FFmpegPtr.h"
 
 namespace {
 
-struct InputClose {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using InputPtr = std::unique_ptr<AVFormatContext, InputClose>;
+using InputPtr = FormatContextPtr;
 
 // A record longer than this is cut to it: the caller stores a terminating zero after it.
 constexpr uint32_t kMaxRecordBytes = IStreamParseMetadata::kBufferSize - 1;

@@ -1,9 +1,12 @@
 #pragma once
 
-// Owning pointers for FFmpeg objects, each freed by the library's own function.
-// Private to the playback sources: public headers never include FFmpeg.
+// Owning pointers for FFmpeg objects, each freed by the library's own function. Shared by
+// the engine, the parser, the sample-card generator, tests and benchmarks (target
+// roadlog_ffmpeg_ptr); public headers of the libraries never include it.
 
 #include <memory>
+
+#include "playback/MediaTime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,6 +17,13 @@ extern "C" {
 
 struct FormatContextDeleter {
   void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
+};
+// A context made for writing (avformat_alloc_output_context2): closes its file, if opened.
+struct OutputFormatContextDeleter {
+  void operator()(AVFormatContext* p) const {
+    if (p->pb != nullptr && !(p->oformat->flags & AVFMT_NOFILE)) avio_closep(&p->pb);
+    avformat_free_context(p);
+  }
 };
 struct CodecContextDeleter {
   void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
@@ -32,12 +42,13 @@ struct SwrDeleter {
 };
 
 using FormatContextPtr = std::unique_ptr<AVFormatContext, FormatContextDeleter>;
+using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
 using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
 
-// Media time inside the engine: 100-nanosecond units, like the graph's positions.
-inline constexpr int64_t kTicksPerSecond = 10'000'000;
-inline constexpr AVRational kTickBase{1, 10'000'000};
+// Media time inside the engine (MediaTime.h) as an FFmpeg time base.
+inline constexpr int64_t kTicksPerSecond = MediaTime::kTicksPerSecond;
+inline constexpr AVRational kTickBase{1, static_cast<int>(MediaTime::kTicksPerSecond)};

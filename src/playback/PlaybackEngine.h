@@ -37,6 +37,8 @@ class PlaybackEngine {
   // Path of the first audio stream, for the build's audio rule.
   AudioChannel::Path AudioPath() const;
   int64_t DurationTicks() const { return duration_; }
+  // One frame of the front stream, in ticks (from its average frame rate; 30 fps if unknown).
+  int64_t FrameInterval() const { return frameInterval_; }
 
   // Connects the first `channels` video streams to the surfaces (front, then rear; a null
   // surface leaves that stream undrawn) and the sound when withAudio; then starts every

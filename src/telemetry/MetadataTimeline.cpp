@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "library/TimeIndex.h"
 #include "telemetry/IStreamParseMetadata.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
@@ -104,9 +105,8 @@ void MetadataTimeline::BuildTimeline() {
 
 void MetadataTimeline::ApplyBookmarks(const std::vector<QString>& timeIndexes) {
   for (const QString& text : timeIndexes) {
-    bool ok = false;
-    const int second = text.trimmed().toInt(&ok, 10);
-    if (ok) SetBookmarkFlag(second, true);  // rows outside the recording are ignored
+    // Rows that name no second, or one outside the recording, are ignored.
+    if (const std::optional<int> second = TimeIndexSecond(text)) SetBookmarkFlag(*second, true);
   }
 }
 

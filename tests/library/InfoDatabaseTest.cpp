@@ -67,13 +67,37 @@ TEST_F(InfoDatabaseTest, BookmarksAreAddedAndRemovedPerSecond) {
   EXPECT_EQ(db_.ReadBookmarkTexts(kOtherRecId), QStringList{QStringLiteral("005")});
 }
 
-TEST(InfoDatabase, BookmarkFlagsIgnoreSecondsOutsideTheRecording) {
-  std::vector<uint8_t> flags(10, 0);
-  SetBookmarkFlags({QStringLiteral("000"), QStringLiteral("009"), QStringLiteral("010"),
-                    QStringLiteral("-1"), QStringLiteral("abc"), QStringLiteral("004")},
-                   flags);
-  // "abc" reads as second 0, as a decimal conversion gives it.
-  EXPECT_EQ(flags, (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+// One rule turns a stored TimeIndex text into a second; texts the program never writes
+// name no second (an unreadable row must not flag second 0 or a second it only starts with).
+TEST(TimeIndex, TextsNameASecondOnlyWhenTheyAreDecimalDigits) {
+  const struct {
+    const char* text;
+    std::optional<int> second;
+  } cases[] = {
+      {"000", 0},
+      {"007", 7},
+      {"7", 7},
+      {"1234", 1234},
+      {" 012 ", 12},
+      {"2147483647", 2147483647},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"abc", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1 2", std::nullopt},
+      {"-1", std::nullopt},
+      {"+7", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"\u0667", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeIndexSecond(QString::fromUtf8(c.text)), c.second) << c.text;
+  }
+  for (int second : {0, 7, 59, 999, 1000, 86400}) {
+    EXPECT_EQ(TimeIndexSecond(TimeIndexText(second)), second);
+  }
+  EXPECT_EQ(TimeIndexText(7), QStringLiteral("007"));
 }
 
 TEST_F(InfoDatabaseTest, DamagedFileIsMovedAsideAndReplaced) {

@@ -9,13 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include "cardgen/CardGen.h"
+#include "playback/FFmpegPtr.h"
 
 namespace {
 
@@ -34,8 +29,7 @@ std::vector<QImage> DecodeFrames(const QString& path, int videoOrdinal) {
   if (avformat_open_input(&ic, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) {
     return frames;
   }
-  std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> icGuard(
-      ic, [](AVFormatContext* c) { avformat_close_input(&c); });
+  FormatContextPtr icGuard(ic);
   int stream = -1;
   for (unsigned i = 0, n = 0; i < ic->nb_streams; ++i) {
     if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
@@ -46,8 +40,7 @@ std::vector<QImage> DecodeFrames(const QString& path, int videoOrdinal) {
   if (stream < 0) return frames;
   const AVCodecParameters* par = ic->streams[stream]->codecpar;
   AVCodecContext* dec = avcodec_alloc_context3(avcodec_find_decoder(par->codec_id));
-  std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> decGuard(
-      dec, [](AVCodecContext* c) { avcodec_free_context(&c); });
+  CodecContextPtr decGuard(dec);
   avcodec_parameters_to_context(dec, par);
   if (avcodec_open2(dec, nullptr, nullptr) < 0) return frames;
   AVPacket* pkt = av_packet_alloc();

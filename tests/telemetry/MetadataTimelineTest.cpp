@@ -110,7 +110,8 @@ TEST(MetadataTimeline, BuildsTheTimelineScale) {
 
 TEST(MetadataTimeline, FlagsTheBookmarkRows) {
   MetadataTimeline timeline;
-  timeline.ReadTelemetry(nullptr, 60000, {"007", "000", "059", "060", "-1", "abc", "", "7"});
+  timeline.ReadTelemetry(nullptr, 60000,
+                         {"007", "000", "059", "060", "-1", "abc", "", "7", "12abc"});
   std::vector<int> flagged;
   for (size_t i = 0; i < timeline.BookmarkFlags().size(); ++i)
     if (timeline.BookmarkFlags()[i]) flagged.push_back(static_cast<int>(i));

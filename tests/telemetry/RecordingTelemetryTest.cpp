@@ -10,6 +10,7 @@
 #include "playback/CStreamParseFilter.h"
 #include "telemetry/GpsRecord.h"
 #include "telemetry/MetadataTimeline.h"
+#include "telemetry/RecordingTelemetry.h"
 
 namespace {
 
@@ -132,6 +133,34 @@ TEST_F(RecordingTelemetry, FileWithoutMetadataGivesEmptyTables) {
   EXPECT_EQ(timeline_.GValues(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(timeline_.DistanceMetres(), 0.0);
   for (const GpsFix& fix : timeline_.GpsFixes()) EXPECT_FALSE(fix.valid);
+}
+
+// The one way a recording's telemetry is opened: its own parser, the bookmark texts, the trip.
+TEST_F(RecordingTelemetry, OpensAFileWithItsBookmarksAndTrip) {
+  cardgen::RecordingOptions options;
+  options.durationSec = 3;
+  options.video = {{160, 96, 5}};
+  options.audio = cardgen::AudioKind::kNone;
+  options.noFixLengthSec = 0;
+  Read(options);
+
+  ::RecordingTelemetry telemetry;
+  ASSERT_TRUE(telemetry.Open(path_, QStringList{QStringLiteral("002"), QStringLiteral("2x")}));
+  EXPECT_EQ(telemetry.Parser()->VideoStreams().size(), 1u);
+  EXPECT_EQ(telemetry.Timeline().BookmarkFlags(), (std::vector<uint8_t>{0, 0, 1}));
+  EXPECT_EQ(telemetry.Timeline().GValues(), timeline_.GValues());
+  EXPECT_GT(telemetry.Trip().validFixes, 0);
+  EXPECT_EQ(telemetry.Trip().validFixes, SummarizeTrip(timeline_).validFixes);
+  EXPECT_EQ(telemetry.Trip().distanceKm, timeline_.DistanceMetres() / 1000.0);
+
+  // Bookmarks that could not be read: the recording has no bookmark flags while open.
+  telemetry.Read(&parser_, 3000, std::nullopt);
+  EXPECT_FALSE(telemetry.Timeline().HasBookmarkFlags());
+  EXPECT_EQ(telemetry.Parser(), nullptr);
+
+  EXPECT_FALSE(telemetry.Open(dir_.filePath(QStringLiteral("missing.mp4"))));
+  EXPECT_FALSE(telemetry.IsLoaded());
+  EXPECT_EQ(telemetry.Timeline().Duration(), -1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/AppPaths.h"
 #include "app/ProfileFile.h"
@@ -11,7 +12,14 @@
 #include "app/ViewerCommandLine.h"
 #include "app/ViewerSettings.h"
 #include "app/WorkFolder.h"
+#include "playback/PlaybackController.h"
+#include "playback/window/CFullScreenDlg.h"
+#include "playback/window/CNimVideoView.h"
+#include "playback/window/CVideo2Dlg.h"
+#include "telemetry/window/CGraphDlg.h"
 #include "ui/main/CRoadlogDlg.h"
+#include "ui/main/ControllerPlayback.h"
+#include "ui/main/VideoWindowsHook.h"
 
 namespace {
 
@@ -79,7 +87,23 @@ int main(int argc, char** argv) {
   options.workFolder = &workFolder;
   options.homePage =
       ReadProfileString(options.settingsPath, kSettingsSection, QStringLiteral("HOMEPAGE"));
+  // Playback: the controller owns both players, the telemetry and the information
+  // database; the companion windows connect themselves to it.
+  PlaybackController controller;
+  // Owned by the main window once it exists (SetOwner below).
+  auto* rear = new CVideo2Dlg(&controller, options.languageIndex);
+  auto* full = new CFullScreenDlg(&controller, options.languageIndex);
+  VideoWindowsHook videoWindows(&controller, rear, full);
+  options.playback = std::make_unique<ControllerPlayback>(&controller);
+  options.hooks.video = &videoWindows;
+  const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));
+  controller.AttachMainWindows(rear->View()->Surface(), window.FrontView()->Surface());
+  rear->SetOwner(&window);
+  full->SetOwner(&window);
+  auto* graph = new CGraphDlg(&controller, language);
+  window.AdoptGraphWindow(graph);
+  videoWindows.WatchKeysOf(&window);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }

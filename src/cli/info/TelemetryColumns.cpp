@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "playback/CStreamParseFilter.h"
-#include "telemetry/MetadataTimeline.h"
-#include "telemetry/TripSummary.h"
+#include "telemetry/RecordingTelemetry.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ QString PositionText(const GpsFix& fix) {
 
 void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* track) {
   for (ListingRow& row : listing.rows) {
-    CStreamParseFilter parser;
-    if (parser.Load(row.filePath) != 0) {
+    RecordingTelemetry telemetry;
+    if (!telemetry.Open(row.filePath)) {
       row.Add(QStringLiteral("loadable"), false);
       for (const char* name : {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed",
                                "maximumSpeed", "firstPosition", "lastPosition"}) {
@@ -42,9 +41,8 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
       }
       continue;
     }
-    MetadataTimeline timeline;
-    timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
-    const TripSummary trip = SummarizeTrip(timeline);
+    const CStreamParseFilter& parser = *telemetry.Parser();
+    const TripSummary& trip = telemetry.Trip();
     row.Add(QStringLiteral("loadable"), true);
     row.Add(QStringLiteral("duration"), trip.durationSeconds);
     row.Add(QStringLiteral("videoStreams"), static_cast<int>(parser.VideoStreams().size()));
@@ -55,6 +53,7 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     row.Add(QStringLiteral("firstPosition"), PositionText(trip.firstFix));
     row.Add(QStringLiteral("lastPosition"), PositionText(trip.lastFix));
     if (track)
-      track->push_back(GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), timeline));
+      track->push_back(
+          GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), telemetry.Timeline()));
   }
 }

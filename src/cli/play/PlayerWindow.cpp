@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#include "playback/MediaTime.h"
+
 namespace {
 constexpr std::array<float, 7> kRates{0.125f, 0.25f, 0.5f, 1.0f, 1.5f, 2.0f, 4.0f};
-constexpr int64_t kTicksPerSecond = 10'000'000;
 }  // namespace
 
 PlayerWindow::PlayerWindow() {
@@ -57,9 +58,9 @@ void PlayerWindow::Step(int seconds) {
   CDShowGraph* graph = player_.Graph();
   if (!graph) return;
   const Times times = ReadTimes(*graph);
-  const int64_t target = std::clamp<int64_t>(times.position / kTicksPerSecond + seconds, 0,
-                                             times.duration / kTicksPerSecond);
-  graph->SeekTo(target * kTicksPerSecond);
+  const int64_t target = std::clamp<int64_t>(MediaTime::ToSeconds(times.position) + seconds, 0,
+                                             MediaTime::ToSeconds(times.duration));
+  graph->SeekTo(MediaTime::FromSeconds(target));
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
@@ -103,8 +104,8 @@ void PlayerWindow::ShowStatus() {
   if (!graph) return;
   const Times times = ReadTimes(*graph);
   status_.setText(QStringLiteral("%1 / %2 s   rate %3   state %4   brightness %5   mirror %6")
-                      .arg(static_cast<double>(times.position) / 1e7, 0, 'f', 2)
-                      .arg(static_cast<double>(times.duration) / 1e7, 0, 'f', 2)
+                      .arg(MediaTime::ToSecondsReal(times.position), 0, 'f', 2)
+                      .arg(MediaTime::ToSecondsReal(times.duration), 0, 'f', 2)
                       .arg(graph->Rate())
                       .arg(graph->GetState())
                       .arg(brightness_)

@@ -13,12 +13,13 @@
 #include "playback/CDShowPlayer.h"
 #include "playback/window/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
+#include "playback/MediaTime.h"
 
 using cardgen::AudioKind;
 using namespace PlaybackResult;
 
 namespace {
-constexpr int64_t kTicksPerMs = 10'000;
+using MediaTime::kTicksPerMs;
 constexpr int kSettleMs = 5000;
 constexpr int kLastFrame = engine_media::kFps * engine_media::kSeconds - 1;
 
@@ -51,7 +52,8 @@ int GrabbedIndex(CDShowPlayer& player, int channel, bool mirrored = false) {
 
 // The first frame at or after a position in ticks, or the last frame beyond the end.
 int ExpectedIndexAt(int64_t ticks) {
-  const int64_t index = (ticks * engine_media::kFps + 9'999'999) / 10'000'000;
+  const int64_t index =
+      (ticks * engine_media::kFps + MediaTime::kTicksPerSecond - 1) / MediaTime::kTicksPerSecond;
   return static_cast<int>(std::min<int64_t>(index, kLastFrame));
 }
 int ExpectedIndex(int64_t ms) { return ExpectedIndexAt(ms * kTicksPerMs); }

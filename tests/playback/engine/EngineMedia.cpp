@@ -3,9 +3,7 @@
 #include <memory>
 #include <vector>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "playback/FFmpegPtr.h"
 
 namespace engine_media {
 
@@ -24,18 +22,12 @@ QString AddVideoStreamCopy(const QString& source, const QString& target) {
   if (avformat_open_input(&in, source.toUtf8().constData(), nullptr, nullptr) < 0) {
     return QStringLiteral("cannot open source");
   }
-  std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> inGuard(
-      in, [](AVFormatContext* p) { avformat_close_input(&p); });
+  FormatContextPtr inGuard(in);
   AVFormatContext* out = nullptr;
   if (avformat_alloc_output_context2(&out, nullptr, "mp4", target.toUtf8().constData()) < 0) {
     return QStringLiteral("no muxer");
   }
-  std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> outGuard(out,
-                                                                        [](AVFormatContext* p) {
-                                                                          if (p->pb)
-                                                                            avio_closep(&p->pb);
-                                                                          avformat_free_context(p);
-                                                                        });
+  OutputFormatContextPtr outGuard(out);
   // Output stream per input stream (audio and video only), plus a copy of the first video.
   std::vector<std::vector<int>> map(in->nb_streams);
   int firstVideo = -1;

@@ -24,6 +24,10 @@ struct VideoOptions {
   int width = 160;
   int height = 96;
   int fps = 10;
+  // Camera-like sensor noise: each luma sample moves by up to this much, differently in
+  // every frame (0: a clean picture). Noise is what makes camera footage cost to decode.
+  int noise = 0;
+  int bitRateKbps = 0;  // average video bit rate; 0: the encoder's default quality
 };
 
 // One record placed in the metadata track as given (tests use it for odd records:

@@ -20,29 +20,12 @@ extern "C" {
 
 #include "cardgen/CardGen.h"
 #include "cardgen/FramePainter.h"
+#include "playback/FFmpegPtr.h"
 
 namespace cardgen {
 namespace {
 
-struct CodecContextFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct OutputFree {
-  void operator()(AVFormatContext* c) const {
-    if (c->pb != nullptr) avio_closep(&c->pb);
-    avformat_free_context(c);
-  }
-};
-using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
-using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
-using OutputPtr = std::unique_ptr<AVFormatContext, OutputFree>;
+using OutputPtr = OutputFormatContextPtr;
 
 constexpr int kAudioRate = 22050;  // mono, as small cameras record
 constexpr int kAudioFrame = 1024;  // samples per encoded frame
@@ -92,6 +75,7 @@ CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& 
   enc->max_b_frames = o.bFrames ? 2 : 0;
   enc->thread_count = 1;  // one thread per encoder: identical bytes on every run
   enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (v.bitRateKbps > 0) enc->bit_rate = static_cast<int64_t>(v.bitRateKbps) * 1000;
   av_opt_set(enc->priv_data, "preset", o.x264Preset.c_str(), 0);
   av_opt_set(enc->priv_data, "x264-params", "scenecut=0", 0);
   const int r = avcodec_open2(enc.get(), codec, nullptr);
@@ -102,8 +86,22 @@ CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& 
   return enc;
 }
 
+// Sensor-like noise on the luma plane, the same for the same frame number on every run.
+void AddNoise(uint8_t* y, int stride, int width, int height, int amplitude, int frameNumber) {
+  uint32_t state = 0x9E3779B9u ^ static_cast<uint32_t>(frameNumber) * 2654435761u;
+  const int span = 2 * amplitude + 1;
+  for (int row = 0; row < height; ++row) {
+    uint8_t* line = y + static_cast<ptrdiff_t>(row) * stride;
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int delta = static_cast<int>((state >> 16) % static_cast<uint32_t>(span)) - amplitude;
+      line[x] = static_cast<uint8_t>(std::clamp(line[x] + delta, 0, 255));
+    }
+  }
+}
+
 void EncodeVideo(AVCodecContext* enc, const RecordingOptions& o, const QDateTime& start,
-                 int cameraIndex, StreamPackets* out) {
+                 int cameraIndex, int noise, StreamPackets* out) {
   out->timeBase = enc->time_base;
   const FramePainter painter(enc->width, enc->height, cameraIndex);
   FramePtr frame(av_frame_alloc());
@@ -124,6 +122,7 @@ void EncodeVideo(AVCodecContext* enc, const RecordingOptions& o, const QDateTime
     const QTime t = start.addSecs(i / fps).time();
     painter.Paint(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
                   frame->data[2], frame->linesize[2], i, t.hour(), t.minute(), t.second());
+    if (noise > 0) AddNoise(frame->data[0], frame->linesize[0], enc->width, enc->height, noise, i);
     frame->pts = i;
     if (avcodec_send_frame(enc, frame.get()) < 0 || !Drain(enc, out)) {
       if (out->error.isEmpty()) out->error = "video encoder failed";
@@ -308,7 +307,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   std::vector<std::thread> workers;
   for (size_t i = 0; i < videoEncoders.size(); ++i) {
     workers.emplace_back(EncodeVideo, videoEncoders[i].get(), std::cref(o), std::cref(start),
-                         static_cast<int>(i), &produced[i]);
+                         static_cast<int>(i), o.video[i].noise, &produced[i]);
   }
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);

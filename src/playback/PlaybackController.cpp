@@ -1,0 +1,582 @@
+#include "playback/PlaybackController.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "library/RecordName.h"
+#include "map/IMapFollower.h"
+#include "playback/ApplicationVolume.h"
+#include "playback/MediaTime.h"
+#include "telemetry/BookmarkSearch.h"
+
+using namespace PlaybackRules;
+
+PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
+  positionTimer_.setInterval(kPositionPollMs);
+  mapTimer_.setInterval(kMapFollowMs);
+  rearTimer_.setInterval(kRearWindowDelayMs);
+  rearTimer_.setSingleShot(true);
+  busyTimer_.setSingleShot(true);
+  fullScreenWatch_.setInterval(kFullScreenWatchMs);
+  connect(&positionTimer_, &QTimer::timeout, this, &PlaybackController::PollPosition);
+  connect(&mapTimer_, &QTimer::timeout, this, [this] { FollowMap(ReadCurrentSecond()); });
+  connect(&rearTimer_, &QTimer::timeout, this, &PlaybackController::rearWindowDue);
+  connect(&busyTimer_, &QTimer::timeout, this, [this] {
+    busy_ = false;
+    emit busyChanged(false);
+  });
+  connect(&fullScreenWatch_, &QTimer::timeout, this, &PlaybackController::WatchFullScreen);
+}
+
+PlaybackController::~PlaybackController() {
+  full_.Close();
+  main_.Close();
+}
+
+void PlaybackController::AttachMainWindows(std::shared_ptr<CVideoSurface> rear,
+                                           std::shared_ptr<CVideoSurface> front) {
+  main_.AttachWindows(std::move(rear), std::move(front));
+  main_.SetMetadataFlag(0);
+}
+
+void PlaybackController::AttachFullScreenWindows(std::shared_ptr<CVideoSurface> rear,
+                                                 std::shared_ptr<CVideoSurface> front) {
+  full_.AttachWindows(std::move(rear), std::move(front));
+  full_.SetMetadataFlag(1);  // records are read from the main player; this one stays silent
+  fullAttached_ = true;
+}
+
+void PlaybackController::SetMapFollower(IMapFollower* follower) { follower_ = follower; }
+
+// ---- the list ----
+
+void PlaybackController::SetRecordings(const QString& folder, RecordingTable table) {
+  Unload();
+  folder_ = folder;
+  table_ = std::move(table);
+  rowOrder_.resize(table_.size());
+  for (size_t i = 0; i < rowOrder_.size(); ++i) rowOrder_[i] = static_cast<int>(i);
+  if (!table_.empty()) SetControlState(ControlState::kLoading);
+}
+
+void PlaybackController::SetRowOrder(std::vector<int> recordIndexes) {
+  rowOrder_ = std::move(recordIndexes);
+  const auto found = std::find(rowOrder_.begin(), rowOrder_.end(), recordIndex_);
+  const int row = recordIndex_ >= 0 && found != rowOrder_.end()
+                      ? static_cast<int>(found - rowOrder_.begin())
+                      : -1;
+  if (row != currentRow_) {
+    currentRow_ = row;
+    emit currentRowChanged(row);
+  }
+}
+
+void PlaybackController::Unload() {
+  if (IsOpen()) Stop();
+  CloseBothPlayers();
+  table_.clear();
+  rowOrder_.clear();
+  folder_.clear();
+  if (currentRow_ != -1) {
+    currentRow_ = -1;
+    emit currentRowChanged(-1);
+  }
+  SetControlState(ControlState::kIdle);
+}
+
+bool PlaybackController::OpenRecordingFile(const QString& path) {
+  const QFileInfo file(path);
+  RecEntry entry = MakeRecEntry(QString(), file.fileName());
+  if (!IsRecordingName(file.fileName())) {
+    entry.stem = file.completeBaseName();  // any name plays; its RecId is then 0
+    entry.recId = 0;
+  }
+  SetRecordings(file.absolutePath() + u'/', {entry});
+  SelectRecording(0);
+  return HasRecording();
+}
+
+void PlaybackController::SetRateValue(float rate) {
+  if (main_.Graph()) main_.SetRate(rate);
+  if (full_.Graph()) full_.SetRate(rate);
+}
+
+void PlaybackController::SetPositionPolling(bool on) {
+  polling_ = on;
+  if (!on) positionTimer_.stop();
+}
+
+// ---- control state ----
+
+void PlaybackController::SetControlState(ControlState state) {
+  if (state == ControlState::kIdle || state == ControlState::kLoading) {
+    positionTimer_.stop();
+    mapTimer_.stop();
+    rearTimer_.stop();
+    duration_ = -1;
+    recordIndex_ = -1;
+    currentSecond_ = 0;
+    telemetry_.Clear();
+    memo_.clear();
+    memoRead_ = false;
+    if (state == ControlState::kIdle) {
+      database_.Close();
+      if (rateIndex_ != kNormalRateIndex) {
+        rateIndex_ = kNormalRateIndex;
+        emit rateChanged(rateIndex_);
+      }
+    }
+    emit memoChanged(QString());
+    emit tripSummaryChanged();
+    emit bookmarksChanged();
+    emit positionChanged(0, -1);
+  }
+  state_ = state;
+  emit controlStateChanged(static_cast<int>(state));
+}
+
+int PlaybackController::GraphState() const {
+  const CDShowGraph* graph = main_.Graph();
+  return graph ? graph->GetState() : -1;
+}
+
+bool PlaybackController::IsOpen() const {
+  const int state = GraphState();
+  return state == CDShowGraph::kRunning || state == CDShowGraph::kPaused;
+}
+
+int PlaybackController::VideoStreamCount() const { return main_.GetVideoStreamCount(); }
+
+// ---- open sequence ----
+
+void PlaybackController::SelectRecording(int row) {
+  if (row == currentRow_) return;
+  if (row < 0 || static_cast<size_t>(row) >= rowOrder_.size()) return;
+  const int recordIndex = rowOrder_[static_cast<size_t>(row)];
+  if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table_.size()) return;
+  SetControlState(ControlState::kLoading);
+  currentRow_ = row;
+  emit currentRowChanged(row);
+  recordIndex_ = recordIndex;
+
+  if (!LoadRecording()) {
+    // The row is not kept as current, so the user can pick it again (the card reinserted).
+    CloseBothPlayers();
+    recordIndex_ = -1;
+    currentRow_ = -1;
+    emit currentRowChanged(-1);
+    if (CardPresent()) {
+      emit loadFailed(LoadFailure::kLoadingError);
+    } else {
+      table_.clear();
+      rowOrder_.clear();
+      emit recordingsLost();
+      emit loadFailed(LoadFailure::kInvalidDrive);
+    }
+    return;
+  }
+
+  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
+  memo_ = database_.OpenInfoDatabase(InfoDatabasePath(folder_, entry), entry.recId);
+  memoRead_ = true;
+  const std::optional<QStringList> bookmarks =
+      database_.IsOpen() ? database_.ReadBookmarkTexts(entry.recId) : std::nullopt;
+  CDShowGraph* graph = main_.Graph();
+  telemetry_.Read(graph ? graph->Metadata() : nullptr, main_.GetDurationMs(), bookmarks);
+  emit memoChanged(memo_);
+  emit bookmarksChanged();
+  emit recordingLoaded(row, FileNameLabel(entry));
+  ShowTripSummary();
+}
+
+int PlaybackController::LoadRecording() {
+  if (recordIndex_ < 0 || static_cast<size_t>(recordIndex_) >= table_.size()) return 0;
+  const QString path = RecordingFilePath(folder_, table_[static_cast<size_t>(recordIndex_)]);
+  if (!QFileInfo(path).isFile()) return 0;
+  main_.SetMetadataFlag(0);
+  if (!main_.OpenFile(path)) return 0;
+  duration_ = static_cast<int>(
+      std::clamp<int64_t>(main_.GetDurationMs() / 1000, 0, MetadataTimeline::kMaxDurationSeconds));
+  currentSecond_ = 0;
+  emit positionChanged(0, duration_);
+  if (rateIndex_ == kNormalRateIndex && soundOn_) ApplyVolume();
+  main_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
+  ApplyPicture(main_);
+
+  if (fullAttached_) {
+    if (fullScreen_) {
+      fullScreen_ = false;
+      fullScreenWatch_.stop();
+      emit fullScreenChanged(false);
+    }
+    full_.Close();
+    full_.SetMetadataFlag(1);
+    full_.OpenFile(path);  // a failure only leaves full screen without a picture
+    full_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
+    ApplyPicture(full_);
+  }
+  if (main_.GetVideoStreamCount() > 1) rearTimer_.start();
+  Play();
+  return 1;
+}
+
+void PlaybackController::PollPosition() {
+  currentSecond_ = ReadCurrentSecond();
+  if (currentSecond_ >= duration_) {
+    NextFile();
+    return;
+  }
+  emit positionChanged(currentSecond_, duration_);
+}
+
+void PlaybackController::ShowTripSummary() {
+  emit tripSummaryChanged();
+  const MetadataTimeline& timeline = telemetry_.Timeline();
+  const bool hasGraphData =
+      telemetry_.IsLoaded() &&
+      (!timeline.GSamples().empty() || !timeline.GpsFixes().empty() || timeline.HasBookmarkFlags());
+  if (state_ == ControlState::kPlaying) {
+    if (polling_) positionTimer_.start();
+    mapTimer_.start();
+  }
+  emit telemetryShown(hasGraphData);
+}
+
+void PlaybackController::SeekToSecond(int second) {
+  if (!IsOpen()) return;
+  second = std::clamp(second, 0, std::max(duration_, 0));
+  SeekBoth(MediaTime::FromSeconds(second));
+  ChangePosition(second);
+  FollowMap(second);
+  Pause();
+}
+
+void PlaybackController::FollowMap(int second) {
+  if (!follower_) return;
+  const std::vector<GpsFix>& fixes = telemetry_.Timeline().GpsFixes();
+  if (second < 0 || static_cast<size_t>(second) >= fixes.size()) return;
+  const GpsFix& fix = fixes[static_cast<size_t>(second)];
+  if (fix.valid) follower_->MoveTo(fix.latitude, fix.longitude);
+}
+
+// ---- commands ----
+
+bool PlaybackController::HasRecording() const {
+  const CDShowGraph* graph = main_.Graph();
+  return graph && graph->HasGraphManager();
+}
+
+void PlaybackController::Play() {
+  if (!HasRecording()) return;  // nothing open: Space in the list state changes nothing
+  if (CDShowGraph* graph = main_.Graph()) graph->Run();
+  if (CDShowGraph* graph = full_.Graph()) graph->Run();
+  SetControlState(ControlState::kPlaying);
+  if (polling_) positionTimer_.start();
+  mapTimer_.start();
+}
+
+void PlaybackController::Pause() {
+  if (!HasRecording()) return;
+  if (CDShowGraph* graph = main_.Graph()) graph->Pause();
+  if (CDShowGraph* graph = full_.Graph()) graph->Pause();
+  SetControlState(ControlState::kPaused);
+  positionTimer_.stop();
+  mapTimer_.stop();
+}
+
+void PlaybackController::TogglePlay() {
+  if (state_ == ControlState::kPlaying) {
+    Pause();
+  } else if (IsOpen()) {
+    Play();
+  }
+}
+
+void PlaybackController::Stop() {
+  if (state_ == ControlState::kIdle) return;
+  Pause();
+  CloseBothPlayers();
+  currentSecond_ = 0;
+  emit positionChanged(0, duration_);
+  FollowMap(0);
+}
+
+void PlaybackController::PreviousFile() {
+  if (state_ == ControlState::kIdle) return;
+  CloseBothPlayers();
+  const int target = currentRow_ - 1;
+  const bool valid = !rowOrder_.empty() && currentRow_ >= 0 && target >= 0 &&
+                     static_cast<size_t>(target) < rowOrder_.size();
+  if (valid) {
+    SelectRecording(target);
+    return;
+  }
+  SetControlState(ControlState::kLoading);
+  currentRow_ = -1;
+  emit currentRowChanged(-1);
+}
+
+void PlaybackController::NextFile() {
+  if (state_ == ControlState::kIdle) return;
+  CloseBothPlayers();
+  const int target = currentRow_ + 1;
+  const bool valid =
+      !rowOrder_.empty() && currentRow_ >= 0 && static_cast<size_t>(target) < rowOrder_.size();
+  if (valid) {
+    SelectRecording(target);
+    return;
+  }
+  SetControlState(ControlState::kLoading);
+  currentRow_ = -1;
+  emit currentRowChanged(-1);
+}
+
+void PlaybackController::StepBack() {
+  if (!IsOpen()) return;
+  const int target = StepBackTarget(ReadCurrentSecond());
+  SeekBoth(MediaTime::FromSeconds(target));
+  ChangePosition(target);
+}
+
+void PlaybackController::StepForward() {
+  if (!IsOpen()) return;
+  const int target = StepForwardTarget(ReadCurrentSecond(), std::max(duration_, 0));
+  SeekBoth(MediaTime::FromSeconds(target));
+  ChangePosition(target);
+}
+
+void PlaybackController::StepFrame(int direction) {
+  CDShowGraph* graph = main_.Graph();
+  if (!graph || graph->GetState() != CDShowGraph::kPaused) return;
+  // While the last seek's picture is still coming, steps count from that seek's target, so
+  // a held key moves one frame per press.
+  int64_t position = lastSeekTicks_;
+  if (graph->IsPictureSettled()) graph->GetCurrentPosition(&position);
+  int64_t duration = 0;
+  graph->GetDuration(&duration);
+  const int64_t target = FrameStepTarget(position, graph->FrameInterval(), duration, direction);
+  SeekBoth(target);
+  ChangePosition(static_cast<int>(MediaTime::ToSeconds(target)));
+}
+
+void PlaybackController::PreviousBookmark() {
+  const MetadataTimeline& timeline = telemetry_.Timeline();
+  if (!timeline.HasBookmarkFlags()) return;
+  const int target = FindPreviousBookmark(timeline.BookmarkFlags(), ReadCurrentSecond());
+  if (target < 0) return;
+  SeekBoth(MediaTime::FromSeconds(target));
+  ChangePosition(target);
+}
+
+void PlaybackController::NextBookmark() {
+  const MetadataTimeline& timeline = telemetry_.Timeline();
+  if (!timeline.HasBookmarkFlags()) return;
+  const int target =
+      FindNextBookmark(timeline.BookmarkFlags(), ReadCurrentSecond(), timeline.Duration());
+  if (target < 0) return;
+  SeekBoth(MediaTime::FromSeconds(target));
+  ChangePosition(target);
+}
+
+void PlaybackController::Slower() {
+  if (rateIndex_ > kSlowestCommandIndex) {
+    --rateIndex_;
+    // Sound only at 1x, and only when the user has not muted it.
+    if (rateIndex_ == kNormalRateIndex && soundOn_) {
+      ApplyVolume();
+    } else {
+      ApplicationVolume::Set(0);
+    }
+  }
+  ApplyRate();
+}
+
+void PlaybackController::Faster() {
+  if (rateIndex_ < kFastestCommandIndex) {
+    ++rateIndex_;
+    if (rateIndex_ == kNormalRateIndex && soundOn_) {
+      ApplyVolume();
+    } else {
+      ApplicationVolume::Set(0);
+    }
+  }
+  ApplyRate();
+}
+
+void PlaybackController::NormalSpeed() {
+  rateIndex_ = kNormalRateIndex;
+  Unmute();
+  ApplyRate();
+}
+
+void PlaybackController::Mute() {
+  ApplicationVolume::Set(0);
+  soundOn_ = false;
+  emit soundChanged(false, volume_);
+}
+
+void PlaybackController::Unmute() {
+  soundOn_ = true;
+  if (rateIndex_ == kNormalRateIndex) ApplyVolume();
+  emit soundChanged(true, volume_);
+}
+
+void PlaybackController::SetVolume(int volume) {
+  volume_ = std::clamp(volume, 0, 100);
+  Unmute();
+}
+
+void PlaybackController::SetBrightness(int brightness) {
+  brightness_ = std::clamp(brightness, 0, 100);
+  ApplyPicture(main_);
+  ApplyPicture(full_);
+  emit brightnessChanged(brightness_);
+}
+
+void PlaybackController::ToggleMirror(int camera) {
+  if (fullScreen_ || (camera != 1 && camera != 2)) return;
+  if (camera == 2 && main_.Graph() && VideoStreamCount() < 2) {
+    // A one-stream recording has no rear picture: the setting stays as it is.
+    main_.SetMirror(2, true);
+    full_.SetMirror(2, true);
+    return;
+  }
+  SetMirror(camera, !Mirror(camera));
+}
+
+void PlaybackController::SetMirror(int camera, bool on) {
+  if (camera != 1 && camera != 2) return;
+  (camera == 1 ? mirrorFront_ : mirrorRear_) = on;
+  main_.SetMirror(camera, on);
+  full_.SetMirror(camera, on);
+  emit mirrorChanged(camera, on);
+}
+
+void PlaybackController::SeekSlider(int second) {
+  if (duration_ < 0) return;
+  second = std::clamp(second, 0, duration_);
+  if (IsOpen()) SeekBoth(MediaTime::FromSeconds(second));
+  FollowMap(second);
+  ChangePosition(second);
+}
+
+void PlaybackController::ToggleFullScreen() {
+  if (!fullAttached_) return;
+  if (fullScreen_) {
+    fullScreen_ = false;
+    fullScreenWatch_.stop();
+    emit fullScreenChanged(false);
+    return;
+  }
+  if (!IsOpen()) return;
+  fullScreen_ = true;
+  emit fullScreenChanged(true);
+  fullScreenWatch_.start();
+  if (state_ != ControlState::kPlaying) Play();
+}
+
+void PlaybackController::WatchFullScreen() {
+  if (!fullScreen_) {
+    fullScreenWatch_.stop();
+    return;
+  }
+  if (ReadCurrentSecond() >= duration_) ToggleFullScreen();
+}
+
+bool PlaybackController::AddBookmark(int second) {
+  if (recordIndex_ < 0 || !database_.IsOpen()) return false;
+  const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
+  if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
+  if (!database_.AddBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
+    return false;
+  }
+  telemetry_.SetBookmarkFlag(second, true);
+  emit bookmarksChanged();
+  return true;
+}
+
+bool PlaybackController::RemoveBookmark(int second) {
+  if (recordIndex_ < 0 || !database_.IsOpen()) return false;
+  const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
+  if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
+  if (!database_.RemoveBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
+    return false;
+  }
+  telemetry_.SetBookmarkFlag(second, false);
+  emit bookmarksChanged();
+  return true;
+}
+
+void PlaybackController::BeginInterruption() {
+  lastPlayState_ = GraphState();
+  if (lastPlayState_ == CDShowGraph::kRunning) Pause();
+}
+
+void PlaybackController::EndInterruption() {
+  if (lastPlayState_ == CDShowGraph::kRunning) Play();
+}
+
+bool PlaybackController::StartBusy(int ms) {
+  if (busy_) return false;
+  busy_ = true;
+  busyTimer_.start(ms);
+  emit busyChanged(true);
+  return true;
+}
+
+// ---- helpers ----
+
+void PlaybackController::CloseBothPlayers() {
+  if (CDShowGraph* graph = main_.Graph()) graph->Stop();
+  main_.Close();
+  if (fullScreen_) {
+    fullScreen_ = false;
+    fullScreenWatch_.stop();
+    emit fullScreenChanged(false);
+  }
+  if (CDShowGraph* graph = full_.Graph()) graph->Stop();
+  full_.Close();
+  rearTimer_.stop();
+}
+
+void PlaybackController::SeekBoth(int64_t ticks) {
+  lastSeekTicks_ = ticks;
+  for (CDShowPlayer* player : {&main_, &full_}) {
+    CDShowGraph* graph = player->Graph();
+    if (graph && graph->HasGraphManager()) graph->SeekTo(ticks);
+  }
+}
+
+void PlaybackController::ApplyRate() {
+  const float rate = kRateSteps[static_cast<size_t>(rateIndex_)].rate;
+  if (main_.Graph()) main_.SetRate(rate);
+  if (full_.Graph()) full_.SetRate(rate);
+  emit rateChanged(rateIndex_);
+}
+
+void PlaybackController::ApplyVolume() { ApplicationVolume::Set(PackedVolume(volume_)); }
+
+void PlaybackController::ApplyPicture(CDShowPlayer& player) {
+  const int offset = 3 * brightness_ - 150;
+  player.SetBrightness(1, offset);
+  player.SetMirror(1, mirrorFront_);
+  if (player.GetVideoStreamCount() > 1) {
+    player.SetBrightness(2, offset);
+    player.SetMirror(2, mirrorRear_);
+  }
+}
+
+int PlaybackController::ReadCurrentSecond() const {
+  const CDShowGraph* graph = main_.Graph();
+  if (!graph) return 0;
+  int64_t position = 0;
+  graph->GetCurrentPosition(&position);
+  return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
+}
+
+void PlaybackController::ChangePosition(int second) {
+  currentSecond_ = second;
+  emit positionChanged(second, duration_);
+}
+
+bool PlaybackController::CardPresent() const { return QFileInfo(folder_).isDir(); }

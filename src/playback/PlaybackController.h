@@ -1,0 +1,222 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "library/InfoDatabase.h"
+#include "library/RecEntry.h"
+#include "playback/CDShowPlayer.h"
+#include "playback/PlaybackRules.h"
+#include "telemetry/RecordingTelemetry.h"
+
+class CVideoSurface;
+class IMapFollower;
+
+// What the main window runs for playback, without a widget: the main and the full-screen
+// players (the windows only hand over their video surfaces), the open recording's
+// information database and telemetry, the position and map timers, the control state, the
+// rate, the sound, the brightness and mirroring, and the busy flag of capture and print.
+// Windows call its commands and connect themselves to its signals; it never touches a
+// widget. User-interface thread only.
+class PlaybackController : public QObject {
+  Q_OBJECT
+
+ public:
+  using ControlState = PlaybackRules::ControlState;
+
+  // Why an open failed: the file could not be played, or the card's folder has gone.
+  enum class LoadFailure { kLoadingError, kInvalidDrive };
+  Q_ENUM(LoadFailure)
+
+  static constexpr int kPositionPollMs = 1000;    // timer 2
+  static constexpr int kMapFollowMs = 1000;       // timer 4
+  static constexpr int kRearWindowDelayMs = 200;  // timer 3
+  static constexpr int kFullScreenWatchMs = 500;
+  static constexpr int kCaptureBusyMs = 3000;  // timer 14 after a capture
+  static constexpr int kPrintBusyMs = 6000;    // timer 14 after a print
+
+  explicit PlaybackController(QObject* parent = nullptr);
+  ~PlaybackController() override;
+
+  // Video surfaces: the main window's front view and the rear window's view; the
+  // full-screen window's two views. Before the first recording is opened.
+  void AttachMainWindows(std::shared_ptr<CVideoSurface> rear, std::shared_ptr<CVideoSurface> front);
+  void AttachFullScreenWindows(std::shared_ptr<CVideoSurface> rear,
+                               std::shared_ptr<CVideoSurface> front);
+  void SetMapFollower(IMapFollower* follower);  // null: nothing follows
+
+  // The recordings of the loaded folder (folder ends with "/") and the record index of each
+  // listed row in list order. An empty table leaves the controller idle, else loading.
+  void SetRecordings(const QString& folder, RecordingTable table);
+  // A new list order (filter, sort): the open recording keeps playing; its row is found again.
+  void SetRowOrder(std::vector<int> recordIndexes);
+  // The folder command's start: stop, close everything, forget the folder; idle.
+  void Unload();
+  // Opens one recording file outside any list, for a window that keeps its own list: both
+  // players, the information database beside the file, the telemetry; then plays. False
+  // when it cannot be played (the controller is then in the list state).
+  bool OpenRecordingFile(const QString& path);
+  // Whether the controller polls the position itself and moves on at the end of a
+  // recording (on by default); a window that runs its own poll turns it off.
+  void SetPositionPolling(bool on);
+  // The main graph's position in whole seconds (0 without a graph).
+  int PositionSecond() const { return ReadCurrentSecond(); }
+  // Plays both players at a rate, for a window that keeps its own rate steps and sound.
+  void SetRateValue(float rate);
+
+  // Open sequence and position tracking.
+  void SelectRecording(int row);
+  int LoadRecording();
+  void PollPosition();
+  void ShowTripSummary();
+  void SeekToSecond(int second);
+  void FollowMap(int second);
+
+  // Commands.
+  void Play();
+  void Pause();
+  void TogglePlay();  // Space: pause while playing, else play
+  void Stop();
+  void PreviousFile();
+  void NextFile();
+  void StepBack();
+  void StepForward();
+  // One frame back (-1) or forward (+1) while paused; nothing while playing.
+  void StepFrame(int direction);
+  void PreviousBookmark();
+  void NextBookmark();
+  void Slower();
+  void Faster();
+  void NormalSpeed();
+  void Mute();
+  void Unmute();
+  // Volume setting 0..100; switches the sound on with it.
+  void SetVolume(int volume);
+  // Brightness setting 0..100, applied to every picture of both players.
+  void SetBrightness(int brightness);
+  // Camera 1 front, 2 rear. Nothing while full screen is shown; camera 2 of a one-stream
+  // recording is not flipped.
+  void ToggleMirror(int camera);
+  void SetMirror(int camera, bool on);
+  // Seeks both players to a second (the time slider's release): no pause, no state change.
+  void SeekSlider(int second);
+
+  // Full screen (the full-screen window shows and hides itself on fullScreenChanged).
+  void ToggleFullScreen();
+  bool IsFullScreen() const { return fullScreen_; }
+
+  // Bookmarks of the open recording: the database row and the flag. False when nothing
+  // changed (no recording, database error).
+  bool AddBookmark(int second);
+  bool RemoveBookmark(int second);
+
+  // Modal interruption: pause when playing, remember it; resume afterwards.
+  void BeginInterruption();
+  void EndInterruption();
+  // Capture and print: false while busy; otherwise busy for ms.
+  bool StartBusy(int ms);
+  bool IsBusy() const { return busy_; }
+
+  // State.
+  ControlState State() const { return state_; }
+  // Main graph state: 0 running, 1 paused, 2 stopped, 3 built, -1 no graph.
+  int GraphState() const;
+  bool IsOpen() const;
+  // A file is loaded in the main player (open, whatever its graph state).
+  bool HasRecording() const;
+  int CurrentRow() const { return currentRow_; }
+  int RecordIndex() const { return recordIndex_; }
+  int Duration() const { return duration_; }
+  int CurrentSecond() const { return currentSecond_; }
+  int RateIndex() const { return rateIndex_; }
+  bool SoundOn() const { return soundOn_; }
+  int Volume() const { return volume_; }
+  int Brightness() const { return brightness_; }
+  bool Mirror(int camera) const { return camera == 2 ? mirrorRear_ : mirrorFront_; }
+  int VideoStreamCount() const;
+  QString Memo() const { return memo_; }
+  bool MemoRead() const { return memoRead_; }
+  QString Folder() const { return folder_; }
+  const RecordingTable& Recordings() const { return table_; }
+  const std::vector<int>& RowOrder() const { return rowOrder_; }
+  const RecordingTelemetry& Telemetry() const { return telemetry_; }
+  CDShowPlayer& MainPlayer() { return main_; }
+  CDShowPlayer& FullScreenPlayer() { return full_; }
+  InfoDatabase& Database() { return database_; }
+
+ signals:
+  void controlStateChanged(int state);
+  // A recording opened in both players and started; its row and "%s.mp4" name.
+  void recordingLoaded(int row, const QString& fileName);
+  void loadFailed(PlaybackController::LoadFailure failure);
+  // The open recording's row (for the list's highlight); -1 for none.
+  void currentRowChanged(int row);
+  // The card went away: the recordings are forgotten and the list must be emptied.
+  void recordingsLost();
+  // The current second moved (poll, seek, step); duration -1 while nothing is open.
+  void positionChanged(int second, int duration);
+  void tripSummaryChanged();
+  void bookmarksChanged();
+  void memoChanged(const QString& memo);
+  void rateChanged(int rateIndex);
+  void soundChanged(bool on, int volume);
+  void brightnessChanged(int brightness);
+  void mirrorChanged(int camera, bool on);
+  void busyChanged(bool busy);
+  void fullScreenChanged(bool shown);
+  // 200 ms after a two-stream recording opened: time to show the rear window.
+  void rearWindowDue();
+  // The telemetry is read and the trip shown: the graph and the maps may show.
+  void telemetryShown(bool hasGraphData);
+
+ private:
+  void SetControlState(ControlState state);
+  void CloseBothPlayers();
+  void SeekBoth(int64_t ticks);
+  void ApplyRate();
+  void ApplyVolume();
+  void ApplyPicture(CDShowPlayer& player);
+  int ReadCurrentSecond() const;
+  void ChangePosition(int second);
+  void WatchFullScreen();
+  bool CardPresent() const;
+
+  CDShowPlayer main_;
+  CDShowPlayer full_;
+  bool fullAttached_ = false;
+  InfoDatabase database_;
+  RecordingTelemetry telemetry_;
+  IMapFollower* follower_ = nullptr;
+
+  QTimer positionTimer_;
+  QTimer mapTimer_;
+  QTimer rearTimer_;
+  QTimer busyTimer_;
+  QTimer fullScreenWatch_;
+
+  QString folder_;
+  RecordingTable table_;
+  std::vector<int> rowOrder_;
+
+  ControlState state_ = ControlState::kIdle;
+  int currentRow_ = -1;
+  int recordIndex_ = -1;
+  int duration_ = -1;
+  int currentSecond_ = 0;
+  int rateIndex_ = PlaybackRules::kNormalRateIndex;
+  bool soundOn_ = true;
+  int volume_ = 50;
+  int brightness_ = 50;
+  bool mirrorFront_ = false;
+  bool mirrorRear_ = false;
+  bool busy_ = false;
+  int lastPlayState_ = -1;
+  int64_t lastSeekTicks_ = 0;
+  bool fullScreen_ = false;
+  bool polling_ = true;
+  QString memo_;
+  bool memoRead_ = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The window-free rules of playback: control states, rate steps, the texts of the position
+// and trip fields, the speed gauge image, the step targets and the output volume.
+namespace PlaybackRules {
+
+// Control state of the main window. Values are the ones the state table is indexed by.
+enum class ControlState : int { kIdle = 0, kPlaying = 3, kPaused = 4, kLoading = 5 };
+
+struct RateStep {
+  const char* label;  // shown on the normal-speed button
+  float rate;         // handed to the graphs
+};
+// "2x" and "4x" stand for 1.5 and 2.0: the graph plays 0.5 .. 2.0 at most.
+inline constexpr std::array<RateStep, 7> kRateSteps{{{"1/8x", 0.125f},
+                                                     {"1/4x", 0.25f},
+                                                     {"1/2x", 0.5f},
+                                                     {"1x", 1.0f},
+                                                     {"2x", 1.5f},
+                                                     {"4x", 2.0f},
+                                                     {"8x", 4.0f}}};
+inline constexpr int kNormalRateIndex = 3;
+// Slower and faster move the index only within these bounds.
+inline constexpr int kSlowestCommandIndex = 1;
+inline constexpr int kFastestCommandIndex = 5;
+
+inline constexpr int kStepSeconds = 5;
+inline constexpr int kGaugeImages = 88;
+
+QString RateLabel(int rateIndex);
+
+// "%02d:%02d / %02d:%02d": the current second and the duration as minutes and seconds.
+QString TimeText(int second, int duration);
+// "%02d:%02d" of one second.
+QString MinutesSecondsText(int second);
+// "%d km/h" of the current speed.
+QString SpeedText(int kmh);
+// "%.2f km " of the distance in metres; empty when there is no distance (the field then keeps
+// its reset text "0 km ").
+QString DistanceText(double metres);
+// "%d / %d km/h " of the average and maximum speed.
+QString SpeedSummaryText(int average, int maximum);
+inline const QString kResetSpeedText = QStringLiteral("0 km/h");
+inline const QString kResetDistanceText = QStringLiteral("0 km ");
+inline const QString kResetSummaryText = QStringLiteral("0 / 0 km/h ");
+
+// The speed gauge image of a speed: 0 for no speed, else truncate(speed / 2.5) - 1 within
+// 0 .. 87.
+int GaugeIndex(int kmh);
+
+// Target of the step back and step forward commands from the current second.
+int StepBackTarget(int current);
+int StepForwardTarget(int current, int duration);
+
+// The frame shown at a paused position and the positions of its neighbours, for frame steps.
+// frameTicks is one frame's duration (> 0). Back never goes before 0 and forward never past
+// the start of the last frame.
+int64_t FrameStepTarget(int64_t positionTicks, int64_t frameTicks, int64_t durationTicks,
+                        int direction);
+
+// The application output volume for a volume setting 0 .. 100: v = truncate(volume * 655.35)
+// for both channels, packed as v * 65536 + v.
+uint32_t PackedVolume(int volume);
+
+}  // namespace PlaybackRules

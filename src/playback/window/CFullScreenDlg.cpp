@@ -1,0 +1,99 @@
+#include "playback/window/CFullScreenDlg.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "playback/PlaybackController.h"
+#include "playback/VideoWindowKeys.h"
+#include "playback/VideoWindowTexts.h"
+#include "playback/window/CNimVideoView.h"
+#include "ui/skin/CSkinStatic.h"
+
+namespace {
+constexpr int kBarHeight = 40;
+constexpr int kCaptionWidth = 100;
+constexpr int kTextHeight = 15;  // the main window's large bold font
+}  // namespace
+
+CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      controller_(controller),
+      languageIndex_(languageIndex),
+      caption_(new CSkinStatic(this)),
+      hint_(new CSkinStatic(this)),
+      front_(new CNimVideoView(QStringLiteral("Video window 1"), this)),
+      rear_(new CNimVideoView(QStringLiteral("Video window 2"), this)) {
+  setWindowTitle(QStringLiteral("Roadlog full screen"));
+  for (CSkinStatic* label : {caption_, hint_}) {
+    label->SetTextColour(Qt::white);
+    label->SetBackgroundColour(Qt::black);
+    label->SetBold(true);
+    label->SetFontHeight(kTextHeight);
+  }
+  hint_->SetText(Tr(VideoWindowTexts::kFullScreenHint, languageIndex_));
+  front_->hide();
+  rear_->hide();
+  controller_->AttachFullScreenWindows(rear_->Surface(), front_->Surface());
+  const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen) setGeometry(screen->geometry());
+  hide();
+
+  connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
+    if (shown) {
+      Enter();
+    } else {
+      hide();
+    }
+  });
+}
+
+QString CFullScreenDlg::Caption() const { return caption_->Text(); }
+QString CFullScreenDlg::Hint() const { return hint_->Text(); }
+
+void CFullScreenDlg::Enter() {
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+  if (screen) setGeometry(screen->geometry());
+  ShowCamera(1);
+  show();
+  raise();
+  activateWindow();
+  if (CDShowGraph* graph = controller_->FullScreenPlayer().Graph()) graph->RepaintVideo();
+}
+
+void CFullScreenDlg::ShowCamera(int camera) {
+  camera_ = camera;
+  front_->setVisible(camera == 1);
+  rear_->setVisible(camera == 2);
+  caption_->SetText(
+      Tr(camera == 2 ? VideoWindowTexts::kCamera2 : VideoWindowTexts::kCamera1, languageIndex_));
+}
+
+void CFullScreenDlg::SwitchCamera() {
+  const CDShowGraph* graph = controller_->FullScreenPlayer().Graph();
+  // Only a running two-stream recording switches (so a paused picture never goes blank).
+  if (!graph || graph->VideoStreamCount() != 2 || graph->GetState() != CDShowGraph::kRunning) {
+    return;
+  }
+  ShowCamera(camera_ == 1 ? 2 : 1);
+}
+
+void CFullScreenDlg::resizeEvent(QResizeEvent*) {
+  caption_->setGeometry(0, 0, kCaptionWidth, kBarHeight);
+  hint_->setGeometry(kCaptionWidth, 0, std::max(width() - 2 * kCaptionWidth, 0), kBarHeight);
+  const QRect pictures(0, kBarHeight, width(), std::max(height() - kBarHeight, 0));
+  front_->setGeometry(pictures);
+  rear_->setGeometry(pictures);
+}
+
+void CFullScreenDlg::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
+
+void CFullScreenDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    SwitchCamera();
+  } else {
+    HandleVideoWindowKey(*controller_, event->key(), VideoWindowKind::kFullScreen);
+  }
+  event->accept();  // every key stops here
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class CNimVideoView;
+class CSkinStatic;
+class PlaybackController;
+
+// The full-screen window: a screen-sized black window with a camera caption, a key hint and
+// the two views of the controller's full-screen player, one camera shown at a time. The
+// player plays the same recording alongside the main one, silently; while this window is
+// hidden its views are hidden, so that player decodes nothing. The window shows and hides
+// itself on the controller's fullScreenChanged.
+class CFullScreenDlg : public QWidget {
+  Q_OBJECT
+
+ public:
+  CFullScreenDlg(PlaybackController* controller, int languageIndex, QWidget* owner = nullptr);
+
+  CNimVideoView* FrontView() const { return front_; }
+  CNimVideoView* RearView() const { return rear_; }
+  QString Caption() const;
+  QString Hint() const;
+  // The camera shown: 1 front, 2 rear.
+  int ShownCamera() const { return camera_; }
+  // The window that owns this one, when it exists only after this one.
+  void SetOwner(QWidget* owner) { setParent(owner, windowFlags()); }
+  // Shows the other camera (a running two-stream recording only), as Enter does.
+  void SwitchCamera();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Enter();
+  void ShowCamera(int camera);
+
+  PlaybackController* controller_;
+  int languageIndex_;
+  CSkinStatic* caption_;
+  CSkinStatic* hint_;
+  CNimVideoView* front_;
+  CNimVideoView* rear_;
+  int camera_ = 1;
+};

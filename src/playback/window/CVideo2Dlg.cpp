@@ -1,0 +1,186 @@
+#include "playback/window/CVideo2Dlg.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "playback/PlaybackController.h"
+#include "playback/VideoWindowKeys.h"
+#include "playback/VideoWindowTexts.h"
+#include "playback/window/CNimVideoView.h"
+#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinBitmaps.h"
+
+using namespace RearWindowLayout;
+
+namespace {
+struct ButtonSkin {
+  int id, normal, pressed, hover, disabled;
+};
+constexpr ButtonSkin kSkins[] = {
+    {kZoomId, 2235, 2236, 2237, 2234},   {kCollapseId, 2032, 2033, 2034, 2032},
+    {kExpandId, 2288, 2289, 2290, 2288}, {kUndockId, 2213, 2214, 2215, 2213},
+    {kDockId, 2216, 2217, 2218, 2216},   {kCaptionId, 2286, 2286, 2286, 2286},
+};
+const QColor kCaptionColour(204, 204, 204);
+}  // namespace
+
+CVideo2Dlg::CVideo2Dlg(PlaybackController* controller, int languageIndex, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
+      controller_(controller),
+      languageIndex_(languageIndex),
+      owner_(owner),
+      view_(new CNimVideoView(QStringLiteral("Video window 2"), this)) {
+  setWindowTitle(QStringLiteral("Video window 2"));
+  // Clicks on the picture go to the window (dragging while undocked).
+  view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (const ButtonSkin& skin : kSkins) {
+    auto* button = new CxSkinButton(this, skin.id);
+    button->SetSkin(skin.normal, skin.pressed, skin.hover, skin.disabled, 0);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &CxSkinButton::clicked, this, [this, id = skin.id] { Command(id); });
+    buttons_[skin.id] = button;
+  }
+  buttons_[kZoomId]->setToolTip(Tr(VideoWindowTexts::kToggleZoom, languageIndex_));
+  buttons_[kCaptionId]->SetTextColour(kCaptionColour);
+  buttons_[kCaptionId]->SetHoverTextColour(kCaptionColour);
+  UpdateCaption();
+  if (owner_) owner_->installEventFilter(this);
+  Place();
+  hide();
+
+  connect(controller_, &PlaybackController::rearWindowDue, this, [this] {
+    if (ShouldShow()) ShowWindow();
+  });
+  connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
+    if (shown) {
+      hide();
+    } else if (ShouldShow()) {
+      ShowWindow();
+    }
+  });
+  connect(controller_, &PlaybackController::controlStateChanged, this, [this](int state) {
+    using S = PlaybackRules::ControlState;
+    if (state == static_cast<int>(S::kIdle) || state == static_cast<int>(S::kLoading)) hide();
+  });
+  connect(controller_, &PlaybackController::mirrorChanged, this, [this](int camera, bool) {
+    if (camera == 2) UpdateCaption();
+  });
+}
+
+CVideo2Dlg::~CVideo2Dlg() {
+  if (owner_) owner_->removeEventFilter(this);
+}
+
+void CVideo2Dlg::SetOwner(QWidget* owner) {
+  if (owner_) owner_->removeEventFilter(this);
+  owner_ = owner;
+  setParent(owner, windowFlags());
+  if (owner_) owner_->installEventFilter(this);
+  Place();
+}
+
+CxSkinButton* CVideo2Dlg::Button(int id) const {
+  const auto found = buttons_.find(id);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+bool CVideo2Dlg::ShouldShow() const {
+  return controller_->HasRecording() && controller_->VideoStreamCount() > 1 &&
+         !controller_->IsFullScreen();
+}
+
+void CVideo2Dlg::UpdateCaption() {
+  buttons_[kCaptionId]->setText(
+      VideoWindowTexts::CameraCaption(2, controller_->Mirror(2), languageIndex_));
+}
+
+void CVideo2Dlg::Command(int id) {
+  switch (id) {
+    case kZoomId:
+      state_.enlarged = !state_.enlarged;
+      state_.docked = true;
+      break;
+    case kCollapseId:
+      state_.open = false;
+      break;
+    case kExpandId:
+      state_.open = true;
+      break;
+    case kUndockId:
+      state_.docked = false;
+      Place();
+      return;
+    case kDockId:
+      state_.docked = true;
+      Place();
+      return;
+    case kCaptionId:
+      controller_->ToggleMirror(2);
+      return;
+    default:
+      return;
+  }
+  // The zoom, collapse and expand commands hide and show the window again: a new placement.
+  const bool shown = isVisible();
+  hide();
+  if (shown)
+    ShowWindow();
+  else
+    Place();
+}
+
+void CVideo2Dlg::ShowWindow() {
+  Place();
+  show();
+  if (CDShowGraph* graph = controller_->MainPlayer().Graph()) graph->RepaintVideo();
+}
+
+void CVideo2Dlg::Place() {
+  const Placement p = RearWindowLayout::Place(state_);
+  const QPoint ownerTopLeft = owner_ ? owner_->geometry().topLeft() : QPoint();
+  setGeometry(QRect(ownerTopLeft + p.window.topLeft(), p.window.size()));
+  background_ = LoadSkinBitmap(p.backgroundId);
+  view_->setVisible(!p.picture.isEmpty());
+  if (!p.picture.isEmpty()) view_->setGeometry(p.picture);
+  const std::pair<int, const Control*> controls[] = {
+      {kZoomId, &p.zoom},     {kCollapseId, &p.collapse}, {kExpandId, &p.expand},
+      {kUndockId, &p.undock}, {kDockId, &p.dock},         {kCaptionId, &p.caption}};
+  for (const auto& [id, control] : controls) {
+    CxSkinButton* button = buttons_[id];
+    button->setGeometry(control->rect);
+    button->setVisible(control->visible);
+    button->setEnabled(control->enabled);
+  }
+  update();
+}
+
+void CVideo2Dlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isNull()) {
+    painter.fillRect(rect(), Qt::black);
+  } else {
+    painter.drawPixmap(rect(), background_);
+  }
+}
+
+void CVideo2Dlg::keyPressEvent(QKeyEvent* event) {
+  HandleVideoWindowKey(*controller_, event->key(), VideoWindowKind::kRear);
+  event->accept();  // every key stops here
+}
+
+void CVideo2Dlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && RearWindowLayout::Place(state_).draggable &&
+      windowHandle()) {
+    windowHandle()->startSystemMove();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+bool CVideo2Dlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::Move) {
+    // An enlarged window that was undocked stays where the user put it.
+    if (!(state_.enlarged && !state_.docked)) Place();
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#include "telemetry/GraphPlot.h"
+
+#include <algorithm>
+#include <array>
+
+namespace GraphPlot {
+
+int ValueY(int value) { return kBaseline - value - 2; }
+
+int SpeedValue(int kmh) { return std::min(static_cast<int>(kmh * 0.2), kMaxValue); }
+
+std::vector<int> ButtonSeconds(int duration, bool hasBookmarkFlags) {
+  const int count = duration < 1 ? 100 : duration;
+  std::vector<int> seconds;
+  if (!hasBookmarkFlags || count < kMinButtonSeconds) return seconds;
+  for (int i = kStepSeconds; i <= count - 2 && i / kStepSeconds <= count / kStepSeconds;
+       i += kStepSeconds) {
+    seconds.push_back(i);
+  }
+  return seconds;
+}
+
+QString ButtonTip(int second, int duration) {
+  if (duration < 1) return QString::asprintf("%d %%", second);
+  return QString::asprintf("%02d:%02d", second / 60, second % 60);
+}
+
+QString QuestionText(int second, int duration, const QString& question) {
+  if (duration < 1) return QString::asprintf("[ %d %% ] ", second) + question;
+  return QString::asprintf("[ %02d:%02d ] ", second / 60, second % 60) + question;
+}
+
+QString AddQuestion(int languageIndex) {
+  static const std::array<const char*, 4> kTexts{
+      "지점에\n북마크를 설정하겠습니까 ?", "Add Bookmark ?",
+      "ポイントに\nブックマークを設定しますか？", "是否在此处添加书签？"};
+  return QString::fromUtf8(kTexts[static_cast<size_t>(std::clamp(languageIndex, 0, 3))]);
+}
+
+QString DeleteQuestion(int languageIndex) {
+  static const std::array<const char*, 4> kTexts{
+      "지점의\n북마크를 삭제하겠습니까 ?", "Delete Bookmark ?",
+      "ポイントの\nブックマークを削除しますか？", "删除此处书签？"};
+  return QString::fromUtf8(kTexts[static_cast<size_t>(std::clamp(languageIndex, 0, 3))]);
+}
+
+}  // namespace GraphPlot

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "telemetry/MetadataTimeline.h"
+#include "telemetry/TripSummary.h"
+
+class CStreamParseFilter;
+class IStreamParseMetadata;
+
+// The telemetry of one recording, opened one way wherever it is needed (the command-line
+// listing, the viewer's playback): the records read into the per-second tables together with
+// the recording's bookmark texts, and the trip totals of that pass. User-interface thread.
+class RecordingTelemetry {
+ public:
+  RecordingTelemetry();
+  ~RecordingTelemetry();
+  RecordingTelemetry(const RecordingTelemetry&) = delete;
+  RecordingTelemetry& operator=(const RecordingTelemetry&) = delete;
+
+  // Opens the file with a parser of its own and reads its records over the file's length.
+  // False, with empty tables, when the file cannot be read as a recording.
+  bool Open(const QString& path, const std::optional<QStringList>& bookmarkTexts = QStringList());
+
+  // Reads the records of a parser another owner opened (a player's), over durationMs.
+  // source may be null (a file without records: empty tables of the right length).
+  // bookmarkTexts are the TimeIndex texts of the recording's bookmark rows; nullopt when they
+  // could not be read, and the recording then has no bookmark flags while it is open.
+  void Read(IStreamParseMetadata* source, int64_t durationMs,
+            const std::optional<QStringList>& bookmarkTexts);
+
+  // Back to "nothing loaded": no tables, duration -1.
+  void Clear();
+
+  bool IsLoaded() const { return timeline_.Duration() >= 0; }
+  const MetadataTimeline& Timeline() const { return timeline_; }
+  const TripSummary& Trip() const { return trip_; }
+  // Sets or clears the bookmark flag of a second; false when there is no such flag.
+  bool SetBookmarkFlag(int second, bool on) { return timeline_.SetBookmarkFlag(second, on); }
+  // The parser Open made (stream facts for listings); null after Read or a failed Open.
+  const CStreamParseFilter* Parser() const { return parser_.get(); }
+
+ private:
+  std::unique_ptr<CStreamParseFilter> parser_;
+  MetadataTimeline timeline_;
+  TripSummary trip_;
+};

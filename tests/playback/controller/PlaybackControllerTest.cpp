@@ -1,0 +1,449 @@
+// The playback controller over real recordings from the sample-card generator, with plain
+// video surfaces and no display: open sequence, position tracking, seeks, commands by state.
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "ControllerCard.h"
+#include "cardgen/CardGen.h"
+#include "library/InfoDatabase.h"
+#include "library/RecordName.h"
+#include "map/IMapFollower.h"
+#include "playback/ApplicationVolume.h"
+#include "playback/CVideoSurface.h"
+#include "playback/MediaTime.h"
+#include "playback/PlaybackController.h"
+
+using ControlState = PlaybackRules::ControlState;
+using controller_card::kFps;
+using controller_card::kSeconds;
+
+namespace {
+constexpr int kSettleMs = 5000;
+
+struct RecordingFollower : IMapFollower {
+  void MoveTo(double latitude, double longitude) override {
+    moves.push_back({latitude, longitude});
+  }
+  std::vector<std::pair<double, double>> moves;
+};
+
+// A controller with shown surfaces for the main window and hidden ones for full screen.
+struct Rig {
+  Rig() {
+    for (const auto& surface : {front, rear}) {
+      surface->SetTargetSize(QSize(160, 96));
+      surface->SetVisible(true);
+    }
+    controller.AttachMainWindows(rear, front);
+    controller.AttachFullScreenWindows(fullRear, fullFront);
+    controller.SetMapFollower(&follower);
+  }
+  int FrontIndex() {
+    QImage image;
+    if (!controller.MainPlayer().GrabFrame(0, &image)) return -1;
+    return cardgen::ReadFrameIndex(image);
+  }
+  bool Settle() {
+    CDShowGraph* graph = controller.MainPlayer().Graph();
+    return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
+  }
+  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
+  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
+  std::shared_ptr<CVideoSurface> fullFront = std::make_shared<CVideoSurface>();
+  std::shared_ptr<CVideoSurface> fullRear = std::make_shared<CVideoSurface>();
+  RecordingFollower follower;
+  PlaybackController controller;
+};
+
+ControlState StateOf(const PlaybackController& c) { return c.State(); }
+}  // namespace
+
+class PlaybackControllerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void selectOpensBothPlayersReadsTelemetryAndPlays();
+  void selectingThePlayingRowDoesNothing();
+  void seekToSecondPausesOnTheExactFrameAndFollowsTheMap();
+  void frameStepsMoveOneFrameWhilePaused();
+  void stepsStopAtTheEdges();
+  void commandsByState_data();
+  void commandsByState();
+  void speedStepsSetLabelsRatesAndSound();
+  void bookmarksAreStoredInTheInformationDatabase();
+  void playsToTheEndOfTheListInOrder();
+  void failedOpenKeepsTheListAndMissingCardEmptiesIt();
+  void interruptionResumesOnlyWhatWasPlaying();
+  void busyRefusesUntilItsTimeIsUp();
+  void opensAFileOutsideAListWithoutItsOwnPoll();
+
+ private:
+  QString folder_;
+  RecordingTable table_;
+  QStringList paths_;
+  QTemporaryDir dir_;
+};
+
+void PlaybackControllerTest::initTestCase() {
+  QVERIFY(dir_.isValid());
+  folder_ = dir_.path() + u'/';
+  table_ = controller_card::WriteCard(folder_, 3, &paths_);
+  QCOMPARE(table_.size(), size_t(3));
+}
+
+void PlaybackControllerTest::selectOpensBothPlayersReadsTelemetryAndPlays() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  QSignalSpy trip(&c, &PlaybackController::tripSummaryChanged);
+  QSignalSpy positions(&c, &PlaybackController::positionChanged);
+  QSignalSpy rearDue(&c, &PlaybackController::rearWindowDue);
+  c.SetRecordings(folder_, table_);
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+
+  c.SelectRecording(1);
+  QCOMPARE(loaded.size(), 1);
+  QCOMPARE(loaded.at(0).at(0).toInt(), 1);
+  QCOMPARE(loaded.at(0).at(1).toString(), FileNameLabel(table_[1]));
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(states.last().at(0).toInt(), 3);
+  QCOMPARE(c.Duration(), kSeconds);
+  QCOMPARE(positions.last(), (QList<QVariant>{0, kSeconds}));
+  QVERIFY(trip.size() >= 1);
+  QCOMPARE(c.Telemetry().Timeline().Duration(), kSeconds);
+  QVERIFY(c.Telemetry().Trip().validFixes > 0);
+  QVERIFY(c.Telemetry().Trip().firstFix.latitude < 0);
+  QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[1]);
+  // The full-screen player plays silently and, hidden, decodes nothing.
+  QVERIFY(!c.FullScreenPlayer().Graph()->FilterNames().contains(
+      QStringLiteral("DirectSound Audio Renderer")));
+  QVERIFY(rearDue.wait(1000));
+  QVERIFY(rig.Settle());
+  QVERIFY(rig.FrontIndex() >= 0);
+  QVERIFY(rig.fullFront->Image().isNull());
+
+  // The poll reports the second once a second while playing.
+  positions.clear();
+  QVERIFY(positions.wait(1500));
+  QCOMPARE(positions.last().at(1).toInt(), kSeconds);
+}
+
+void PlaybackControllerTest::selectingThePlayingRowDoesNothing() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  CDShowGraph* graph = c.MainPlayer().Graph();
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  c.SelectRecording(0);
+  QCOMPARE(states.size(), 0);
+  QCOMPARE(loaded.size(), 0);
+  QCOMPARE(c.MainPlayer().Graph(), graph);
+}
+
+void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  QSignalSpy positions(&c, &PlaybackController::positionChanged);
+  rig.follower.moves.clear();
+  c.SeekToSecond(1);
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kPaused));
+  QCOMPARE(positions.last(), (QList<QVariant>{1, kSeconds}));
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), kFps);
+  // South and west of the equator and Greenwich: a valid fix moves the map all the same.
+  QCOMPARE(rig.follower.moves.size(), size_t(1));
+  QVERIFY(rig.follower.moves[0].first < 0 && rig.follower.moves[0].second < 0);
+  const GpsFix& fix = c.Telemetry().Timeline().GpsFixes()[1];
+  QCOMPARE(rig.follower.moves[0], std::make_pair(fix.latitude, fix.longitude));
+}
+
+void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  c.StepFrame(+1);  // ignored while playing
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  c.SeekToSecond(1);
+  QVERIFY(rig.Settle());
+  const struct {
+    int direction, frame;
+  } steps[] = {{+1, kFps + 1}, {+1, kFps + 2}, {-1, kFps + 1}, {-1, kFps}, {-1, kFps - 1}};
+  for (const auto& step : steps) {
+    c.StepFrame(step.direction);
+    QVERIFY(rig.Settle());
+    QCOMPARE(rig.FrontIndex(), step.frame);
+  }
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(c.CurrentSecond(), 0);
+}
+
+void PlaybackControllerTest::stepsStopAtTheEdges() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  c.Pause();
+  c.StepBack();
+  QCOMPARE(c.CurrentSecond(), 0);
+  c.StepForward();
+  QCOMPARE(c.CurrentSecond(), kSeconds);  // 0 + 5 lowered to the duration
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), kFps * kSeconds - 1);
+  c.StepBack();
+  QCOMPARE(c.CurrentSecond(), 0);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), 0);
+}
+
+// Each command from each control state: the state it leaves and the row then current.
+void PlaybackControllerTest::commandsByState_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<bool>("fullScreen");
+  const int idle = 0, playing = 3, paused = 4, loading = 5;
+  const struct {
+    const char* command;
+    int to[4];    // from idle, loading, playing, paused
+    int rows[4];  // current row afterwards (playing and paused start on row 1)
+    bool fullScreen[4];
+  } table[] = {
+      {"play", {idle, loading, playing, playing}, {-1, -1, 1, 1}, {}},
+      {"pause", {idle, loading, paused, paused}, {-1, -1, 1, 1}, {}},
+      {"space", {idle, loading, paused, playing}, {-1, -1, 1, 1}, {}},
+      {"stop", {idle, loading, paused, paused}, {-1, -1, 1, 1}, {}},
+      {"next", {idle, loading, playing, playing}, {-1, -1, 2, 2}, {}},
+      {"previous", {idle, loading, playing, playing}, {-1, -1, 0, 0}, {}},
+      {"stepForward", {idle, loading, playing, paused}, {-1, -1, 1, 1}, {}},
+      {"seek", {idle, loading, paused, paused}, {-1, -1, 1, 1}, {}},
+      {"fullScreen", {idle, loading, playing, playing}, {-1, -1, 1, 1}, {false, false, true, true}},
+  };
+  const int froms[] = {idle, loading, playing, paused};
+  for (const auto& row : table) {
+    for (int i = 0; i < 4; ++i) {
+      QTest::addRow("%s from %d", row.command, froms[i])
+          << froms[i] << QString::fromLatin1(row.command) << row.to[i] << row.rows[i]
+          << row.fullScreen[i];
+    }
+  }
+}
+
+void PlaybackControllerTest::commandsByState() {
+  QFETCH(int, from);
+  QFETCH(QString, command);
+  QFETCH(int, to);
+  QFETCH(int, row);
+  QFETCH(bool, fullScreen);
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  if (from != 0) c.SetRecordings(folder_, table_);
+  if (from == 3 || from == 4) c.SelectRecording(1);
+  if (from == 4) c.Pause();
+  QCOMPARE(int(c.State()), from);
+
+  const std::map<QString, std::function<void()>> commands{
+      {QStringLiteral("play"), [&] { c.Play(); }},
+      {QStringLiteral("pause"), [&] { c.Pause(); }},
+      {QStringLiteral("space"), [&] { c.TogglePlay(); }},
+      {QStringLiteral("stop"), [&] { c.Stop(); }},
+      {QStringLiteral("next"), [&] { c.NextFile(); }},
+      {QStringLiteral("previous"), [&] { c.PreviousFile(); }},
+      {QStringLiteral("stepForward"), [&] { c.StepForward(); }},
+      {QStringLiteral("seek"), [&] { c.SeekToSecond(1); }},
+      {QStringLiteral("fullScreen"), [&] { c.ToggleFullScreen(); }},
+  };
+  commands.at(command)();
+  QCOMPARE(int(c.State()), to);
+  QCOMPARE(c.CurrentRow(), row);
+  QCOMPARE(c.IsFullScreen(), fullScreen);
+  if (to == 3) QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+}
+
+void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetVolume(80);
+  const uint32_t loud = PlaybackRules::PackedVolume(80);
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  QCOMPARE(ApplicationVolume::Get(), loud);
+  const struct {
+    void (PlaybackController::*command)();
+    const char* label;
+    float graphRate;
+    bool sound;
+  } steps[] = {
+      {&PlaybackController::Slower, "1/2x", 0.5f, false},
+      {&PlaybackController::Slower, "1/4x", 0.5f, false},  // the graph plays 0.5 at least
+      {&PlaybackController::Slower, "1/4x", 0.5f, false},  // no further than 1/4x
+      {&PlaybackController::NormalSpeed, "1x", 1.0f, true},
+      {&PlaybackController::Faster, "2x", 1.5f, false},
+      {&PlaybackController::Faster, "4x", 2.0f, false},
+      {&PlaybackController::Faster, "4x", 2.0f, false},
+      {&PlaybackController::Slower, "2x", 1.5f, false},
+      {&PlaybackController::Slower, "1x", 1.0f, true},
+  };
+  for (const auto& step : steps) {
+    (c.*step.command)();
+    QCOMPARE(PlaybackRules::RateLabel(c.RateIndex()), QString::fromLatin1(step.label));
+    QCOMPARE(c.MainPlayer().Graph()->Rate(), step.graphRate);
+    QCOMPARE(c.FullScreenPlayer().Graph()->Rate(), step.graphRate);
+    QCOMPARE(ApplicationVolume::Get(), step.sound ? loud : 0u);
+    QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+  }
+  // Muted, a return to 1x stays silent; a volume change unmutes.
+  c.Mute();
+  c.Slower();
+  c.Faster();
+  QCOMPARE(ApplicationVolume::Get(), 0u);
+  QVERIFY(!c.SoundOn());
+  c.SetVolume(30);
+  QVERIFY(c.SoundOn());
+  QCOMPARE(ApplicationVolume::Get(), PlaybackRules::PackedVolume(30));
+}
+
+void PlaybackControllerTest::bookmarksAreStoredInTheInformationDatabase() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(2);
+  QSignalSpy changed(&c, &PlaybackController::bookmarksChanged);
+  QVERIFY(c.AddBookmark(1));
+  QCOMPARE(changed.size(), 1);
+  QCOMPARE(c.Telemetry().Timeline().BookmarkFlags()[1], uint8_t(1));
+
+  InfoDatabase other;
+  other.OpenInfoDatabase(InfoDatabasePath(folder_, table_[2]), table_[2].recId);
+  QCOMPARE(other.ReadBookmarkTexts(table_[2].recId), QStringList{QStringLiteral("001")});
+
+  // Reopening the recording reads the bookmark back into the flags.
+  c.NextFile();  // past the end: nothing open
+  c.SelectRecording(2);
+  QCOMPARE(c.Telemetry().Timeline().BookmarkFlags()[1], uint8_t(1));
+  QVERIFY(c.RemoveBookmark(1));
+  QCOMPARE(c.Telemetry().Timeline().BookmarkFlags()[1], uint8_t(0));
+  QCOMPARE(other.ReadBookmarkTexts(table_[2].recId), QStringList());
+  QVERIFY(!c.AddBookmark(kSeconds));  // no such second: nothing is stored
+  QCOMPARE(other.ReadBookmarkTexts(table_[2].recId), QStringList());
+}
+
+void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy rows(&c, &PlaybackController::currentRowChanged);
+  c.SetRecordings(folder_, table_);
+  c.SetRowOrder({2, 0, 1});  // the list sorted another way: its order is the playing order
+  c.Faster();
+  c.Faster();  // 2.0x
+  c.SelectRecording(0);
+  QVERIFY(QTest::qWaitFor([&] { return c.State() == ControlState::kLoading; }, 15000));
+  QList<int> seen;
+  for (const QList<QVariant>& args : rows) seen.append(args.at(0).toInt());
+  // Each row gets the loading reset and then its own selection.
+  QCOMPARE(seen, (QList<int>{0, 1, 2, -1}));
+  QCOMPARE(c.CurrentRow(), -1);
+  QVERIFY(!c.HasRecording());
+  QCOMPARE(c.Recordings().size(), size_t(3));  // the list stays
+}
+
+void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QStringList paths;
+  const RecordingTable table = controller_card::WriteCard(folder, 2, &paths);
+  QCOMPARE(table.size(), size_t(2));
+  QVERIFY(QFile::remove(paths[0]));
+
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy failed(&c, &PlaybackController::loadFailed);
+  QSignalSpy lost(&c, &PlaybackController::recordingsLost);
+  c.SetRecordings(folder, table);
+  c.SelectRecording(1);
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  c.SelectRecording(0);
+  QCOMPARE(failed.size(), 1);
+  QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
+           PlaybackController::LoadFailure::kLoadingError);
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(c.CurrentRow(), -1);
+  QCOMPARE(c.Recordings().size(), size_t(2));
+  QCOMPARE(c.Duration(), -1);
+
+  QVERIFY(QDir(folder).removeRecursively());  // the card pulled out
+  c.SelectRecording(1);
+  QCOMPARE(failed.size(), 2);
+  QCOMPARE(failed.at(1).at(0).value<PlaybackController::LoadFailure>(),
+           PlaybackController::LoadFailure::kInvalidDrive);
+  QCOMPARE(lost.size(), 1);
+  QVERIFY(c.Recordings().empty());
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+}
+
+void PlaybackControllerTest::interruptionResumesOnlyWhatWasPlaying() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  c.BeginInterruption();
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+  c.EndInterruption();
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  c.Pause();
+  c.BeginInterruption();
+  c.EndInterruption();
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+}
+
+void PlaybackControllerTest::busyRefusesUntilItsTimeIsUp() {
+  PlaybackController c;
+  QSignalSpy busy(&c, &PlaybackController::busyChanged);
+  QVERIFY(c.StartBusy(50));
+  QVERIFY(!c.StartBusy(50));
+  QVERIFY(c.IsBusy());
+  QVERIFY(busy.wait(1000));
+  QVERIFY(!c.IsBusy());
+  QCOMPARE(busy.size(), 2);
+  QVERIFY(c.StartBusy(50));
+}
+
+// A window that keeps its own list opens files one at a time and runs its own poll.
+void PlaybackControllerTest::opensAFileOutsideAListWithoutItsOwnPoll() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetPositionPolling(false);
+  QSignalSpy positions(&c, &PlaybackController::positionChanged);
+  QVERIFY(c.OpenRecordingFile(paths_[1]));
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(c.Telemetry().Timeline().Duration(), kSeconds);
+  QVERIFY(c.AddBookmark(1));  // the information database beside the file
+  InfoDatabase other;
+  other.OpenInfoDatabase(InfoDatabasePath(folder_, table_[1]), table_[1].recId);
+  QCOMPARE(other.ReadBookmarkTexts(table_[1].recId), QStringList{QStringLiteral("001")});
+  QVERIFY(c.RemoveBookmark(1));
+  // Past the end nothing moves on by itself.
+  positions.clear();
+  QTest::qWait(kSeconds * 1000 + 1200);
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QVERIFY(positions.isEmpty());
+  QVERIFY(!c.OpenRecordingFile(folder_ + QStringLiteral("missing.mp4")));
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+}
+
+QTEST_MAIN(PlaybackControllerTest)
+#include "PlaybackControllerTest.moc"

@@ -1,0 +1,253 @@
+// The rear video window and the full-screen window, offscreen, driven by a real controller
+// playing generated recordings: the rear window's states and placement, when it shows, full
+// screen in and out (its player decoding nothing while hidden), the windows' keys.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ControllerCard.h"
+#include "cardgen/CardGen.h"
+#include "playback/window/CNimVideoView.h"
+#include "playback/CVideoSurface.h"
+#include "playback/PlaybackController.h"
+#include "playback/VideoWindowTexts.h"
+#include "playback/window/CFullScreenDlg.h"
+#include "playback/window/CVideo2Dlg.h"
+#include "ui/skin/CxSkinButton.h"
+
+using namespace RearWindowLayout;
+using ControlState = PlaybackRules::ControlState;
+
+namespace {
+constexpr int kLanguage = 1;  // English texts in the assertions
+constexpr int kSettleMs = 5000;
+
+// The main window's part: a 1024 x 600 owner with the front view, the rear window, the
+// full-screen window, all on one controller.
+struct Rig {
+  Rig() {
+    owner.setGeometry(100, 50, 1024, 600);
+    front = new CNimVideoView(QStringLiteral("Video window 1"), &owner);
+    front->setGeometry(10, 42, 800, 450);
+    controller.AttachMainWindows(rear.View()->Surface(), front->Surface());
+    owner.show();
+  }
+  QWidget owner;
+  CNimVideoView* front = nullptr;
+  PlaybackController controller;
+  CVideo2Dlg rear{&controller, kLanguage, &owner};
+  CFullScreenDlg full{&controller, kLanguage, &owner};
+};
+
+int FrameOf(const std::shared_ptr<CVideoSurface>& surface) {
+  const QImage image = surface->Image();
+  return image.isNull() ? -1 : cardgen::ReadFrameIndex(image);
+}
+}  // namespace
+
+class VideoWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void rearWindowShowsAfterATwoStreamOpenOnly();
+  void rearWindowStates();
+  void rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged();
+  void fullScreenInAndOut();
+  void keysOfTheVideoWindows();
+  void screenshots();
+
+ private:
+  QTemporaryDir dir_;
+  QString twoFolder_, oneFolder_;
+  RecordingTable two_, one_;
+};
+
+void VideoWindowsTest::initTestCase() {
+  twoFolder_ = dir_.filePath(QStringLiteral("two/"));
+  oneFolder_ = dir_.filePath(QStringLiteral("one/"));
+  two_ = controller_card::WriteCard(twoFolder_, 2, 3, 2, 10);
+  one_ = controller_card::WriteCard(oneFolder_, 1, 2, 1, 10);
+  QCOMPARE(two_.size(), size_t(2));
+  QCOMPARE(one_.size(), size_t(1));
+}
+
+void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
+  Rig rig;
+  QSignalSpy due(&rig.controller, &PlaybackController::rearWindowDue);
+  rig.controller.SetRecordings(oneFolder_, one_);
+  rig.controller.SelectRecording(0);
+  QTest::qWait(400);
+  QCOMPARE(due.size(), 0);
+  QVERIFY(rig.rear.isHidden());
+
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  QVERIFY(rig.rear.isHidden());  // not at once: 200 ms after the open
+  QVERIFY(due.wait(1000));
+  QVERIFY(rig.rear.isVisible());
+  QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.rear.View()->Surface()) >= 0; }, kSettleMs));
+  QCOMPARE(rig.rear.Button(kCaptionId)->text(), QStringLiteral("Camera 2"));
+
+  // The caption button mirrors the rear camera and says so.
+  QTest::mouseClick(rig.rear.Button(kCaptionId), Qt::LeftButton);
+  QVERIFY(rig.controller.Mirror(2));
+  QCOMPARE(rig.rear.Button(kCaptionId)->text(), QString::fromUtf16(u"◑　Camera 2"));
+  rig.controller.SetMirror(2, false);
+
+  rig.controller.NextFile();
+  rig.controller.NextFile();  // past the end: the list state hides the window
+  QCOMPARE(rig.controller.State(), ControlState::kLoading);
+  QVERIFY(rig.rear.isHidden());
+}
+
+void VideoWindowsTest::rearWindowStates() {
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  rig.rear.ShowWindow();
+  const QPoint origin = rig.owner.geometry().topLeft();
+  auto click = [&](int id) {
+    CxSkinButton* button = rig.rear.Button(id);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  };
+  QCOMPARE(rig.rear.geometry(), QRect(origin + QPoint(586, 306), QSize(224, 186)));
+  QCOMPARE(rig.rear.View()->geometry(), QRect(2, 19, 220, 165));
+
+  click(kCollapseId);
+  QCOMPARE(rig.rear.geometry(), QRect(origin + QPoint(586, 474), QSize(224, 18)));
+  QVERIFY(rig.rear.View()->isHidden());
+  QVERIFY(!rig.rear.Button(kZoomId)->isEnabled());
+  click(kExpandId);
+  QCOMPARE(rig.rear.geometry().size(), QSize(224, 186));
+  QVERIFY(rig.rear.View()->isVisible());
+
+  click(kZoomId);
+  QCOMPARE(rig.rear.geometry(), QRect(origin + QPoint(1025, 0), QSize(664, 537)));
+  QCOMPARE(rig.rear.View()->geometry(), QRect(2, 40, 660, 495));
+  click(kUndockId);
+  QVERIFY(!rig.rear.WindowState().docked);
+  QVERIFY(rig.rear.Button(kDockId)->isVisible());
+  QVERIFY(rig.rear.Button(kUndockId)->isHidden());
+  // Leaving the enlarged state docks the window again.
+  click(kZoomId);
+  QVERIFY(rig.rear.WindowState().docked);
+  QVERIFY(!rig.rear.WindowState().enlarged);
+  QCOMPARE(rig.rear.geometry(), QRect(origin + QPoint(586, 306), QSize(224, 186)));
+}
+
+void VideoWindowsTest::rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged() {
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  rig.rear.ShowWindow();
+  rig.owner.move(rig.owner.pos() + QPoint(30, 20));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return rig.rear.pos() == rig.owner.geometry().topLeft() + QPoint(586, 306); }, 1000));
+
+  rig.rear.Command(kZoomId);
+  rig.rear.Command(kUndockId);
+  const QPoint kept = rig.rear.pos();
+  rig.owner.move(rig.owner.pos() + QPoint(40, 0));
+  QTest::qWait(50);
+  QCOMPARE(rig.rear.pos(), kept);
+  rig.rear.Command(kDockId);
+  QCOMPARE(rig.rear.pos(), rig.owner.geometry().topLeft() + QPoint(1025, 0));
+}
+
+void VideoWindowsTest::fullScreenInAndOut() {
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  QTest::qWait(400);
+  QVERIFY(rig.rear.isVisible());
+  CDShowGraph* fullGraph = rig.controller.FullScreenPlayer().Graph();
+  QVERIFY(fullGraph);
+  // Hidden: the full-screen player shows (and so decodes) nothing.
+  QCOMPARE(fullGraph->Statistics().shown, int64_t(0));
+  QVERIFY(rig.full.FrontView()->Surface()->Image().isNull());
+
+  rig.controller.Pause();
+  rig.controller.ToggleFullScreen();
+  QVERIFY(rig.full.isVisible());
+  QVERIFY(rig.rear.isHidden());
+  QCOMPARE(rig.controller.State(), ControlState::kPlaying);  // entering while paused plays
+  QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 1"));
+  QVERIFY(rig.full.Hint().startsWith(QStringLiteral("[ ESC ] Exit")));
+  QVERIFY(rig.full.FrontView()->isVisible());
+  QVERIFY(rig.full.RearView()->isHidden());
+  QVERIFY(
+      QTest::qWaitFor([&] { return FrameOf(rig.full.FrontView()->Surface()) >= 0; }, kSettleMs));
+  // Mirroring does nothing while full screen is shown.
+  rig.controller.ToggleMirror(1);
+  QVERIFY(!rig.controller.Mirror(1));
+
+  // Enter switches cameras while running, not while paused.
+  QTest::keyClick(&rig.full, Qt::Key_Return);
+  QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 2"));
+  QVERIFY(rig.full.RearView()->isVisible());
+  rig.controller.Pause();
+  QTest::keyClick(&rig.full, Qt::Key_Return);
+  QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 2"));
+  QTest::keyClick(&rig.full, Qt::Key_Space);
+  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+
+  QTest::keyClick(&rig.full, Qt::Key_Escape);
+  QVERIFY(!rig.controller.IsFullScreen());
+  QVERIFY(rig.full.isHidden());
+  QVERIFY(rig.rear.isVisible());
+  // Hidden again: no more pictures for the full-screen player.
+  QTest::qWait(200);
+  const int64_t shown = fullGraph->Statistics().shown;
+  QTest::qWait(500);
+  QCOMPARE(fullGraph->Statistics().shown, shown);
+}
+
+void VideoWindowsTest::keysOfTheVideoWindows() {
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  rig.rear.ShowWindow();
+  QTest::keyClick(&rig.rear, Qt::Key_Space);
+  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+  rig.controller.SeekToSecond(1);
+  QTest::keyClick(&rig.rear, Qt::Key_Period);
+  QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 11; }, kSettleMs));
+  QTest::keyClick(&rig.rear, Qt::Key_Comma);
+  QTest::keyClick(&rig.rear, Qt::Key_Comma);
+  QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 9; }, kSettleMs));
+  QTest::keyClick(&rig.rear, Qt::Key_1);
+  QVERIFY(rig.controller.Mirror(1));
+  QTest::keyClick(&rig.rear, Qt::Key_2);
+  QVERIFY(rig.controller.Mirror(2));
+  QTest::keyClick(&rig.rear, Qt::Key_Escape);  // not in full screen: nothing
+  QVERIFY(!rig.controller.IsFullScreen());
+  QTest::keyClick(&rig.rear, Qt::Key_Return);
+  QVERIFY(rig.controller.IsFullScreen());
+}
+
+// Pictures of the windows for a person to look at (not compared).
+void VideoWindowsTest::screenshots() {
+  const QString out = qEnvironmentVariable("ROADLOG_SCREENSHOT_DIR");
+  if (out.isEmpty()) QSKIP("set ROADLOG_SCREENSHOT_DIR to write the screenshots");
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  rig.controller.SelectRecording(0);
+  QTest::qWait(600);
+  rig.rear.grab().save(out + QStringLiteral("/rear-small.png"));
+  rig.rear.Command(kZoomId);
+  QTest::qWait(300);
+  rig.rear.grab().save(out + QStringLiteral("/rear-enlarged.png"));
+  rig.rear.Command(kZoomId);
+  rig.rear.Command(kCollapseId);
+  rig.rear.grab().save(out + QStringLiteral("/rear-collapsed.png"));
+  rig.full.resize(800, 450);
+  rig.controller.ToggleFullScreen();
+  rig.full.resize(800, 450);
+  QTest::qWait(600);
+  rig.full.grab().save(out + QStringLiteral("/full-screen.png"));
+}
+
+QTEST_MAIN(VideoWindowsTest)
+#include "VideoWindowsTest.moc"

@@ -1,0 +1,56 @@
+// The G-sensor graph's drawing rules: value heights, bookmark button seconds, texts.
+#include <gtest/gtest.h>
+
+#include "telemetry/GraphPlot.h"
+#include "telemetry/TimeSlider.h"
+
+using namespace GraphPlot;
+
+TEST(GraphPlot, ValuesAndSpeedsLieOnTheirHeights) {
+  const struct {
+    int kmh, y;
+  } speeds[] = {{0, 41}, {100, 21}, {159, 10}, {160, 9}, {200, 9}, {4, 41}, {5, 40}};
+  for (const auto& c : speeds) EXPECT_EQ(ValueY(SpeedValue(c.kmh)), c.y) << c.kmh;
+  EXPECT_EQ(ValueY(0), 41);
+  EXPECT_EQ(ValueY(32), 9);
+}
+
+TEST(GraphPlot, BookmarkButtonsEveryFiveSeconds) {
+  auto fives = [](int from, int to) {
+    std::vector<int> v;
+    for (int s = from; s <= to; s += 5) v.push_back(s);
+    return v;
+  };
+  const struct {
+    int duration;
+    bool flags;
+    std::vector<int> seconds;
+  } cases[] = {
+      {15, true, {}},           {16, true, {5, 10}},
+      {17, true, {5, 10, 15}},  {60, true, fives(5, 55)},
+      {60, false, {}},          {0, true, fives(5, 95)},  // shorter than a second: percent steps
+      {-1, true, fives(5, 95)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ButtonSeconds(c.duration, c.flags), c.seconds) << c.duration;
+}
+
+TEST(GraphPlot, TipsAndQuestionsInSecondsOrPercent) {
+  EXPECT_EQ(ButtonTip(65, 120), QStringLiteral("01:05"));
+  EXPECT_EQ(ButtonTip(35, 0), QStringLiteral("35 %"));
+  EXPECT_EQ(QuestionText(5, 60, AddQuestion(1)), QStringLiteral("[ 00:05 ] Add Bookmark ?"));
+  EXPECT_EQ(QuestionText(40, 0, DeleteQuestion(1)), QStringLiteral("[ 40 % ] Delete Bookmark ?"));
+  EXPECT_EQ(AddQuestion(2), QString::fromUtf8("ポイントに\nブックマークを設定しますか？"));
+}
+
+TEST(TimeSlider, PixelToSecond) {
+  std::vector<int> x60(61);
+  for (int i = 0; i <= 60; ++i) x60[size_t(i)] = i * 12;
+  const struct {
+    int x, second;
+  } cases[] = {{0, 0},    {6, 0},    {7, 1},    {100, 8}, {400, 33},
+               {702, 58}, {703, 59}, {719, 59}, {800, 59}};
+  for (const auto& c : cases) EXPECT_EQ(TimeSliderSecond(c.x, x60, 12.0f, 60), c.second) << c.x;
+  EXPECT_EQ(TimeSliderSecond(500, {0, 720}, 720.0f, 1), 0);  // shorter than two seconds
+  EXPECT_EQ(TimeSliderSecond(500, {}, 0.0f, -1), 0);
+}

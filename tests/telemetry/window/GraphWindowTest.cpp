@@ -1,0 +1,161 @@
+// The G-sensor graph window offscreen over a generated recording: its bookmark buttons,
+// the click that seeks, asks and stores the answer, the resume rule, its painting.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ControllerCard.h"
+#include "library/InfoDatabase.h"
+#include "library/RecordName.h"
+#include "playback/CVideoSurface.h"
+#include "playback/PlaybackController.h"
+#include "telemetry/GraphPlot.h"
+#include "telemetry/window/CGraphDlg.h"
+#include "ui/skin/CColorToolTip.h"
+#include "ui/skin/CxSkinButton.h"
+
+using ControlState = PlaybackRules::ControlState;
+
+namespace {
+constexpr int kSeconds = 17;  // buttons at 5, 10 and 15
+
+struct Rig {
+  Rig() {
+    controller.AttachMainWindows(rear, front);
+    graph.SetAsker([this](const QString& text, const QPoint&) {
+      questions << text;
+      return answer;
+    });
+  }
+  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
+  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
+  PlaybackController controller;
+  CGraphDlg graph{&controller, 1};
+  QStringList questions;
+  bool answer = true;
+};
+}  // namespace
+
+class GraphWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void buttonsFollowTheBookmarkFlags();
+  void clickSeeksAsksStoresAndResumes();
+  void paintsSpeedAndGFromTheTables();
+
+ private:
+  QStringList Stored() {
+    InfoDatabase db;
+    db.OpenInfoDatabase(InfoDatabasePath(folder_, table_[0]), table_[0].recId);
+    return db.ReadBookmarkTexts(table_[0].recId).value_or(QStringList{QStringLiteral("error")});
+  }
+
+  QTemporaryDir dir_;
+  QString folder_;
+  RecordingTable table_;
+};
+
+void GraphWindowTest::initTestCase() {
+  folder_ = dir_.path() + u'/';
+  table_ = controller_card::WriteCard(folder_, 1, kSeconds, 1, 2);
+  QCOMPARE(table_.size(), size_t(1));
+}
+
+void GraphWindowTest::buttonsFollowTheBookmarkFlags() {
+  Rig rig;
+  QVERIFY(rig.graph.isHidden());
+  rig.controller.SetRecordings(folder_, table_);
+  rig.controller.SelectRecording(0);
+  QVERIFY(!rig.graph.isHidden());
+  const std::vector<int>& x = rig.controller.Telemetry().Timeline().TimelineX();
+  for (int second : {5, 10, 15}) {
+    CxSkinButton* unset = rig.graph.BookmarkButton(second, false);
+    QVERIFY(unset);
+    QVERIFY(!unset->isHidden());
+    QVERIFY(rig.graph.BookmarkButton(second, true)->isHidden());
+    QCOMPARE(unset->geometry(), QRect(x[size_t(second)] - 6, 0, 13, 44));
+    QCOMPARE(unset->ControlId(), 25000 + second / 5);
+  }
+  QVERIFY(!rig.graph.BookmarkButton(20, false));
+
+  // A bookmark set elsewhere (the database through the controller) shows at once.
+  QVERIFY(rig.controller.AddBookmark(15));
+  QVERIFY(!rig.graph.BookmarkButton(15, true)->isHidden());
+  QVERIFY(rig.controller.RemoveBookmark(15));
+
+  // Hovering a button shows its time.
+  emit rig.graph.BookmarkButton(10, false)->hoverEntered(25002);
+  QCOMPARE(rig.graph.ToolTip()->Text(), QStringLiteral("00:10"));
+
+  rig.controller.NextFile();  // past the end of the list
+  QVERIFY(rig.graph.isHidden());
+}
+
+void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
+  Rig rig;
+  rig.controller.SetRecordings(folder_, table_);
+  rig.controller.SelectRecording(0);
+  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+
+  // Playing: yes adds the bookmark and playback resumes from the button's second.
+  QTest::mouseClick(rig.graph.BookmarkButton(10, false), Qt::LeftButton, {}, QPoint(6, 20));
+  QCOMPARE(rig.questions, QStringList{QStringLiteral("[ 00:10 ] Add Bookmark ?")});
+  QCOMPARE(Stored(), QStringList{QStringLiteral("010")});
+  QVERIFY(!rig.graph.BookmarkButton(10, true)->isHidden());
+  QVERIFY(rig.graph.BookmarkButton(10, false)->isHidden());
+  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+  QCOMPARE(rig.controller.CurrentSecond(), 10);
+
+  // Paused: no leaves everything, but the pictures have moved and stay paused.
+  rig.controller.Pause();
+  rig.answer = false;
+  QTest::mouseClick(rig.graph.BookmarkButton(5, false), Qt::LeftButton, {}, QPoint(6, 20));
+  QCOMPARE(rig.questions.last(), QStringLiteral("[ 00:05 ] Add Bookmark ?"));
+  QCOMPARE(Stored(), QStringList{QStringLiteral("010")});
+  QVERIFY(rig.graph.BookmarkButton(5, true)->isHidden());
+  QCOMPARE(rig.controller.CurrentSecond(), 5);
+  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+
+  rig.answer = true;
+  QTest::mouseClick(rig.graph.BookmarkButton(10, true), Qt::LeftButton, {}, QPoint(6, 20));
+  QCOMPARE(rig.questions.last(), QStringLiteral("[ 00:10 ] Delete Bookmark ?"));
+  QCOMPARE(Stored(), QStringList());
+  QVERIFY(!rig.graph.BookmarkButton(10, false)->isHidden());
+  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+}
+
+void GraphWindowTest::paintsSpeedAndGFromTheTables() {
+  Rig rig;
+  rig.controller.SetRecordings(folder_, table_);
+  rig.controller.SelectRecording(0);
+  rig.controller.Pause();
+  const MetadataTimeline& t = rig.controller.Telemetry().Timeline();
+  const QImage image = rig.graph.grab().toImage();
+  QCOMPARE(image.size(), QSize(720, 44));
+  QCOMPARE(QColor(image.pixel(1, 43)), QColor(41, 41, 41));
+  int speedPoints = 0, gPoints = 0;
+  for (int s = 0; s < kSeconds; ++s) {  // the last vertex lies on the right edge, outside
+    const int px = t.TimelineX()[size_t(s)];
+    if (s % 5 == 0 && s > 0) continue;  // under a bookmark button
+    const int x = px;
+    const QColor speed(
+        image.pixel(x, GraphPlot::ValueY(GraphPlot::SpeedValue(t.Speeds()[size_t(s)]))));
+    const QColor g(image.pixel(x, GraphPlot::ValueY(t.GValues()[size_t(s)])));
+    speedPoints += speed == QColor(60, 120, 40) || speed == QColor(140, 40, 10);
+    gPoints += g == QColor(140, 40, 10);
+  }
+  // Every vertex not under a button lies on its line (the G line is drawn last, on top).
+  QCOMPARE(gPoints, kSeconds - 3);
+  QCOMPARE(speedPoints, kSeconds - 3);
+
+  const QString out = qEnvironmentVariable("ROADLOG_SCREENSHOT_DIR");
+  if (!out.isEmpty()) {
+    rig.controller.AddBookmark(10);
+    rig.graph.grab().save(out + QStringLiteral("/graph.png"));
+  }
+}
+
+QTEST_MAIN(GraphWindowTest)
+#include "GraphWindowTest.moc"

@@ -1,0 +1,149 @@
+// The time, volume and brightness sliders wired to a real controller playing a generated
+// recording: click and drag on the time slider seek on release with the thumb frozen while
+// dragged; volume and brightness reach the controller.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ControllerCard.h"
+#include "playback/CVideoSurface.h"
+#include "playback/MediaTime.h"
+#include "playback/PlaybackController.h"
+#include "telemetry/TimeSlider.h"
+#include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/CPlaybackSliders.h"
+
+namespace {
+constexpr int kSeconds = 17;
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
+void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
+void Release(QWidget* w, QPoint pos) {
+  SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+}
+
+struct Rig {
+  Rig() {
+    controller.AttachMainWindows(rear, front);
+    time.SetSkin(2004, 720, 14, 8, 14);
+    time.SetRangeMax(720);
+    for (CMySliderCtrl* s : {&volume, &brightness}) {
+      s->SetSkin(2005, 100, 14, 8, 14);
+      s->SetRangeMax(99);
+    }
+  }
+  int GraphSecond() {
+    int64_t position = 0;
+    controller.MainPlayer().Graph()->GetCurrentPosition(&position);
+    return int(MediaTime::ToSeconds(position));
+  }
+  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
+  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
+  PlaybackController controller;
+  CMySliderCtrl time{nullptr, 1034};
+  CMySliderCtrl volume{nullptr, 1035};
+  CMySliderCtrl brightness{nullptr, 1037};
+  CPlaybackSliders sliders{&controller, &time, &volume, &brightness};
+};
+}  // namespace
+
+class PlaybackSlidersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void clickOnTheTrackSeeksOnRelease();
+  void thumbStaysFrozenWhileDragged();
+  void volumeAndBrightness();
+
+ private:
+  QTemporaryDir dir_;
+  QString folder_;
+  RecordingTable table_;
+};
+
+void PlaybackSlidersTest::initTestCase() {
+  folder_ = dir_.path() + u'/';
+  table_ = controller_card::WriteCard(folder_, 1, kSeconds, 1, 2);
+  QCOMPARE(table_.size(), size_t(1));
+}
+
+void PlaybackSlidersTest::clickOnTheTrackSeeksOnRelease() {
+  Rig rig;
+  // Nothing open: a click changes nothing.
+  Press(&rig.time, {100, 7});
+  Release(&rig.time, {100, 7});
+  QVERIFY(!rig.sliders.Dragging());
+
+  rig.controller.SetRecordings(folder_, table_);
+  rig.controller.SelectRecording(0);
+  rig.controller.Pause();
+  const MetadataTimeline& t = rig.controller.Telemetry().Timeline();
+  const int expected = TimeSliderSecond(100, t.TimelineX(), t.PixelsPerSecond(), kSeconds);
+  QCOMPARE(expected, 2);
+  Press(&rig.time, {100, 7});
+  QVERIFY(rig.sliders.Dragging());
+  QVERIFY(rig.time.GetPos() > 90);  // the thumb went there at once
+  Release(&rig.time, {100, 7});
+  QVERIFY(!rig.sliders.Dragging());
+  QCOMPARE(rig.controller.CurrentSecond(), expected);
+  QVERIFY(QTest::qWaitFor([&] { return rig.GraphSecond() == expected; }, 3000));
+  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPaused);  // a seek, no pause
+}
+
+void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
+  Rig rig;
+  rig.controller.SetRecordings(folder_, table_);
+  rig.controller.SelectRecording(0);
+  const int thumb = rig.time.Model().ThumbX();
+  Press(&rig.time, {thumb + 4, 7});
+  Drag(&rig.time, {400, 7});
+  const int held = rig.time.GetPos();
+  rig.controller.SeekToSecond(1);  // what a poll or a seek elsewhere reports
+  rig.controller.Play();
+  QCOMPARE(rig.time.GetPos(), held);
+  Release(&rig.time, {400, 7});
+  const MetadataTimeline& t = rig.controller.Telemetry().Timeline();
+  const int expected = TimeSliderSecond(held, t.TimelineX(), t.PixelsPerSecond(), kSeconds);
+  QCOMPARE(rig.sliders.DragSecond(), expected);
+  QCOMPARE(rig.controller.CurrentSecond(), expected);
+  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPlaying);
+
+  // A press on the thumb released where it began ends the drag all the same.
+  const int at = rig.time.Model().ThumbX() + 4;
+  Press(&rig.time, {at, 7});
+  Release(&rig.time, {at, 7});
+  QTRY_VERIFY(!rig.sliders.Dragging());
+  rig.controller.SeekToSecond(3);
+  QCOMPARE(rig.time.GetPos(), t.TimelineX()[3]);
+}
+
+void PlaybackSlidersTest::volumeAndBrightness() {
+  Rig rig;
+  QSignalSpy wheel(&rig.sliders, &CPlaybackSliders::wheelTargetChanged);
+  rig.controller.Mute();
+  Press(&rig.volume, {30, 7});
+  Release(&rig.volume, {30, 7});
+  QCOMPARE(rig.controller.Volume(), rig.volume.GetPos());
+  QVERIFY(rig.controller.SoundOn());  // moving the volume unmutes
+  QCOMPARE(wheel.last().at(0).value<CPlaybackSliders::WheelTarget>(),
+           CPlaybackSliders::WheelTarget::kVolume);
+  Press(&rig.brightness, {80, 7});
+  Release(&rig.brightness, {80, 7});
+  QCOMPARE(rig.controller.Brightness(), rig.brightness.GetPos());
+  QCOMPARE(wheel.last().at(0).value<CPlaybackSliders::WheelTarget>(),
+           CPlaybackSliders::WheelTarget::kBrightness);
+  // The wheel (through the controller) moves the slider back.
+  rig.controller.SetBrightness(10);
+  QCOMPARE(rig.brightness.GetPos(), 10);
+}
+
+QTEST_MAIN(PlaybackSlidersTest)
+#include "PlaybackSlidersTest.moc"
