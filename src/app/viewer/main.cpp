@@ -12,6 +12,9 @@
 #include "app/ViewerCommandLine.h"
 #include "app/ViewerSettings.h"
 #include "app/WorkFolder.h"
+#include "app/viewer/MapWindowsHook.h"
+#include "map/MapTileSettings.h"
+#include "map/window/MapBrowserProfile.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CFullScreenDlg.h"
 #include "playback/window/CNimVideoView.h"
@@ -74,6 +77,10 @@ int main(int argc, char** argv) {
   SingleInstanceLock instance;
   if (!instance.TryAcquire()) return 0;
 
+  // The map pages fetch their tiles through the program's own scheme, which must be known
+  // before the application object exists; the browser engine shares the GL context.
+  RegisterMapUrlSchemes();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("roadlog"));
   QApplication::setApplicationVersion(QStringLiteral(ROADLOG_VERSION));
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
       ReadProfileString(options.settingsPath, kSettingsSection, QStringLiteral("HOMEPAGE"));
   // Playback: the controller owns both players, the telemetry and the information
   // database; the companion windows connect themselves to it.
+  MapWindowsHook mapHook;  // outlives the controller that follows through it
   PlaybackController controller;
   // Owned by the main window once it exists (SetOwner below).
   auto* rear = new CVideo2Dlg(&controller, options.languageIndex);
@@ -96,6 +104,8 @@ int main(int argc, char** argv) {
   VideoWindowsHook videoWindows(&controller, rear, full);
   options.playback = std::make_unique<ControllerPlayback>(&controller);
   options.hooks.video = &videoWindows;
+  options.hooks.maps = &mapHook;
+  const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));
   controller.AttachMainWindows(rear->View()->Surface(), window.FrontView()->Surface());
@@ -104,6 +114,26 @@ int main(int argc, char** argv) {
   auto* graph = new CGraphDlg(&controller, language);
   window.AdoptGraphWindow(graph);
   videoWindows.WatchKeysOf(&window);
+
+  // The map windows load the page the main window extracted; once both pages are up the
+  // extracted files go. Playback moves the marker; a click on the route seeks.
+  auto* maps =
+      new MapWindows(&window,
+                     {workFolder.FilePath(QStringLiteral("_map.html")), language,
+                      ReadMapTileSettings(settingsPath), MapBrowserProfile::DefaultCacheRoot(),
+                      [&workFolder] { workFolder.DeleteMapFiles(); }},
+                     &window);
+  mapHook.Attach(maps);
+  controller.SetMapFollower(&mapHook);
+  QObject::connect(maps, &MapWindows::pageReady, &window, &CRoadlogDlg::MapPageReady);
+  QObject::connect(maps, &MapWindows::seekRequested, &controller,
+                   &PlaybackController::SeekToSecond);
+  QObject::connect(&controller, &PlaybackController::telemetryShown, maps, [maps, &controller] {
+    maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
+    maps->ShowCurrent();
+  });
+  QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
+                   [maps] { maps->SetRoute({}); });
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
