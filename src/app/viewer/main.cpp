@@ -13,6 +13,7 @@
 #include "app/ViewerSettings.h"
 #include "app/WorkFolder.h"
 #include "app/viewer/MapWindowsHook.h"
+#include "app/viewer/ViewerCompanions.h"
 #include "map/MapTileSettings.h"
 #include "map/window/MapBrowserProfile.h"
 #include "playback/PlaybackController.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
   options.playback = std::make_unique<ControllerPlayback>(&controller);
   options.hooks.video = &videoWindows;
   options.hooks.maps = &mapHook;
+  ViewerCompanions companions(&controller, options.languageIndex);
+  options.hooks.dialogs = &companions;
+  options.hooks.report = &companions;
   const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
   auto* graph = new CGraphDlg(&controller, language);
   window.AdoptGraphWindow(graph);
   videoWindows.WatchKeysOf(&window);
+  companions.Attach(&window);
 
   // The map windows load the page the main window extracted; once both pages are up the
   // extracted files go. Playback moves the marker; a click on the route seeks.

@@ -1,0 +1,94 @@
+#include "app/viewer/ViewerCompanions.h"
+
+#include <QImage>
+
+#include "config/window/CConfigDlg.h"
+#include "library/window/CMemoDlg.h"
+#include "playback/PlaybackController.h"
+#include "playback/PlaybackRules.h"
+#include "report/window/CaptureCommand.h"
+#include "ui/main/CRoadlogDlg.h"
+#include "ui/skin/CSkinEdit.h"
+
+namespace {
+// The speed display follows the position at the pace of the position poll.
+constexpr int kSpeedRefreshMs = 1000;
+}  // namespace
+
+using namespace PlaybackRules;
+
+ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageIndex,
+                                   QObject* parent)
+    : QObject(parent), controller_(controller), language_(languageIndex) {
+  speedTimer_.setInterval(kSpeedRefreshMs);
+  connect(&speedTimer_, &QTimer::timeout, this, &ViewerCompanions::ShowSpeed);
+}
+
+void ViewerCompanions::Attach(CRoadlogDlg* window) {
+  window_ = window;
+  connect(controller_, &PlaybackController::memoChanged, this, [this](const QString& memo) {
+    window_->SetRecordingDetails(controller_->Telemetry().Timeline().HasBookmarkFlags(), true,
+                                 memo);
+  });
+  connect(controller_, &PlaybackController::bookmarksChanged, this, [this] {
+    window_->SetRecordingDetails(controller_->Telemetry().Timeline().HasBookmarkFlags(), true,
+                                 window_->MemoDisplay()->Text());
+  });
+  connect(controller_, &PlaybackController::tripSummaryChanged, this, &ViewerCompanions::ShowTrip);
+  connect(controller_, &PlaybackController::positionChanged, this, &ViewerCompanions::ShowSpeed);
+  speedTimer_.start();
+}
+
+void ViewerCompanions::ShowTrip() {
+  const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
+  const QString distance = DistanceText(timeline.DistanceMetres());
+  window_->SetStaticText(mainlayout::StaticRole::Distance,
+                         distance.isEmpty() ? kResetDistanceText : distance);
+  window_->SetStaticText(mainlayout::StaticRole::AverageMax,
+                         SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
+}
+
+void ViewerCompanions::ShowSpeed() {
+  if (!window_) return;
+  const std::vector<int>& speeds = controller_->Telemetry().Timeline().Speeds();
+  const int second = controller_->HasRecording() ? controller_->PositionSecond() : -1;
+  const int kmh = second >= 0 && static_cast<size_t>(second) < speeds.size()
+                      ? speeds[static_cast<size_t>(second)]
+                      : 0;
+  window_->SetStaticText(mainlayout::StaticRole::Speed, SpeedText(kmh));
+  window_->ShowGauge(GaugeIndex(kmh));
+}
+
+std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& memo) {
+  const int recordIndex = controller_->RecordIndex();
+  const RecordingTable& table = controller_->Recordings();
+  if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return std::nullopt;
+  CMemoDlg dialog(owner, window_, &controller_->Database(),
+                  table[static_cast<size_t>(recordIndex)].recId, language_);
+  dialog.SetMemoText(memo);
+  std::optional<QString> saved;
+  connect(&dialog, &CMemoDlg::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });
+  dialog.exec();
+  return saved;
+}
+
+void ViewerCompanions::RunConfiguration(QWidget* owner) {
+  CConfigDlg dialog(owner, window_, language_, configFolder_);
+  connect(&dialog, &CConfigDlg::configFolderChosen, &dialog,
+          [this](const QString& folder) { configFolder_ = folder; });
+  dialog.exec();
+}
+
+void ViewerCompanions::Capture() {
+  // The window refuses commands for the capture's busy time; nothing to grab without a
+  // recording.
+  if (!controller_->HasRecording()) return;
+  const bool wasPlaying = controller_->GraphState() == 0;
+  if (wasPlaying) controller_->Pause();
+  QImage front;
+  QImage rear;
+  controller_->MainPlayer().GrabFrame(0, &front);
+  if (controller_->VideoStreamCount() > 1) controller_->MainPlayer().GrabFrame(1, &rear);
+  CaptureCommand(window_, language_).Run(front, rear);
+  if (wasPlaying) controller_->Play();
+}
