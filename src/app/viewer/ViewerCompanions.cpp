@@ -1,9 +1,14 @@
 #include "app/viewer/ViewerCompanions.h"
 
 #include <QImage>
+#include <QMenu>
 
 #include "config/window/CConfigDlg.h"
+#include "export/window/RecordingActions.h"
+#include "library/RecordName.h"
+#include "library/window/CIconListBox.h"
 #include "library/window/CMemoDlg.h"
+#include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackRules.h"
 #include "report/window/CaptureCommand.h"
@@ -37,6 +42,21 @@ void ViewerCompanions::Attach(CRoadlogDlg* window) {
   connect(controller_, &PlaybackController::tripSummaryChanged, this, &ViewerCompanions::ShowTrip);
   connect(controller_, &PlaybackController::positionChanged, this, &ViewerCompanions::ShowSpeed);
   speedTimer_.start();
+  // A right click on a row of either record list offers the clip export, the GPX track and
+  // the containing folder of that recording.
+  for (CIconListBox* list : {window_->RecordList()->ListA(), window_->RecordList()->ListB()}) {
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+      const int recordIndex = window_->ListView().RecordIndexOfRow(list->indexAt(at).row());
+      const RecordingTable& table = window_->Table();
+      if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
+      QMenu menu(window_);
+      AddRecordingActions(
+          &menu, window_,
+          RecordingFilePath(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]));
+      menu.exec(list->viewport()->mapToGlobal(at));
+    });
+  }
 }
 
 void ViewerCompanions::ShowTrip() {
