@@ -11,7 +11,9 @@
 #include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackRules.h"
+#include "report/ReportInputs.h"
 #include "report/window/CaptureCommand.h"
+#include "report/window/PrintCommand.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/skin/CSkinEdit.h"
 
@@ -23,14 +25,18 @@ constexpr int kSpeedRefreshMs = 1000;
 using namespace PlaybackRules;
 
 ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageIndex,
-                                   QObject* parent)
-    : QObject(parent), controller_(controller), language_(languageIndex) {
+                                   WorkFolder* workFolder, QObject* parent)
+    : QObject(parent), controller_(controller), language_(languageIndex), workFolder_(workFolder) {
   speedTimer_.setInterval(kSpeedRefreshMs);
   connect(&speedTimer_, &QTimer::timeout, this, &ViewerCompanions::ShowSpeed);
 }
 
+ViewerCompanions::~ViewerCompanions() = default;
+
 void ViewerCompanions::Attach(CRoadlogDlg* window) {
   window_ = window;
+  connect(controller_, &PlaybackController::recordingLoaded, this,
+          [this](int, const QString& fileName) { fileNameLabel_ = fileName; });
   connect(controller_, &PlaybackController::memoChanged, this, [this](const QString& memo) {
     window_->SetRecordingDetails(controller_->Telemetry().Timeline().HasBookmarkFlags(), true,
                                  memo);
@@ -111,4 +117,25 @@ void ViewerCompanions::Capture() {
   if (controller_->VideoStreamCount() > 1) controller_->MainPlayer().GrabFrame(1, &rear);
   CaptureCommand(window_, language_).Run(front, rear);
   if (wasPlaying) controller_->Play();
+}
+
+void ViewerCompanions::Print() {
+  if (!controller_->HasRecording() || !window_) return;
+  controller_->Pause();  // the report shows the moment on screen; playback stays paused
+  if (!print_) print_ = std::make_unique<PrintCommand>(window_, window_, language_, workFolder_);
+  PrintSources sources;
+  sources.grabFrame = [this](int channel) {
+    QImage image;
+    controller_->MainPlayer().GrabFrame(channel, &image);
+    return image;
+  };
+  sources.inputs = [this] {
+    const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
+    const bool hasMetadata = !timeline.GSamples().empty() || !timeline.GpsFixes().empty();
+    return MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
+                            controller_->VideoStreamCount(), window_->MemoDisplay()->Text(),
+                            language_);
+  };
+  window_->setEnabled(false);  // the print command enables the window again
+  print_->Start(std::move(sources));
 }

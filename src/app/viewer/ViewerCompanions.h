@@ -3,11 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "ui/main/MainWindowHooks.h"
 
 class CRoadlogDlg;
+class PrintCommand;
+class WorkFolder;
 class PlaybackController;
 
 // The main window's memo, configuration and capture commands over the playback controller
@@ -18,7 +21,9 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   Q_OBJECT
 
  public:
-  ViewerCompanions(PlaybackController* controller, int languageIndex, QObject* parent = nullptr);
+  ViewerCompanions(PlaybackController* controller, int languageIndex, WorkFolder* workFolder,
+                   QObject* parent = nullptr);
+  ~ViewerCompanions() override;
 
   // Connects the controller's telemetry to the window's displays; call once the window exists.
   void Attach(CRoadlogDlg* window);
@@ -29,7 +34,7 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
 
   // IReportActions
   void Capture() override;
-  void Print() override {}  // the print chain is not wired into the viewer yet
+  void Print() override;
 
  private:
   void ShowTrip();
@@ -37,7 +42,10 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
 
   PlaybackController* controller_;
   int language_;
+  WorkFolder* workFolder_;
   CRoadlogDlg* window_ = nullptr;
-  QString configFolder_;  // the configuration folder chosen earlier in this run
-  QTimer speedTimer_;     // the current speed and gauge follow the picture once a second
+  std::unique_ptr<PrintCommand> print_;
+  QString fileNameLabel_;  // "%s.mp4" of the open recording
+  QString configFolder_;   // the configuration folder chosen earlier in this run
+  QTimer speedTimer_;      // the current speed and gauge follow the picture once a second
 };

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   options.playback = std::make_unique<ControllerPlayback>(&controller);
   options.hooks.video = &videoWindows;
   options.hooks.maps = &mapHook;
-  ViewerCompanions companions(&controller, options.languageIndex);
+  ViewerCompanions companions(&controller, options.languageIndex, &workFolder);
   options.hooks.dialogs = &companions;
   options.hooks.report = &companions;
   const QString settingsPath = options.settingsPath;
