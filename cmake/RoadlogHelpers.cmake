@@ -15,6 +15,7 @@ endfunction()
 # Registers a test executable with CTest; widgets run on Qt's offscreen platform.
 function(roadlog_register_test name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     ROADLOG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ROADLOG_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"

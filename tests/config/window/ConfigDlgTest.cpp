@@ -12,6 +12,7 @@
 #include "config/ConfigDialogTexts.h"
 #include "config/SettingFile.h"
 #include "config/window/CConfigDlg.h"
+#include "support/FileSizeLimit.h"
 #include "telemetry/window/CMySliderCtrl.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/skin/CSkinEdit.h"
@@ -41,26 +42,6 @@ void MoveSlider(CConfigDlg& dialog, int id, int position) {
 void SetTime(CConfigDlg& dialog, const QStringList& texts) {
   for (int i = 0; i < 6; ++i) dialog.TextField(CConfigDlg::kYearId + i)->SetText(texts[i]);
 }
-
-// Lowers the file size limit for its lifetime, as a full card stops a write.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "ReportWindowTests.h"
 #include "report/BusyFlag.h"
 #include "report/window/CaptureCommand.h"
+#include "support/FileSizeLimit.h"
 #include "ui/MessageBoxWatcher.h"
 
 namespace {
@@ -27,26 +28,6 @@ QImage Picture(int width, int height, bool noisy) {
   }
   return image;
 }
-
-// Lowers the file size limit for its lifetime, as a full disk stops a write.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 }  // namespace
 

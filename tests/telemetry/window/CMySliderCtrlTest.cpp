@@ -3,22 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/MouseEvents.h"
 #include "telemetry/window/CMySliderCtrl.h"
 
 namespace {
 
-void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-
-void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
-void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
-void Release(QWidget* w, QPoint pos) {
-  SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton);
-}
+using mouse::Drag;
+using mouse::Press;
+using mouse::Release;
 
 }  // namespace
 

@@ -10,24 +10,17 @@
 #include "playback/CVideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
+#include "support/MouseEvents.h"
 #include "telemetry/TimeSlider.h"
 #include "telemetry/window/CMySliderCtrl.h"
 #include "telemetry/window/CPlaybackSliders.h"
 
 namespace {
-constexpr int kSeconds = 17;
 
-void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
-void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
-void Release(QWidget* w, QPoint pos) {
-  SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton);
-}
+using mouse::Drag;
+using mouse::Press;
+using mouse::Release;
+constexpr int kSeconds = 17;
 
 struct Rig {
   Rig() {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/MouseEvents.h"
 #include "ui/main/MessageBoxes.h"
 #include "ui/skin/CColorToolTip.h"
 #include "ui/skin/CMsgBoxDlg.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
-void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-
-void Press(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton); }
-void Drag(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseMove, pos, Qt::LeftButton); }
-void Release(QWidget* w, QPoint pos) {
-  SendMouse(w, QEvent::MouseButtonRelease, pos, Qt::NoButton);
-}
+using mouse::Drag;
+using mouse::Press;
+using mouse::Release;
 
 void Enter(QWidget* w) {
   QEnterEvent event(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
