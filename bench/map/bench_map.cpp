@@ -34,12 +34,11 @@
 #include "map/window/MapWindows.h"
 #include "playback/CDShowPlayer.h"
 #include "playback/CStreamParseFilter.h"
+#include "playback/MediaTime.h"
 #include "playback/window/CNimVideoView.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
-
-constexpr int64_t kTicksPerSecond = 10'000'000;
 
 void Print(const char* name, double value, const char* unit) {
   std::printf("%s %.4g %s\n", name, value, unit);
@@ -164,7 +163,7 @@ double PlayCpu(const QString& path, const std::vector<GpsFix>& fixes, MapWindows
     QObject::connect(&follow, &QTimer::timeout, [&] {
       int64_t position = 0;
       p.player.Graph()->GetCurrentPosition(&position);
-      const size_t second = static_cast<size_t>(position / kTicksPerSecond);
+      const size_t second = static_cast<size_t>(MediaTime::ToSeconds(position));
       if (second < fixes.size()) map->MoveTo(fixes[second]);
     });
     follow.start(1000);

@@ -301,31 +301,19 @@ void PlaybackController::Stop() {
   FollowMap(0);
 }
 
-void PlaybackController::PreviousFile() {
-  if (state_ == ControlState::kIdle) return;
-  CloseBothPlayers();
-  const int target = currentRow_ - 1;
-  const bool valid = !rowOrder_.empty() && currentRow_ >= 0 && target >= 0 &&
-                     static_cast<size_t>(target) < rowOrder_.size();
-  if (valid) {
-    SelectRecording(target);
-    return;
-  }
-  SetControlState(ControlState::kLoading);
-  currentRow_ = -1;
-  emit currentRowChanged(-1);
-}
+void PlaybackController::PreviousFile() { StepFile(-1); }
 
-void PlaybackController::NextFile() {
+void PlaybackController::NextFile() { StepFile(1); }
+
+void PlaybackController::StepFile(int direction) {
   if (state_ == ControlState::kIdle) return;
   CloseBothPlayers();
-  const int target = currentRow_ + 1;
-  const bool valid =
-      !rowOrder_.empty() && currentRow_ >= 0 && static_cast<size_t>(target) < rowOrder_.size();
-  if (valid) {
+  const int target = currentRow_ + direction;
+  if (currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size()) {
     SelectRecording(target);
     return;
   }
+  // Past either end of the list: nothing is open and no row is current.
   SetControlState(ControlState::kLoading);
   currentRow_ = -1;
   emit currentRowChanged(-1);

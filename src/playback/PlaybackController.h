@@ -173,6 +173,8 @@ class PlaybackController : public QObject {
   void telemetryShown(bool hasGraphData);
 
  private:
+  // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
+  void StepFile(int direction);
   void SetControlState(ControlState state);
   void CloseBothPlayers();
   void SeekBoth(int64_t ticks);

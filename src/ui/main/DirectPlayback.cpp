@@ -3,10 +3,7 @@
 #include "app/ViewerSettings.h"
 #include "playback/CDShowGraph.h"
 #include "playback/CVideoSurface.h"
-
-namespace {
-constexpr int64_t kTicksPerSecond = 10'000'000;  // media positions count 100 ns
-}
+#include "playback/MediaTime.h"
 
 DirectPlayback::DirectPlayback(std::shared_ptr<CVideoSurface> front,
                                std::shared_ptr<CVideoSurface> rear) {
@@ -54,18 +51,18 @@ int DirectPlayback::DurationSeconds() const {
   if (!IsOpen()) return -1;
   int64_t duration = 0;
   player_.Graph()->GetDuration(&duration);
-  return static_cast<int>(duration / kTicksPerSecond);
+  return static_cast<int>(MediaTime::ToSeconds(duration));
 }
 
 int DirectPlayback::PositionSeconds() const {
   if (!IsOpen()) return 0;
   int64_t position = 0;
   player_.Graph()->GetCurrentPosition(&position);
-  return static_cast<int>(position / kTicksPerSecond);
+  return static_cast<int>(MediaTime::ToSeconds(position));
 }
 
 void DirectPlayback::SeekSeconds(int second) {
-  if (IsOpen()) player_.Graph()->SeekTo(int64_t{second} * kTicksPerSecond);
+  if (IsOpen()) player_.Graph()->SeekTo(MediaTime::FromSeconds(second));
 }
 
 void DirectPlayback::SetRate(double rate) { player_.SetRate(static_cast<float>(rate)); }
