@@ -146,17 +146,21 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
   QCOMPARE(view.Path(), VideoPath::kGl);  // the shader built
   QCOMPARE(painted.size(), expected.size());
 
-  const QString name =
-      QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
-  expected.save(QDir::temp().filePath("gl-view-" + name + "-scaler.png"));
-  painted.save(QDir::temp().filePath("gl-view-" + name + "-gl.png"));
   // The two paths reconstruct the half-size chroma differently (the scaler takes one chroma
   // sample for two pixels, the shader interpolates): steep chroma ramps differ by a few levels.
   const Difference d = Compare(painted, expected);
   const QString figures =
       QStringLiteral("largest %1, mean %2").arg(d.largest).arg(d.mean, 0, 'f', 2);
   qInfo("%s", qPrintable(figures));
-  QVERIFY2(d.largest <= 10 && d.mean <= 2.0, qPrintable(figures));
+  const bool close = d.largest <= 10 && d.mean <= 2.0;
+  if (!close) {
+    // Both pictures, to look at.
+    const QString name =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+    expected.save(QDir::temp().filePath("gl-view-" + name + "-scaler.png"));
+    painted.save(QDir::temp().filePath("gl-view-" + name + "-gl.png"));
+  }
+  QVERIFY2(close, qPrintable(figures));
 }
 
 void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
@@ -195,7 +199,6 @@ void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
                                cardgen::ReadFrameIndex(grabbed, true) == index,
                            5000);
   QTRY_COMPARE_WITH_TIMEOUT(cardgen::ReadFrameIndex(front->Painted(), true), index, 5000);
-  front->Painted().save(QDir::temp().filePath("gl-view-playing.png"));
 }
 
 QTEST_MAIN(GlVideoViewTest)
