@@ -12,6 +12,7 @@ class IMapCapture {
  public:
   virtual ~IMapCapture() = default;
   virtual void PrepareCapture(const GpsFix& fix) = 0;
-  // `done` is called exactly once, possibly before TakeCapture returns.
+  // `done` is called once, possibly before TakeCapture returns; never when the map windows
+  // are destroyed (the program closing) before they answer.
   virtual void TakeCapture(std::function<void(const QImage&)> done) = 0;
 };

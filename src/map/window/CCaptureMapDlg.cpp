@@ -50,10 +50,6 @@ CCaptureMapDlg::CCaptureMapDlg(const QUrl& pageUrl, QWebEngineProfile* profile, 
   browser_->Navigate(pageUrl_);
 }
 
-CCaptureMapDlg::~CCaptureMapDlg() {
-  if (done_) done_(QImage());
-}
-
 void CCaptureMapDlg::OnLoadFinished(bool ok) {
   if (pageReady_) return;  // the page navigates only to itself once loaded
   if (ok) {

@@ -38,7 +38,6 @@ class CCaptureMapDlg : public QWidget {
   static constexpr int kReloadDelayMs = 1000;
 
   CCaptureMapDlg(const QUrl& pageUrl, QWebEngineProfile* profile, QWidget* parent = nullptr);
-  ~CCaptureMapDlg() override;
 
   bool IsPageReady() const { return pageReady_; }
   // The page has loaded, or every load failed.
@@ -50,9 +49,9 @@ class CCaptureMapDlg : public QWidget {
   // style and service. Nothing happens when the page is not ready.
   void Prepare(const MapState& state, const GpsFix& fix, const QString& routeJson);
   // Calls `done` once, later, with the picture of the prepared map (kSize), or a null
-  // image when the page is not ready or nothing was prepared. The window is hidden again
-  // afterwards. A second call before the first has answered replaces the first's `done`,
-  // which then gets a null image.
+  // image when the page is not ready or nothing was prepared (not at all when the window is
+  // destroyed first). The window is hidden again afterwards. A second call before the first has
+  // answered replaces the first's `done`, which then gets a null image.
   void TakePicture(std::function<void(const QImage&)> done);
 
  signals:

@@ -82,6 +82,34 @@ void SendKey(QWidget* target, int key) {
 
 }  // namespace
 
+namespace {
+
+// Pixels of the picture close to a colour.
+int CountNear(const QImage& image, QColor colour, QRect area, int tolerance = 24) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <=
+          tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Asks the capture window for its picture and waits for the answer.
+std::optional<QImage> TakeCapture(MapWindows& windows, int timeoutMs) {
+  auto picture = std::make_shared<std::optional<QImage>>();
+  windows.TakeCapture([picture](const QImage& image) { *picture = image; });
+  if (!QTest::qWaitFor([&] { return picture->has_value(); }, timeoutMs)) return std::nullopt;
+  return *picture;
+}
+
+}  // namespace
+
 class MapWindowsTest : public QObject {
   Q_OBJECT
 
@@ -406,37 +434,16 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   QTest::qWait(2 * MapWindowBase::kRepollMs);
   QCOMPARE(windows.ReadyCount(), 0);
   QVERIFY(windows.SmallMap()->isVisible());
+  // The capture window gives up after a few loads; printing then gets no map picture.
+  QTRY_VERIFY_WITH_TIMEOUT(windows.CaptureMap()->IsSettled(),
+                           CCaptureMapDlg::kMaxLoads * CCaptureMapDlg::kReloadDelayMs + 5000);
+  QVERIFY(!windows.CaptureMap()->IsPageReady());
+  windows.PrepareCapture(Fix(48.8584, 2.2945));
+  const std::optional<QImage> picture = TakeCapture(windows, 1000);
+  QVERIFY(picture && picture->isNull());
   windows.SwitchToLarge();
   QVERIFY(windows.LargeMap()->isVisible());
 }
-
-namespace {
-
-// Pixels of the picture close to a colour.
-int CountNear(const QImage& image, QColor colour, QRect area, int tolerance = 24) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-              std::abs(c.blue() - colour.blue()) <=
-          tolerance) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
-
-// Asks the capture window for its picture and waits for the answer.
-std::optional<QImage> TakeCapture(MapWindows& windows, int timeoutMs) {
-  auto picture = std::make_shared<std::optional<QImage>>();
-  windows.TakeCapture([picture](const QImage& image) { *picture = image; });
-  if (!QTest::qWaitFor([&] { return picture->has_value(); }, timeoutMs)) return std::nullopt;
-  return *picture;
-}
-
-}  // namespace
 
 void MapWindowsTest::captureDrawsThePrintedMoment() {
   MapWindows& w = *map_->windows;
