@@ -57,7 +57,8 @@ void PrintCommand::TakePictures() {
 
 void PrintCommand::WritePage() {
   const ReportPageInputs inputs = sources_.inputs ? sources_.inputs() : ReportPageInputs{};
-  if (ReportHasGps(inputs) && sources_.captureMap) {
+  // Asked even when the report shows no map, so the map window ends its preparation.
+  if (sources_.captureMap) {
     QPointer<PrintCommand> self(this);
     const int run = run_;
     sources_.captureMap([self, run, inputs](const QImage& map) {

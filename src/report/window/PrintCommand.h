@@ -21,9 +21,9 @@ struct PrintSources {
   std::function<ReportPageInputs()> inputs;
   // Optional: asks the hidden map capture window, prepared when the print started, for its
   // picture (300 × 450); the answer (null when it has none) may come later, once the map
-  // has drawn or the capture's wait has run out. Asked only when the moment has a
-  // position. Without it, or without an answer's picture, a recording with a position gets
-  // a plain position picture.
+  // has drawn or the capture's wait has run out. Its picture is used only when the moment
+  // has a position; without it, or without an answer's picture, a recording with a position
+  // gets a plain position picture.
   std::function<void(std::function<void(const QImage&)> done)> captureMap;
 };
 

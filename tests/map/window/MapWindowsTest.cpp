@@ -129,6 +129,7 @@ class MapWindowsTest : public QObject {
   void pageWithoutTilesStillWorks();
   void missingPageLeavesTheWindowsUsable();
   void mapFilesGoOnceThePagesAreUp();
+  void mapFilesWaitForTheCapturePage();
   void captureDrawsThePrintedMoment();
   void captureEndsWithinItsWaitWhenTilesNeverCome();
 
@@ -443,6 +444,17 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   QVERIFY(picture && picture->isNull());
   windows.SwitchToLarge();
   QVERIFY(windows.LargeMap()->isVisible());
+}
+
+void MapWindowsTest::mapFilesWaitForTheCapturePage() {
+  MapFixture map(server_.TileTemplate());
+  const QString page = map.work.FilePath(QStringLiteral("_map.html"));
+  // Asked to go before the capture page has loaded, the files stay until it has.
+  map.windows->DeleteMapFiles();
+  QVERIFY(QFile::exists(page));
+  QTRY_VERIFY_WITH_TIMEOUT(map.windows->CaptureMap()->IsSettled(), kReadyTimeoutMs);
+  QVERIFY(map.windows->CaptureMap()->IsPageReady());
+  QTRY_VERIFY(!QFile::exists(page));
 }
 
 void MapWindowsTest::captureDrawsThePrintedMoment() {
