@@ -9,8 +9,10 @@
 #include "library/window/CIconListBox.h"
 #include "library/window/CMemoDlg.h"
 #include "library/window/CRecListDlg.h"
+#include "map/MapRoute.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackRules.h"
+#include "report/IMapCapture.h"
 #include "report/ReportInputs.h"
 #include "report/window/CaptureCommand.h"
 #include "report/window/PrintCommand.h"
@@ -122,7 +124,10 @@ void ViewerCompanions::Capture() {
 void ViewerCompanions::Print() {
   if (!controller_->HasRecording() || !window_) return;
   controller_->Pause();  // the report shows the moment on screen; playback stays paused
-  if (!print_) print_ = std::make_unique<PrintCommand>(window_, window_, language_, workFolder_);
+  if (!print_) {
+    print_ = std::make_unique<PrintCommand>(window_, window_, language_, workFolder_);
+    if (previewOpener_) print_->SetPreviewOpener(previewOpener_);
+  }
   PrintSources sources;
   sources.grabFrame = [this](int channel) {
     QImage image;
@@ -136,6 +141,21 @@ void ViewerCompanions::Print() {
                             controller_->VideoStreamCount(), window_->MemoDisplay()->Text(),
                             language_);
   };
+  // The hidden map window starts drawing the moment now, while the notice shows.
+  const std::vector<GpsFix>& fixes = controller_->Telemetry().Timeline().GpsFixes();
+  const int second = controller_->PositionSecond();
+  if (mapCapture_ && second >= 0 && static_cast<size_t>(second) < fixes.size() &&
+      IsMapPosition(fixes[static_cast<size_t>(second)])) {
+    mapCapture_->PrepareCapture(fixes[static_cast<size_t>(second)]);
+    sources.captureMap = [capture = mapCapture_](std::function<void(const QImage&)> done) {
+      capture->TakeCapture(std::move(done));
+    };
+  }
   window_->setEnabled(false);  // the print command enables the window again
   print_->Start(std::move(sources));
+}
+
+void ViewerCompanions::SetPreviewOpener(std::function<void(const QString&)> opener) {
+  previewOpener_ = std::move(opener);
+  if (print_ && previewOpener_) print_->SetPreviewOpener(previewOpener_);
 }

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "ui/main/MainWindowHooks.h"
 
 class CRoadlogDlg;
+class IMapCapture;
 class PrintCommand;
 class WorkFolder;
 class PlaybackController;
@@ -28,6 +30,11 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   // Connects the controller's telemetry to the window's displays; call once the window exists.
   void Attach(CRoadlogDlg* window);
 
+  // Where printing gets its map picture (none: the report shows a plain position picture).
+  void SetMapCapture(IMapCapture* capture) { mapCapture_ = capture; }
+  // Replaces the print preview (tests stop the print where the preview would open).
+  void SetPreviewOpener(std::function<void(const QString& pagePath)> opener);
+
   // IModalDialogs
   std::optional<QString> RunMemo(QWidget* owner, const QString& memo) override;
   void RunConfiguration(QWidget* owner) override;
@@ -44,7 +51,9 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   int language_;
   WorkFolder* workFolder_;
   CRoadlogDlg* window_ = nullptr;
+  IMapCapture* mapCapture_ = nullptr;
   std::unique_ptr<PrintCommand> print_;
+  std::function<void(const QString&)> previewOpener_;
   QString fileNameLabel_;  // "%s.mp4" of the open recording
   QString configFolder_;   // the configuration folder chosen earlier in this run
   QTimer speedTimer_;      // the current speed and gauge follow the picture once a second

@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   ViewerCompanions companions(&controller, options.languageIndex, &workFolder);
   options.hooks.dialogs = &companions;
   options.hooks.report = &companions;
+  companions.SetMapCapture(&mapHook);  // the report's map picture
   const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));

@@ -20,12 +20,21 @@ MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObjec
       profile_(new MapBrowserProfile(setup.tiles, setup.tileCacheRoot, this)) {
   small_ = new CSmallMapDlg(*this, pageUrl_, profile_, mainWindow);
   large_ = new CLargeMapDlg(*this, pageUrl_, profile_, mainWindow);
+  // The capture page loads now, from the same files as the two map pages.
+  capture_ = new CCaptureMapDlg(pageUrl_, profile_, mainWindow);
+  connect(capture_, &CCaptureMapDlg::pageSettled, this, [this] {
+    if (deletePending_) {
+      deletePending_ = false;
+      if (deleteMapFiles_) deleteMapFiles_();
+    }
+  });
 }
 
 MapWindows::~MapWindows() {
   // The pages go before the profile they were made with.
   delete small_.data();
   delete large_.data();
+  delete capture_.data();
 }
 
 MapWindowBase* MapWindows::Current() const {
@@ -152,5 +161,21 @@ void MapWindows::OnPageReady(MapWindowBase&) {
 }
 
 void MapWindows::DeleteMapFiles() {
+  if (capture_ && !capture_->IsSettled()) {
+    deletePending_ = true;
+    return;
+  }
   if (deleteMapFiles_) deleteMapFiles_();
+}
+
+void MapWindows::PrepareCapture(const GpsFix& fix) {
+  if (capture_) capture_->Prepare(state_, fix, routeJson_);
+}
+
+void MapWindows::TakeCapture(std::function<void(const QImage&)> done) {
+  if (capture_) {
+    capture_->TakePicture(std::move(done));
+  } else if (done) {
+    done(QImage());
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -10,6 +11,7 @@
 #include "map/MapNotice.h"
 #include "map/MapState.h"
 #include "map/MapTileSettings.h"
+#include "map/window/CCaptureMapDlg.h"
 #include "map/window/CLargeMapDlg.h"
 #include "map/window/CSmallMapDlg.h"
 #include "telemetry/GpsFix.h"
@@ -45,6 +47,7 @@ class MapWindows : public QObject {
 
   CSmallMapDlg* SmallMap() const { return small_; }
   CLargeMapDlg* LargeMap() const { return large_; }
+  CCaptureMapDlg* CaptureMap() const { return capture_; }
   MapBrowserProfile* Profile() const { return profile_; }
   QUrl PageUrl() const { return pageUrl_; }
   const MapState& State() const { return state_; }
@@ -87,6 +90,12 @@ class MapWindows : public QObject {
   void SetRoute(const std::vector<GpsFix>& fixes);
   QString RouteText() const { return routeJson_; }
 
+  // The print command's map picture: the capture window shows the printed moment at `fix`
+  // with the open recording's route and the remembered zoom, style and service, and later
+  // hands over its picture (null when it has none; see CCaptureMapDlg).
+  void PrepareCapture(const GpsFix& fix);
+  void TakeCapture(std::function<void(const QImage&)> done);
+
   // Window switches (the page's size buttons, the large window's close button).
   void SwitchToLarge();
   void SwitchToSmall();
@@ -94,6 +103,7 @@ class MapWindows : public QObject {
   // Called by the windows.
   void OnNotice(MapWindowBase& window, const MapNotice& notice);
   void OnPageReady(MapWindowBase& window);
+  // Deletes the extracted map files, once the capture window has loaded its page too.
   void DeleteMapFiles();
   int ReadyCount() const { return readyCount_; }
 
@@ -119,9 +129,11 @@ class MapWindows : public QObject {
   MapState state_;
   bool shown_ = true;
   int readyCount_ = 0;
+  bool deletePending_ = false;  // the files go once the capture page has loaded
   std::vector<GpsFix> route_;
   QString routeJson_;
   MapBrowserProfile* profile_;
   QPointer<CSmallMapDlg> small_;
   QPointer<CLargeMapDlg> large_;
+  QPointer<CCaptureMapDlg> capture_;
 };

@@ -33,6 +33,7 @@ QString PrintCommand::PreparingText(int languageIndex) { return Tr(kPreparing, l
 
 void PrintCommand::Start(PrintSources sources) {
   sources_ = std::move(sources);
+  ++run_;
   front_ = QImage();
   rear_ = QImage();
   timer9_.start(kPicturesDelayMs);
@@ -56,10 +57,23 @@ void PrintCommand::TakePictures() {
 
 void PrintCommand::WritePage() {
   const ReportPageInputs inputs = sources_.inputs ? sources_.inputs() : ReportPageInputs{};
-  QImage map;
-  if (ReportHasGps(inputs)) {
-    if (sources_.captureMap) map = sources_.captureMap();
-    if (map.isNull()) map = DrawPositionPicture(inputs.gps->latitude, inputs.gps->longitude);
+  // Asked even when the report shows no map, so the map window ends its preparation.
+  if (sources_.captureMap) {
+    QPointer<PrintCommand> self(this);
+    const int run = run_;
+    sources_.captureMap([self, run, inputs](const QImage& map) {
+      if (self && self->run_ == run) self->FinishPage(inputs, map);
+    });
+    return;
+  }
+  FinishPage(inputs, QImage());
+}
+
+void PrintCommand::FinishPage(const ReportPageInputs& inputs, QImage map) {
+  if (!ReportHasGps(inputs)) {
+    map = QImage();
+  } else if (map.isNull()) {
+    map = DrawPositionPicture(inputs.gps->latitude, inputs.gps->longitude);
   }
   QString error;
   const QString page = work_

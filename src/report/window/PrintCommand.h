@@ -19,17 +19,20 @@ struct PrintSources {
   std::function<QImage(int channel)> grabFrame;
   // The report's inputs for the moment being printed (position, telemetry row, memo, ...).
   std::function<ReportPageInputs()> inputs;
-  // Optional: the hidden map capture window's picture (300 × 450), taken one second after
-  // the start so the map has drawn. Without it a recording with a position gets a plain
-  // position picture.
-  std::function<QImage()> captureMap;
+  // Optional: asks the hidden map capture window, prepared when the print started, for its
+  // picture (300 × 450); the answer (null when it has none) may come later, once the map
+  // has drawn or the capture's wait has run out. Its picture is used only when the moment
+  // has a position; without it, or without an answer's picture, a recording with a position
+  // gets a plain position picture.
+  std::function<void(std::function<void(const QImage&)> done)> captureMap;
 };
 
 // The print command's chain on the main window, after it has checked and set the busy flag
 // (6 s), paused playback and prepared the hidden map window: the preparing notice; after
 // 1000 ms (timer 9) the notice goes and the pictures on screen are taken; after 100 ms more
-// (timer 7) the map picture is taken, the report page is written into the work folder and
-// the print preview opens. Playback stays paused. User-interface thread only.
+// (timer 7) the map picture is asked for, and once it is there the report page is written
+// into the work folder and the print preview opens. Playback stays paused. User-interface thread
+// only.
 class PrintCommand : public QObject {
   Q_OBJECT
 
@@ -62,6 +65,7 @@ class PrintCommand : public QObject {
  private:
   void TakePictures();
   void WritePage();
+  void FinishPage(const ReportPageInputs& inputs, QImage map);
 
   QPointer<QWidget> mainWindow_;
   IMessageBoxOwner* boxOwner_;
@@ -73,4 +77,5 @@ class PrintCommand : public QObject {
   QTimer timer9_;
   QTimer timer7_;
   std::function<void(const QString&)> opener_;
+  int run_ = 0;  // counts Start calls: a late map picture of an earlier run is dropped
 };

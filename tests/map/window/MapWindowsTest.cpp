@@ -2,9 +2,12 @@
 // from a local server through the program's tile scheme and its disk cache, script calls and
 // notifications through the host, read back from the page's own Leaflet state.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -13,6 +16,7 @@
 #include "TileServer.h"
 #include "app/Language.h"
 #include "app/WorkFolder.h"
+#include "map/window/CCaptureMapDlg.h"
 #include "map/window/CExplorer1.h"
 #include "map/window/CLargeMapDlg.h"
 #include "map/window/CSmallMapDlg.h"
@@ -78,6 +82,34 @@ void SendKey(QWidget* target, int key) {
 
 }  // namespace
 
+namespace {
+
+// Pixels of the picture close to a colour.
+int CountNear(const QImage& image, QColor colour, QRect area, int tolerance = 24) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <=
+          tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Asks the capture window for its picture and waits for the answer.
+std::optional<QImage> TakeCapture(MapWindows& windows, int timeoutMs) {
+  auto picture = std::make_shared<std::optional<QImage>>();
+  windows.TakeCapture([picture](const QImage& image) { *picture = image; });
+  if (!QTest::qWaitFor([&] { return picture->has_value(); }, timeoutMs)) return std::nullopt;
+  return *picture;
+}
+
+}  // namespace
+
 class MapWindowsTest : public QObject {
   Q_OBJECT
 
@@ -97,6 +129,9 @@ class MapWindowsTest : public QObject {
   void pageWithoutTilesStillWorks();
   void missingPageLeavesTheWindowsUsable();
   void mapFilesGoOnceThePagesAreUp();
+  void mapFilesWaitForTheCapturePage();
+  void captureDrawsThePrintedMoment();
+  void captureEndsWithinItsWaitWhenTilesNeverCome();
 
  private:
   TileServer server_;
@@ -128,6 +163,7 @@ void MapWindowsTest::mapFilesGoOnceThePagesAreUp() {
   QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.FilePath(QStringLiteral("_map.html"))),
                            CSmallMapDlg::kDeleteFilesMs + 3000);
   QVERIFY(!QFile::exists(map_->work.FilePath(QStringLiteral("_zoom_in.png"))));
+  QVERIFY(map_->windows->CaptureMap()->IsPageReady());  // loaded before the files went
   QCOMPARE(Eval(map_->windows->SmallMap(), "typeof moveMap").toString(),
            QStringLiteral("function"));
 }
@@ -399,8 +435,97 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   QTest::qWait(2 * MapWindowBase::kRepollMs);
   QCOMPARE(windows.ReadyCount(), 0);
   QVERIFY(windows.SmallMap()->isVisible());
+  // The capture window gives up after a few loads; printing then gets no map picture.
+  QTRY_VERIFY_WITH_TIMEOUT(windows.CaptureMap()->IsSettled(),
+                           CCaptureMapDlg::kMaxLoads * CCaptureMapDlg::kReloadDelayMs + 5000);
+  QVERIFY(!windows.CaptureMap()->IsPageReady());
+  windows.PrepareCapture(Fix(48.8584, 2.2945));
+  const std::optional<QImage> picture = TakeCapture(windows, 1000);
+  QVERIFY(picture && picture->isNull());
   windows.SwitchToLarge();
   QVERIFY(windows.LargeMap()->isVisible());
+}
+
+void MapWindowsTest::mapFilesWaitForTheCapturePage() {
+  MapFixture map(server_.TileTemplate());
+  const QString page = map.work.FilePath(QStringLiteral("_map.html"));
+  // Asked to go before the capture page has loaded, the files stay until it has.
+  map.windows->DeleteMapFiles();
+  QVERIFY(QFile::exists(page));
+  QTRY_VERIFY_WITH_TIMEOUT(map.windows->CaptureMap()->IsSettled(), kReadyTimeoutMs);
+  QVERIFY(map.windows->CaptureMap()->IsPageReady());
+  QTRY_VERIFY(!QFile::exists(page));
+}
+
+void MapWindowsTest::captureDrawsThePrintedMoment() {
+  MapWindows& w = *map_->windows;
+  CCaptureMapDlg* capture = w.CaptureMap();
+  QTRY_VERIFY(capture->IsPageReady());
+  // Nothing prepared: no picture, at once.
+  std::optional<QImage> none = TakeCapture(w, 1000);
+  QVERIFY(none && none->isNull());
+
+  std::vector<GpsFix> fixes;
+  for (int s = 0; s < 20; ++s) fixes.push_back(Fix(-33.8688, 151.2000 + 0.0004 * s));
+  w.SetRoute(fixes);
+  QElapsedTimer clock;
+  clock.start();
+  w.PrepareCapture(fixes[10]);
+  const std::optional<QImage> picture = TakeCapture(w, CCaptureMapDlg::kDrawWaitMs + 5000);
+  QVERIFY(picture.has_value());
+  QVERIFY(clock.elapsed() < CCaptureMapDlg::kDrawWaitMs + 2000);
+  QVERIFY(!picture->isNull());
+  QCOMPARE(picture->size(), CCaptureMapDlg::kSize);
+  QVERIFY(!capture->isVisible());
+  picture->save(QStringLiteral(ROADLOG_BINARY_DIR "/map-capture.png"));
+
+  // The page shows the moment: marker and centre at the position, the route, no buttons.
+  auto eval = [&](const char* expression) {
+    auto value = std::make_shared<std::optional<QVariant>>();
+    capture->Browser()->page()->runJavaScript(QString::fromLatin1(expression),
+                                              [value](const QVariant& v) { *value = v; });
+    if (!QTest::qWaitFor([&] { return value->has_value(); }, 5000)) return QVariant();
+    return **value;
+  };
+  QCOMPARE(eval("marker_google.getLatLng().lng").toDouble(), 151.204);
+  QCOMPARE(eval("map_google.hasLayer(marker_google)").toBool(), true);
+  QVERIFY(std::abs(eval("map_google.getCenter().lng").toDouble() - 151.204) < 1e-4);
+  QCOMPARE(eval("route_lines.length").toInt(), 1);
+  QCOMPARE(eval("getComputedStyle(btnZoomIn).display").toString(), QStringLiteral("none"));
+  QCOMPARE(eval("getComputedStyle(btnSmallMap).display").toString(), QStringLiteral("none"));
+
+  // And the picture is that page: the server's tiles (main streets), the route line and
+  // the marker in the middle.
+  const QRect whole = picture->rect();
+  QVERIFY(CountNear(*picture, QColor(246, 207, 110), whole, 30) > 500);
+  QVERIFY(CountNear(*picture, QColor(71, 126, 220), whole, 40) > 50);  // 80 % opaque
+  QVERIFY(CountNear(*picture, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
+}
+
+void MapWindowsTest::captureEndsWithinItsWaitWhenTilesNeverCome() {
+  // A tile server that takes connections and never answers.
+  QTcpServer silent;
+  QVERIFY(silent.listen(QHostAddress::LocalHost));
+  QList<QTcpSocket*> held;
+  connect(&silent, &QTcpServer::newConnection, this, [&] {
+    while (QTcpSocket* socket = silent.nextPendingConnection()) held << socket;
+  });
+  MapFixture map(
+      QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(silent.serverPort()));
+  QTRY_VERIFY_WITH_TIMEOUT(map.windows->CaptureMap()->IsPageReady(), kReadyTimeoutMs);
+  QElapsedTimer clock;
+  clock.start();
+  map.windows->PrepareCapture(Fix(51.5007, -0.1246));
+  const std::optional<QImage> picture =
+      TakeCapture(*map.windows, CCaptureMapDlg::kDrawWaitMs + 5000);
+  QVERIFY(picture.has_value());
+  // It waited for the tiles (a coarse timer may end up to 5 % early) and no longer.
+  QVERIFY(clock.elapsed() >= CCaptureMapDlg::kDrawWaitMs * 9 / 10);
+  QVERIFY(clock.elapsed() < CCaptureMapDlg::kDrawWaitMs + 2000);
+  // What was drawn: the map's plain ground with the marker, no tiles.
+  QCOMPARE(picture->size(), CCaptureMapDlg::kSize);
+  QVERIFY(CountNear(*picture, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
+  QVERIFY(!held.isEmpty());  // the page did ask
 }
 
 int main(int argc, char** argv) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QSignalSpy>
@@ -52,6 +53,8 @@ class PrintCommandTest : public QObject {
  private slots:
   void pageHoldsThePicturesOnScreen_data();
   void pageHoldsThePicturesOnScreen();
+  void mapPictureMayComeLater_data();
+  void mapPictureMayComeLater();
   void previewOpensOverTheLoadedPage();
 };
 
@@ -130,6 +133,48 @@ void PrintCommandTest::pageHoldsThePicturesOnScreen() {
       reinterpret_cast<const char16_t*>(page.readAll().constData() + 2), (page.size() - 2) / 2);
   QCOMPARE(html.contains(QStringLiteral("_screen_rear.bmp")), cameras == 2);
   QCOMPARE(html.contains(QStringLiteral("No Map")), !gps);
+}
+
+void PrintCommandTest::mapPictureMayComeLater_data() {
+  QTest::addColumn<bool>("answerPicture");
+  QTest::newRow("the map's picture") << true;
+  QTest::newRow("no picture: the position picture") << false;
+}
+
+void PrintCommandTest::mapPictureMayComeLater() {
+  QFETCH(bool, answerPicture);
+  QTemporaryDir dir;
+  WorkFolder work(dir.path());
+  QWidget main;
+  PrintCommand command(&main, nullptr, 1, &work);
+  QStringList opened;
+  command.SetPreviewOpener([&](const QString& page) { opened << page; });
+  PrintSources sources;
+  sources.inputs = [] {
+    ReportPageInputs in;
+    in.languageIndex = 1;
+    in.fileNameLabel = QStringLiteral("240315_142530_I2.mp4");
+    in.gps = ReportGpsRow{37.5, 127.0, 42};
+    return in;
+  };
+  // The map window answers a while after it is asked, as when its tiles are still loading.
+  constexpr int kLateMs = 700;
+  QElapsedTimer asked;
+  sources.captureMap = [&](std::function<void(const QImage&)> done) {
+    asked.start();
+    QTimer::singleShot(kLateMs, this, [done, answerPicture] {
+      QImage map(300, 450, QImage::Format_RGB32);
+      map.fill(QColor(10, 200, 30));
+      done(answerPicture ? map : QImage());
+    });
+  };
+  command.Start(sources);
+  QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+  QVERIFY(asked.isValid() && asked.elapsed() >= kLateMs);
+  const QImage map(work.FilePath(kReportMapPicture));
+  QCOMPARE(map.size(), QSize(300, 450));
+  const bool green = map.pixelColor(150, 100) == QColor(10, 200, 30);
+  QCOMPARE(green, answerPicture);
 }
 
 void PrintCommandTest::previewOpensOverTheLoadedPage() {

@@ -1,0 +1,215 @@
+// The viewer's capture and print commands as the main window runs them: a real window,
+// playback controller and map windows on a generated two-camera card with GPS, tiles from a
+// local server, the pictures folder in a temporary home.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <memory>
+
+#include "ControllerCard.h"
+#include "TileServer.h"
+#include "app/WorkFolder.h"
+#include "app/viewer/MapWindowsHook.h"
+#include "app/viewer/ViewerCompanions.h"
+#include "cardgen/CardGen.h"
+#include "map/window/CCaptureMapDlg.h"
+#include "map/window/MapBrowserProfile.h"
+#include "map/window/MapWindows.h"
+#include "playback/PlaybackController.h"
+#include "playback/window/CNimVideoView.h"
+#include "report/ReportFiles.h"
+#include "report/window/CaptureCommand.h"
+#include "ui/MessageBoxWatcher.h"
+#include "ui/main/CRoadlogDlg.h"
+#include "ui/main/ControllerPlayback.h"
+#include "ui/main/MainWindowLayout.h"
+
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kSettleMs = 10000;
+constexpr int kPageReadyMs = 30000;
+
+// Pixels of the picture close to a colour.
+int CountNear(const QImage& image, QColor colour, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <=
+          tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The viewer as its main function wires it, on a card of one recording.
+struct Viewer {
+  explicit Viewer(const QString& tileTemplate) {
+    work.ExtractMapFiles(kEnglish);
+    companions.SetMapCapture(&mapHook);
+    CRoadlogDlg::Options options;
+    options.languageIndex = kEnglish;
+    options.workFolder = &work;
+    options.playback = std::make_unique<ControllerPlayback>(&controller);
+    options.hooks.maps = &mapHook;
+    options.hooks.report = &companions;
+    options.hooks.dialogs = &companions;
+    window = std::make_unique<CRoadlogDlg>(std::move(options));
+    controller.AttachMainWindows(rear.Surface(), window->FrontView()->Surface());
+    companions.Attach(window.get());
+    MapWindowsSetup setup;
+    setup.pagePath = work.FilePath(QStringLiteral("_map.html"));
+    setup.languageIndex = kEnglish;
+    for (MapTileLayer& layer : setup.tiles.layers) layer = {tileTemplate, QStringLiteral("Test")};
+    setup.tileCacheRoot = temp.filePath(QStringLiteral("tiles"));
+    setup.deleteMapFiles = [this] { work.DeleteMapFiles(); };
+    maps = new MapWindows(window.get(), setup, window.get());
+    mapHook.Attach(maps);
+    controller.SetMapFollower(&mapHook);
+    QObject::connect(&controller, &PlaybackController::telemetryShown, maps,
+                     [this] { maps->SetRoute(controller.Telemetry().Timeline().GpsFixes()); });
+    rear.resize(128, 64);
+    rear.show();
+    window->show();
+  }
+
+  QTemporaryDir temp;
+  WorkFolder work{temp.path()};
+  MapWindowsHook mapHook;
+  PlaybackController controller;
+  CNimVideoView rear{QStringLiteral("Video window 2")};
+  ViewerCompanions companions{&controller, kEnglish, &work};
+  std::unique_ptr<CRoadlogDlg> window;
+  MapWindows* maps = nullptr;  // owned by the window
+};
+
+}  // namespace
+
+class ViewerCompanionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void captureWritesBothCamerasAndTellsTheUser();
+  void printWritesThePageWithTheMapOfTheMoment();
+  void cleanupTestCase();
+
+ private:
+  TileServer server_;
+  QTemporaryDir cardDir_;
+  QString folder_;
+  std::unique_ptr<Viewer> viewer_;
+};
+
+void ViewerCompanionsTest::initTestCase() {
+  QVERIFY(server_.Start());
+  folder_ = cardDir_.filePath(QStringLiteral("card/"));
+  QCOMPARE(controller_card::WriteCard(folder_, 1, 6, 2, controller_card::kFps).size(), size_t(1));
+  viewer_ = std::make_unique<Viewer>(server_.TileTemplate());
+  PlaybackController& controller = viewer_->controller;
+  QVERIFY(viewer_->window->OpenFolder(folder_));
+  viewer_->window->SelectRecording(0);
+  QTRY_VERIFY_WITH_TIMEOUT(controller.HasRecording() && controller.GraphState() == 0, kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(viewer_->maps->CaptureMap()->IsPageReady(), kPageReadyMs);
+}
+
+void ViewerCompanionsTest::cleanupTestCase() { viewer_.reset(); }
+
+void ViewerCompanionsTest::captureWritesBothCamerasAndTellsTheUser() {
+  PlaybackController& controller = viewer_->controller;
+  controller.Pause();
+  controller.SeekToSecond(1);
+  QTRY_VERIFY_WITH_TIMEOUT(controller.PositionSecond() == 1, kSettleMs);
+  QTest::qWait(300);  // the picture of the second reaches the views
+  const QString folder = QDir::homePath() + QStringLiteral("/Pictures/Roadlog/capture");
+  QDir(folder).removeRecursively();
+  MessageBoxWatcher boxes;  // answers Close: the folder is not opened
+  viewer_->window->RunCommand(mainlayout::id::kCapture);
+  QCOMPARE(boxes.texts.size(), 1);
+  QCOMPARE(boxes.texts[0].section(u'\n', 0, 0), CaptureCommand::CompleteText(kEnglish));
+  const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+  QCOMPARE(files.size(), 2);
+  QVERIFY(files[0].endsWith(QStringLiteral("_front.jpg")));
+  QCOMPARE(files[1], QString(files[0]).replace(QStringLiteral("_front"), QStringLiteral("_rear")));
+  for (const QString& name : files) {
+    const QImage picture(folder + u'/' + name);
+    QVERIFY2(!picture.isNull(), qPrintable(name));
+    QCOMPARE(cardgen::ReadFrameIndex(picture), controller_card::kFps);  // second 1
+  }
+  QCOMPARE(controller.GraphState(), 1);  // paused before, paused after
+}
+
+void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
+  Viewer& v = *viewer_;
+  PlaybackController& controller = v.controller;
+  QTRY_VERIFY_WITH_TIMEOUT(!v.window->Busy(), 4000);  // the capture's busy time is over
+  controller.SeekToSecond(2);
+  controller.Play();
+  QTRY_VERIFY_WITH_TIMEOUT(controller.GraphState() == 0, kSettleMs);
+  QStringList opened;
+  v.companions.SetPreviewOpener([&](const QString& page) { opened << page; });
+  v.window->RunCommand(mainlayout::id::kPrint);
+  QVERIFY(!v.window->isEnabled());
+  QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CCaptureMapDlg::kDrawWaitMs + kSettleMs);
+  QCOMPARE(opened[0], v.work.FilePath(kReportPageFileName));
+  QVERIFY(v.window->isEnabled());
+  QVERIFY(controller.GraphState() != 0);  // printing paused playback, and it stays paused
+
+  // The camera pictures are those of the printed second.
+  const int second = controller.PositionSecond();
+  for (const QString& name : {kReportFrontPicture, kReportRearPicture}) {
+    const int frame = cardgen::ReadFrameIndex(QImage(v.work.FilePath(name)));
+    QVERIFY2(
+        frame / controller_card::kFps == second,
+        qPrintable(QStringLiteral("%1: frame %2, second %3").arg(name).arg(frame).arg(second)));
+  }
+  // The map picture is the map window's: the server's tiles (main streets), the marker.
+  const QImage map(v.work.FilePath(kReportMapPicture));
+  QCOMPARE(map.size(), CCaptureMapDlg::kSize);
+  QVERIFY(CountNear(map, QColor(246, 207, 110), 30) > 500);
+  QVERIFY(CountNear(map.copy(135, 210, 30, 30), QColor(255, 140, 0), 40) > 10);
+  QVERIFY(!v.maps->CaptureMap()->isVisible());
+  QFile page(opened[0]);
+  QVERIFY(page.open(QIODevice::ReadOnly));
+  const QByteArray bytes = page.readAll().mid(2);  // UTF-16 after its byte-order mark
+  const QString html =
+      QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  QVERIFY(html.contains(QStringLiteral("<img src=\"./_map.bmp\">")));
+
+  // The page as printed, for looking at.
+  QWebEnginePage printed;
+  QSignalSpy loaded(&printed, &QWebEnginePage::loadFinished);
+  printed.load(QUrl::fromLocalFile(opened[0]));
+  QVERIFY(loaded.wait(kSettleMs));
+  QSignalSpy pdf(&printed, &QWebEnginePage::pdfPrintingFinished);
+  printed.printToPdf(QStringLiteral(ROADLOG_BINARY_DIR "/report-with-map.pdf"),
+                     QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                 QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  QVERIFY(pdf.wait(kSettleMs));
+  QVERIFY(pdf[0][1].toBool());
+}
+
+int main(int argc, char** argv) {
+  // Captures go to the pictures folder of a home of the test's own.
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  qunsetenv("XDG_CONFIG_HOME");
+  RegisterMapUrlSchemes();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  ViewerCompanionsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ViewerCompanionsTest.moc"
