@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -13,10 +12,9 @@ class PrintCommand;
 class WorkFolder;
 class PlaybackController;
 
-// The main window's memo, configuration and capture commands over the playback controller
-// (which holds the open recording's information database and players), and the telemetry
-// figures the window shows (memo, bookmark buttons, distance, average and maximum speed,
-// current speed and gauge). User-interface thread only.
+// The main window's memo, configuration, capture and print commands over the playback
+// controller (which holds the open recording's information database and players), and the
+// record lists' right-click menu. User-interface thread only.
 class ViewerCompanions final : public QObject, public IModalDialogs, public IReportActions {
   Q_OBJECT
 
@@ -25,7 +23,7 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
                    QObject* parent = nullptr);
   ~ViewerCompanions() override;
 
-  // Connects the controller's telemetry to the window's displays; call once the window exists.
+  // Wires the window's record lists and the open recording's name; call once the window exists.
   void Attach(CRoadlogDlg* window);
 
   // IModalDialogs
@@ -37,9 +35,6 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   void Print() override;
 
  private:
-  void ShowTrip();
-  void ShowSpeed();
-
   PlaybackController* controller_;
   int language_;
   WorkFolder* workFolder_;
@@ -47,5 +42,4 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   std::unique_ptr<PrintCommand> print_;
   QString fileNameLabel_;  // "%s.mp4" of the open recording
   QString configFolder_;   // the configuration folder chosen earlier in this run
-  QTimer speedTimer_;      // the current speed and gauge follow the picture once a second
 };
