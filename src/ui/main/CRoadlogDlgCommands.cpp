@@ -229,7 +229,7 @@ void CRoadlogDlg::OnConfiguration() {
 void CRoadlogDlg::OnAbout() {
   LeaveFullScreenIfVisible();
   controller_->BeginInterruption();
-  CAboutDlg about(this, aboutAddress_, Font(skin::FontRole::B));
+  CAboutDlg about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A), language_);
   about.exec();
   controller_->EndInterruption();
 }

@@ -1,4 +1,6 @@
 // The main window's skin: its controls built from the layout table, and the control states.
+#include <QFontMetrics>
+
 #include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
@@ -26,6 +28,29 @@ bool IsTypeFilter(int controlId) {
 }
 
 constexpr int kPopupHideDelayMs = 500;
+constexpr int kSmallestCaptionPixels = 8;
+
+// Sets a caption on a button. One that does not fit the button's width is drawn in a smaller
+// size of its font; its leading spaces, which keep the text clear of the check box drawn in
+// the face, keep their width in the full-size font.
+void SetFittedCaption(CxSkinButton* button, const QString& caption, const QFont& font) {
+  button->setFont(font);
+  button->setText(caption);
+  const int width = button->width() - 4;  // the button keeps 2 pixels free on either side
+  if (QFontMetrics(font).horizontalAdvance(caption) <= width) return;
+  qsizetype start = 0;
+  while (start < caption.size() && caption[start].isSpace()) ++start;
+  const QString text = caption.mid(start);
+  const int indent = QFontMetrics(font).horizontalAdvance(caption.left(start));
+  QFont smaller = font;
+  for (int pixels = font.pixelSize() - 1; pixels >= kSmallestCaptionPixels; --pixels) {
+    smaller.setPixelSize(pixels);
+    if (QFontMetrics(smaller).horizontalAdvance(text) <= width - indent) break;
+  }
+  button->setFont(smaller);
+  button->setText(text);
+  button->SetTextIndent(indent);
+}
 
 }  // namespace
 
@@ -60,8 +85,7 @@ void CRoadlogDlg::BuildButtons() {
   }
   for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
     CxSkinButton* button = buttons_.at(text.id);
-    button->setText(Tr(text.text, language_));
-    button->setFont(Font(text.font));
+    SetFittedCaption(button, Tr(text.text, language_), Font(text.font));
     button->SetTextColour(mainlayout::ToQColor(text.colour));
     button->SetHoverTextColour(mainlayout::ToQColor(text.hoverColour));
     button->SetTextFormat(

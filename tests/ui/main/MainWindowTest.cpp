@@ -23,7 +23,9 @@
 #include "support/MouseEvents.h"
 #include "telemetry/window/CMySliderCtrl.h"
 #include "telemetry/window/CPlaybackSliders.h"
+#include "ui/main/CAboutDlg.h"
 #include "ui/main/CRoadlogDlg.h"
+#include "ui/main/MainTexts.h"
 #include "ui/skin/CMsgBoxDlg.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
@@ -66,6 +68,7 @@ class MainWindowTest : public QObject {
   void cancelledScanIsDropped();
   void timeSliderSeeksOnReleaseOnly();
   void endOfRecordingPlaysTheNextRowInListOrder();
+  void aboutWindowListsTheKeysInEveryLanguage();
 
  private:
   std::unique_ptr<CRoadlogDlg> MakeWindow();
@@ -410,6 +413,26 @@ void MainWindowTest::endOfRecordingPlaysTheNextRowInListOrder() {
   QCOMPARE(rows[0].itemData, RecordListView::kItemNormal);
   QCOMPARE(rows[1].itemData, RecordListView::kItemCurrent);
   QCOMPARE(window_->RecordList()->SelectedRow(), 1);
+}
+
+// The about window lists the main window's keys below its picture; every text fits its place
+// in each language.
+void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
+  for (int language : {0, 1, 2, 3}) {
+    CAboutDlg about(window_.get(), QString(), window_->Font(skin::FontRole::B),
+                    window_->Font(skin::FontRole::A), language);
+    QStringList texts;
+    for (CSkinStatic* line : about.findChildren<CSkinStatic*>()) {
+      texts << line->Text();
+      const int needed =
+          QFontMetrics(window_->Font(skin::FontRole::A)).horizontalAdvance(line->Text());
+      QVERIFY2(needed <= line->width() && line->geometry().bottom() < about.height(),
+               qPrintable(line->Text()));
+    }
+    for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
+      QVERIFY(texts.contains(Tr(help.action, language)));
+    }
+  }
 }
 
 QTEST_MAIN(MainWindowTest)
