@@ -73,6 +73,7 @@ class CxSkinButton : public QAbstractButton {
     textIndent_ = indent;
     update();
   }
+  int TextIndent() const { return textIndent_; }
   void SetFocusMargin(int margin) {
     focusMargin_ = margin;
     update();

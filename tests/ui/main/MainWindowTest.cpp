@@ -69,6 +69,7 @@ class MainWindowTest : public QObject {
   void timeSliderSeeksOnReleaseOnly();
   void endOfRecordingPlaysTheNextRowInListOrder();
   void aboutWindowListsTheKeysInEveryLanguage();
+  void filterCaptionsFitTheirButtons();
 
  private:
   std::unique_ptr<CRoadlogDlg> MakeWindow();
@@ -431,6 +432,29 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
     }
     for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
       QVERIFY(texts.contains(Tr(help.action, language)));
+    }
+  }
+}
+
+// The type filter captions are drawn whole in every language, clear of the check box.
+void MainWindowTest::filterCaptionsFitTheirButtons() {
+  for (int language : {0, 1, 2, 3}) {
+    PlaybackController controller;
+    CRoadlogDlg::Options options;
+    options.languageIndex = language;
+    options.controller = &controller;
+    CRoadlogDlg window(std::move(options));
+    for (int controlId :
+         {id::kNormalCheck, id::kNormalUncheck, id::kEventCheck, id::kEventUncheck}) {
+      CxSkinButton* button = window.Button(controlId);
+      const QString text = button->text();
+      const int indent = button->TextIndent() +
+                         QFontMetrics(button->font())
+                             .horizontalAdvance(text.left(text.size() - text.trimmed().size()));
+      QVERIFY2(indent >= 12, qPrintable(text));  // the text starts right of the check box
+      QVERIFY2(indent + QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <=
+                   button->width() - 4,
+               qPrintable(text));
     }
   }
 }
