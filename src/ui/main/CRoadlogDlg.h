@@ -173,7 +173,6 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   std::vector<CxSkinButton*> gauge_;
   CSkinEdit* memoDisplay_ = nullptr;
   CNimVideoView* frontView_ = nullptr;
-  CNimVideoView* rearView_ = nullptr;  // stands in for the rear window's view
   CRecListDlg* recList_ = nullptr;
   QPointer<QWidget> graph_;
 

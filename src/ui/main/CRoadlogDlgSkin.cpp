@@ -186,9 +186,6 @@ void CRoadlogDlg::BuildCompanions() {
   frontView_ = new CNimVideoView(QStringLiteral("Video window 1"), this);
   frontView_->setGeometry(mainlayout::ToQRect(mainlayout::kVideoArea));
   frontView_->hide();
-  // The rear camera's view until the rear window provides its own; hidden, it decodes nothing.
-  rearView_ = new CNimVideoView(QStringLiteral("Video window 2"), this);
-  rearView_->hide();
 }
 
 void CRoadlogDlg::SetCameraLabel() {
