@@ -454,6 +454,8 @@ void PlaybackController::ToggleFullScreen() {
     fullScreen_ = false;
     fullScreenWatch_.stop();
     emit fullScreenChanged(false);
+    // Playback always runs after the switch, in either direction.
+    if (state_ == ControlState::kPaused) Play();
     return;
   }
   if (!IsOpen()) return;

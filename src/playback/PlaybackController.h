@@ -104,7 +104,8 @@ class PlaybackController : public QObject {
   // Seeks both players to a second (the time slider's release): no pause, no state change.
   void SeekSlider(int second);
 
-  // Full screen (the full-screen window shows and hides itself on fullScreenChanged).
+  // Full screen (the full-screen window shows and hides itself on fullScreenChanged); either
+  // way, playback runs after the switch.
   void ToggleFullScreen();
   bool IsFullScreen() const { return fullScreen_; }
 

@@ -11,7 +11,6 @@
 #include "library/window/CRecListDlg.h"
 #include "map/MapRoute.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackRules.h"
 #include "report/IMapCapture.h"
 #include "report/ReportInputs.h"
 #include "report/window/CaptureCommand.h"
@@ -19,19 +18,9 @@
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/skin/CSkinEdit.h"
 
-namespace {
-// The speed display follows the position at the pace of the position poll.
-constexpr int kSpeedRefreshMs = 1000;
-}  // namespace
-
-using namespace PlaybackRules;
-
 ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageIndex,
                                    WorkFolder* workFolder, QObject* parent)
-    : QObject(parent), controller_(controller), language_(languageIndex), workFolder_(workFolder) {
-  speedTimer_.setInterval(kSpeedRefreshMs);
-  connect(&speedTimer_, &QTimer::timeout, this, &ViewerCompanions::ShowSpeed);
-}
+    : QObject(parent), controller_(controller), language_(languageIndex), workFolder_(workFolder) {}
 
 ViewerCompanions::~ViewerCompanions() = default;
 
@@ -39,17 +28,6 @@ void ViewerCompanions::Attach(CRoadlogDlg* window) {
   window_ = window;
   connect(controller_, &PlaybackController::recordingLoaded, this,
           [this](int, const QString& fileName) { fileNameLabel_ = fileName; });
-  connect(controller_, &PlaybackController::memoChanged, this, [this](const QString& memo) {
-    window_->SetRecordingDetails(controller_->Telemetry().Timeline().HasBookmarkFlags(), true,
-                                 memo);
-  });
-  connect(controller_, &PlaybackController::bookmarksChanged, this, [this] {
-    window_->SetRecordingDetails(controller_->Telemetry().Timeline().HasBookmarkFlags(), true,
-                                 window_->MemoDisplay()->Text());
-  });
-  connect(controller_, &PlaybackController::tripSummaryChanged, this, &ViewerCompanions::ShowTrip);
-  connect(controller_, &PlaybackController::positionChanged, this, &ViewerCompanions::ShowSpeed);
-  speedTimer_.start();
   // A right click on a row of either record list offers the clip export, the GPX track and
   // the containing folder of that recording.
   for (CIconListBox* list : {window_->RecordList()->ListA(), window_->RecordList()->ListB()}) {
@@ -65,26 +43,6 @@ void ViewerCompanions::Attach(CRoadlogDlg* window) {
       menu.exec(list->viewport()->mapToGlobal(at));
     });
   }
-}
-
-void ViewerCompanions::ShowTrip() {
-  const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
-  const QString distance = DistanceText(timeline.DistanceMetres());
-  window_->SetStaticText(mainlayout::StaticRole::Distance,
-                         distance.isEmpty() ? kResetDistanceText : distance);
-  window_->SetStaticText(mainlayout::StaticRole::AverageMax,
-                         SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
-}
-
-void ViewerCompanions::ShowSpeed() {
-  if (!window_) return;
-  const std::vector<int>& speeds = controller_->Telemetry().Timeline().Speeds();
-  const int second = controller_->HasRecording() ? controller_->PositionSecond() : -1;
-  const int kmh = second >= 0 && static_cast<size_t>(second) < speeds.size()
-                      ? speeds[static_cast<size_t>(second)]
-                      : 0;
-  window_->SetStaticText(mainlayout::StaticRole::Speed, SpeedText(kmh));
-  window_->ShowGauge(GaugeIndex(kmh));
 }
 
 std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& memo) {

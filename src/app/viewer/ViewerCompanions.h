@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,10 +14,9 @@ class PrintCommand;
 class WorkFolder;
 class PlaybackController;
 
-// The main window's memo, configuration and capture commands over the playback controller
-// (which holds the open recording's information database and players), and the telemetry
-// figures the window shows (memo, bookmark buttons, distance, average and maximum speed,
-// current speed and gauge). User-interface thread only.
+// The main window's memo, configuration, capture and print commands over the playback
+// controller (which holds the open recording's information database and players), and the
+// record lists' right-click menu. User-interface thread only.
 class ViewerCompanions final : public QObject, public IModalDialogs, public IReportActions {
   Q_OBJECT
 
@@ -27,7 +25,7 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
                    QObject* parent = nullptr);
   ~ViewerCompanions() override;
 
-  // Connects the controller's telemetry to the window's displays; call once the window exists.
+  // Wires the window's record lists and the open recording's name; call once the window exists.
   void Attach(CRoadlogDlg* window);
 
   // Where printing gets its map picture (none: the report shows a plain position picture).
@@ -44,9 +42,6 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   void Print() override;
 
  private:
-  void ShowTrip();
-  void ShowSpeed();
-
   PlaybackController* controller_;
   int language_;
   WorkFolder* workFolder_;
@@ -56,5 +51,4 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   std::function<void(const QString&)> previewOpener_;
   QString fileNameLabel_;  // "%s.mp4" of the open recording
   QString configFolder_;   // the configuration folder chosen earlier in this run
-  QTimer speedTimer_;      // the current speed and gauge follow the picture once a second
 };

@@ -23,7 +23,6 @@
 #include "playback/window/CVideo2Dlg.h"
 #include "telemetry/window/CGraphDlg.h"
 #include "ui/main/CRoadlogDlg.h"
-#include "ui/main/ControllerPlayback.h"
 #include "ui/main/VideoWindowsHook.h"
 
 namespace {
@@ -103,8 +102,8 @@ int main(int argc, char** argv) {
   // Owned by the main window once it exists (SetOwner below).
   auto* rear = new CVideo2Dlg(&controller, options.languageIndex);
   auto* full = new CFullScreenDlg(&controller, options.languageIndex);
-  VideoWindowsHook videoWindows(&controller, rear, full);
-  options.playback = std::make_unique<ControllerPlayback>(&controller);
+  VideoWindowsHook videoWindows(rear, full);
+  options.controller = &controller;
   options.hooks.video = &videoWindows;
   options.hooks.maps = &mapHook;
   ViewerCompanions companions(&controller, options.languageIndex, &workFolder);
@@ -119,7 +118,6 @@ int main(int argc, char** argv) {
   full->SetOwner(&window);
   auto* graph = new CGraphDlg(&controller, language);
   window.AdoptGraphWindow(graph);
-  videoWindows.WatchKeysOf(&window);
   companions.Attach(&window);
 
   // The map windows load the page the main window extracted; once both pages are up the

@@ -75,7 +75,7 @@ void CPlaybackSliders::OnTimePressed() {
   dragging_ = true;
   time_->setCursor(Qt::PointingHandCursor);
   dragSecond_ = SecondAt(pressX_);
-  ShowTip(PlaybackRules::MinutesSecondsText(dragSecond_));
+  ShowTip(tip_, PlaybackRules::MinutesSecondsText(dragSecond_));
 }
 
 void CPlaybackSliders::OnTimeDragged() {
@@ -84,7 +84,7 @@ void CPlaybackSliders::OnTimeDragged() {
   dragSecond_ = SecondAt(time_->GetPos());
   QWidget* top = time_->window();
   if (top->rect().contains(top->mapFromGlobal(QCursor::pos()))) {
-    ShowTip(PlaybackRules::MinutesSecondsText(dragSecond_));
+    ShowTip(tip_, PlaybackRules::MinutesSecondsText(dragSecond_));
   } else if (tip_) {
     tip_->Hide();
   }
@@ -123,7 +123,7 @@ void CPlaybackSliders::OnVolume() {
   volume_->SetValue(volume);
   controller_->SetVolume(volume);
   emit wheelTargetChanged(WheelTarget::kVolume);
-  ShowTip(QString::number(volume));
+  ShowTip(volumeTip_ ? volumeTip_ : tip_, QString::number(volume));
 }
 
 void CPlaybackSliders::OnBrightness() {
@@ -131,11 +131,16 @@ void CPlaybackSliders::OnBrightness() {
   brightness_->SetValue(brightness);
   controller_->SetBrightness(brightness);
   emit wheelTargetChanged(WheelTarget::kBrightness);
-  ShowTip(QString::number(3 * brightness - 150));
+  ShowTip(brightnessTip_ ? brightnessTip_ : tip_, QString::number(3 * brightness - 150));
 }
 
-void CPlaybackSliders::ShowTip(const QString& text) {
-  if (!tip_) return;
+void CPlaybackSliders::SetLevelTips(CColorToolTip* volume, CColorToolTip* brightness) {
+  volumeTip_ = volume;
+  brightnessTip_ = brightness;
+}
+
+void CPlaybackSliders::ShowTip(CColorToolTip* tip, const QString& text) {
+  if (!tip) return;
   const QPoint at = QCursor::pos();
-  tip_->Show(text, at.x(), at.y() - kTipAboveCursor);
+  tip->Show(text, at.x(), at.y() - kTipAboveCursor);
 }

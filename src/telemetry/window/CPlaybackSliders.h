@@ -24,6 +24,10 @@ class CPlaybackSliders : public QObject {
                    CMySliderCtrl* brightness, CColorToolTip* tip = nullptr,
                    QObject* parent = nullptr);
 
+  // Tooltips of their own for the volume and the brightness values (the time tooltip
+  // otherwise shows them too).
+  void SetLevelTips(CColorToolTip* volume, CColorToolTip* brightness);
+
   bool Dragging() const { return dragging_; }
   int DragSecond() const { return dragSecond_; }
 
@@ -39,7 +43,7 @@ class CPlaybackSliders : public QObject {
   void OnTimeReleased();
   void OnVolume();
   void OnBrightness();
-  void ShowTip(const QString& text);
+  void ShowTip(CColorToolTip* tip, const QString& text);
   int SecondAt(int x) const;
 
   PlaybackController* controller_;
@@ -47,6 +51,8 @@ class CPlaybackSliders : public QObject {
   QPointer<CMySliderCtrl> volume_;
   QPointer<CMySliderCtrl> brightness_;
   QPointer<CColorToolTip> tip_;
+  QPointer<CColorToolTip> volumeTip_;
+  QPointer<CColorToolTip> brightnessTip_;
   bool dragging_ = false;
   int dragSecond_ = 0;
   int pressX_ = 0;  // where the last press on the time slider went down

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "ui/main/MainTexts.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -15,7 +16,12 @@ namespace {
 const QColor kTextColour{255, 204, 0};
 const QColor kTextBackground{25, 25, 25};
 const QColor kLinkColour{60, 90, 190};
+const QColor kKeyTextColour{204, 204, 204};
 constexpr skin::Faces kCloseFaces{2036, 2036, 2037, 2038};
+// The key list under the background: rows of a key column and an action column.
+constexpr int kKeyRowHeight = 18;
+constexpr int kKeyMargin = 10;
+constexpr int kKeyColumnWidth = 58;
 
 CSkinStatic* Line(QWidget* parent, const QString& text, const QFont& font, QRect place) {
   auto* line = new CSkinStatic(parent);
@@ -29,12 +35,15 @@ CSkinStatic* Line(QWidget* parent, const QString& text, const QFont& font, QRect
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font)
+CAboutDlg::CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font,
+                     const QFont& keysFont, int languageIndex)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setWindowTitle(QStringLiteral("Kestrix Viewer"));
   background_ = LoadSkinBitmap(skin::bitmap::kAboutWindow);
-  setFixedSize(background_.isNull() ? QSize(364, 150)
-                                    : background_.deviceIndependentSize().toSize());
+  const QSize top =
+      background_.isNull() ? QSize(364, 150) : background_.deviceIndependentSize().toSize();
+  const int keys = static_cast<int>(std::size(maintext::kKeyHelp));
+  setFixedSize(top.width(), top.height() + 2 * kKeyMargin + keys * kKeyRowHeight);
   Line(this, QStringLiteral("Kestrix Viewer"), font, QRect(84, 44, 260, 20));
   Line(this, QString(), font, QRect(84, 64, 260, 20));
 
@@ -58,6 +67,24 @@ CAboutDlg::CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font)
   link_->setVisible(!homePage.isEmpty());
   connect(link_, &QAbstractButton::clicked, this,
           [homePage] { QDesktopServices::openUrl(QUrl(homePage)); });
+  BuildKeyList(keysFont, languageIndex);
+}
+
+void CAboutDlg::BuildKeyList(const QFont& font, int languageIndex) {
+  const int top =
+      background_.isNull() ? 150 : background_.deviceIndependentSize().toSize().height();
+  int y = top + kKeyMargin;
+  for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
+    CSkinStatic* key = Line(this, Tr(help.key, languageIndex), font,
+                            QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
+    key->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
+    const int actionX = kKeyMargin + kKeyColumnWidth;
+    CSkinStatic* action = Line(this, Tr(help.action, languageIndex), font,
+                               QRect(actionX, y, width() - actionX - kKeyMargin, kKeyRowHeight));
+    action->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
+    action->SetTextColour(kKeyTextColour);
+    y += kKeyRowHeight;
+  }
 }
 
 void CAboutDlg::showEvent(QShowEvent* event) {
@@ -70,6 +97,7 @@ void CAboutDlg::showEvent(QShowEvent* event) {
 
 void CAboutDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), kTextBackground);
   painter.drawPixmap(0, 0, background_);
 }
 

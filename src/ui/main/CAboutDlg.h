@@ -7,7 +7,8 @@ class CxSkinButton;
 class CSkinStatic;
 
 // The about window: the program's name over its own background, centred on the main window,
-// a close button and a link to the home page (a setting; no link without one).
+// a close button, a link to the home page (a setting; no link without one), and below the
+// background the keys of the main window in the window's language.
 class CAboutDlg : public QDialog {
   Q_OBJECT
 
@@ -15,7 +16,9 @@ class CAboutDlg : public QDialog {
   static constexpr int kCloseId = 1065;
   static constexpr int kLinkId = 1043;
 
-  CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font);
+  // font: the name and the link; keysFont: the key list.
+  CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font, const QFont& keysFont,
+            int languageIndex);
 
   CxSkinButton* LinkButton() const { return link_; }
 
@@ -25,6 +28,8 @@ class CAboutDlg : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void BuildKeyList(const QFont& font, int languageIndex);
+
   QPixmap background_;
   CxSkinButton* link_;
 };

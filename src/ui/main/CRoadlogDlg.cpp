@@ -10,8 +10,8 @@
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
+#include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
-#include "ui/main/DirectPlayback.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
@@ -23,12 +23,8 @@ const QString kDefaultLatitude = QStringLiteral("35.733849");
 const QString kDefaultLongitude = QStringLiteral("139.657657");
 
 // Timer periods of the timer table.
-constexpr int kSliderMs = 100;
-constexpr int kTickMs = 1000;
-constexpr int kRearMs = 200;
 constexpr int kReadyMs = 10000;
 constexpr int kSmallMapMs = 500;
-constexpr int kFullScreenWatchMs = 500;
 // Ready counter value at which the maps count as loaded.
 constexpr int kMapsReady = 3;
 
@@ -53,9 +49,11 @@ CRoadlogDlg::CRoadlogDlg(Options options)
       aboutAddress_(std::move(options.homePage)),
       workFolder_(options.workFolder),
       hooks_(std::move(options.hooks)),
-      playback_(std::move(options.playback)) {
-  // Start-up order: title, icon, size, background, map files, settings, then the layout
-  // (which places the sliders at the settings' values), then the idle state.
+      controller_(options.controller) {
+  Q_ASSERT(controller_);
+  // Start-up order: title, icon, size, background, map files, settings (handed to the
+  // controller), then the layout (which places the sliders at the controller's values),
+  // then the controller's state.
   setWindowTitle(QStringLiteral("Roadlog"));
   setWindowIcon(ApplicationIcon());
   setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
@@ -64,46 +62,24 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   background_ = LoadSkinBitmap(skin::bitmap::kMainWindow);
   if (workFolder_) workFolder_->ExtractMapFiles(language_);
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
+  controller_->SetVolume(settings_.volume);
+  controller_->SetBrightness(settings_.bright);
+  controller_->SetMirror(1, settings_.mirrorCam1 == 1);
+  controller_->SetMirror(2, settings_.mirrorCam2 == 1);
 
-  SetUp(sliderTimer_, kSliderMs, true);
-  SetUp(positionTimer_, kTickMs, false);
-  SetUp(rearTimer_, kRearMs, true);
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);
-  SetUp(busyTimer_, 0, true);
-  SetUp(fullScreenWatch_, kFullScreenWatchMs, false);
-  connect(&sliderTimer_, &QTimer::timeout, this, &CRoadlogDlg::MoveSliderThumbs);
-  connect(&positionTimer_, &QTimer::timeout, this, &CRoadlogDlg::PollPosition);
-  connect(&rearTimer_, &QTimer::timeout, this, [this] {
-    if (hooks_.video && playback_->VideoStreamCount() > 1) hooks_.video->SetRearShown(true);
-  });
   connect(&readyTimer_, &QTimer::timeout, this, [this] { readyCounter_ = kMapsReady; });
   connect(&smallMapTimer_, &QTimer::timeout, this, [this] {
     PlaceCompanions();
     if (hooks_.maps) hooks_.maps->SetShown(settings_.mapShown == 1);
   });
-  connect(&busyTimer_, &QTimer::timeout, this, [this] { SetBusy(false); });
-  connect(&fullScreenWatch_, &QTimer::timeout, this, [this] {
-    // Runs on this thread, so it never races the commands that replace the open graph.
-    if (!hooks_.video || !hooks_.video->FullScreenVisible()) {
-      fullScreenWatch_.stop();
-      return;
-    }
-    update();
-    if (duration_ >= 0 && playback_->PositionSeconds() >= duration_) OnFullScreen();
-  });
 
   BuildSkin();
-  if (!playback_) {
-    playback_ = std::make_unique<DirectPlayback>(frontView_->Surface(), rearView_->Surface());
-  }
-  playback_->SetBrightness(settings_.bright);
-  playback_->SetMirror(1, settings_.mirrorCam1 == 1);
-  playback_->SetMirror(2, settings_.mirrorCam2 == 1);
-  ApplyVolume();
+  ConnectController();
   smallMapTimer_.start();
   readyTimer_.start();
-  SetControlState(ControlState::Idle);
+  ShowControlState(State());
   if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
 }
 
@@ -117,17 +93,28 @@ QFont CRoadlogDlg::MessageBoxFont(FontRole role) const {
 
 const QFont& CRoadlogDlg::Font(skin::FontRole role) const { return fonts_[static_cast<int>(role)]; }
 
-void CRoadlogDlg::SetBusy(bool busy) {
-  busy_ = busy;
-  ApplyControlLooks();
-}
+ControlState CRoadlogDlg::State() const { return static_cast<ControlState>(controller_->State()); }
+
+bool CRoadlogDlg::Busy() const { return controller_->IsBusy(); }
+
+const RecordingTable& CRoadlogDlg::Table() const { return controller_->Recordings(); }
+
+QString CRoadlogDlg::RecordingFolder() const { return controller_->Folder(); }
+
+int CRoadlogDlg::CurrentRow() const { return controller_->CurrentRow(); }
+
+int CRoadlogDlg::RecordIndex() const { return controller_->RecordIndex(); }
+
+int CRoadlogDlg::RateIndex() const { return controller_->RateIndex(); }
+
+bool CRoadlogDlg::RecordingOpen() const { return controller_->IsOpen(); }
 
 void CRoadlogDlg::AdoptGraphWindow(QWidget* graph) {
   graph_ = graph;
   if (!graph) return;
   graph->setParent(this);
   graph->setGeometry(mainlayout::ToQRect(mainlayout::kGraph));
-  graph->setVisible(IsOpen(state_));
+  graph->setVisible(IsOpen(State()));
 }
 
 void CRoadlogDlg::paintEvent(QPaintEvent*) {
@@ -168,25 +155,29 @@ void CRoadlogDlg::changeEvent(QEvent* event) {
 }
 
 void CRoadlogDlg::keyPressEvent(QKeyEvent* event) {
-  const bool open = playback_->GraphState() == IMainPlayback::kRunning ||
-                    playback_->GraphState() == IMainPlayback::kPaused;
+  const bool open = RecordingOpen();
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Enter and Esc never close the window; with a recording open they drive full screen.
-      if (open && hooks_.video) {
-        if (!hooks_.video->FullScreenVisible()) {
-          OnFullScreen();
-        } else if (playback_->VideoStreamCount() > 1) {
+      if (open) {
+        if (!controller_->IsFullScreen()) {
+          controller_->ToggleFullScreen();
+        } else if (hooks_.video && controller_->VideoStreamCount() > 1) {
           hooks_.video->SwitchFullScreenCamera();
         }
       }
       break;
     case Qt::Key_Escape:
-      if (open && hooks_.video && hooks_.video->FullScreenVisible()) OnFullScreen();
+      if (open && controller_->IsFullScreen()) controller_->ToggleFullScreen();
       break;
     case Qt::Key_Space:
-      if (open) OnPlayPauseKey();
+      if (open) controller_->TogglePlay();
+      break;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+      // One frame back or forward while paused.
+      controller_->StepFrame(event->key() == Qt::Key_Comma ? -1 : +1);
       break;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -194,7 +185,7 @@ void CRoadlogDlg::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
       }
-      ToggleMirror(event->key() == Qt::Key_1 ? 1 : 2);
+      controller_->ToggleMirror(event->key() == Qt::Key_1 ? 1 : 2);
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -210,13 +201,10 @@ void CRoadlogDlg::wheelEvent(QWheelEvent* event) {
     QWidget::wheelEvent(event);
     return;
   }
-  int& value = wheelTarget_ == mainlayout::id::kVolumeSlider ? settings_.volume : settings_.bright;
-  value = std::clamp(value + notches, 0, 100);
-  MoveSliderThumbs();
   if (wheelTarget_ == mainlayout::id::kVolumeSlider) {
-    OnMute(false);
+    controller_->SetVolume(controller_->Volume() + notches);  // also switches the sound on
   } else {
-    playback_->SetBrightness(settings_.bright);
+    controller_->SetBrightness(std::clamp(controller_->Brightness() + notches, 0, 100));
   }
   event->accept();
 }
@@ -232,10 +220,8 @@ void CRoadlogDlg::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
   if (!settingsPath_.isEmpty()) WriteViewerSettings(settingsPath_, settings_);
-  if (hooks_.video && hooks_.video->FullScreenVisible()) hooks_.video->LeaveFullScreen();
-  playback_->Close();
-  positionTimer_.stop();
-  fullScreenWatch_.stop();
+  if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
+  controller_->Stop();
   if (hooks_.maps) hooks_.maps->Hide();
   if (hooks_.video) hooks_.video->SetRearShown(false);
   if (workFolder_) {

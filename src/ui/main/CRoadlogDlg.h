@@ -14,7 +14,6 @@
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
 #include "ui/main/ControlState.h"
-#include "ui/main/IMainPlayback.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/MainWindowLayout.h"
 #include "ui/main/MessageBoxes.h"
@@ -22,6 +21,8 @@
 class CColorToolTip;
 class CMySliderCtrl;
 class CNimVideoView;
+class CPlaybackSliders;
+class PlaybackController;
 class CRecListDlg;
 class CSkinEdit;
 class CSkinStatic;
@@ -31,8 +32,9 @@ class WorkFolder;
 // The main window: a frameless 1024 × 600 skinned window that the user drags by its
 // background. It builds its controls from the layout table, routes keys and the mouse
 // wheel, keeps its companions glued to itself and runs the window commands. The rules it
-// applies live in window-free code (control states, record list, settings); what plays is
-// behind IMainPlayback; maps, video windows, capture, print and dialogs are hooks.
+// applies live in window-free code (control states, record list, settings); playback is the
+// controller's: the window calls its commands and shows what it emits. Maps, video windows,
+// capture, print and dialogs are hooks.
 class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   Q_OBJECT
 
@@ -42,8 +44,8 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
     QString settingsPath;              // empty: settings are neither read nor written
     WorkFolder* workFolder = nullptr;  // the per-process folder of map and report files
     MainWindowHooks hooks;
-    // The player; null: the window plays through CDShowPlayer in its own views.
-    std::unique_ptr<IMainPlayback> playback;
+    // Runs playback (required); outlives the window.
+    PlaybackController* controller = nullptr;
     // The home page the about window links to; empty: no link.
     QString homePage;
   };
@@ -58,21 +60,20 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   bool LoadFolder(const QString& folder);
   // Runs the command of a control id (as a click on it would).
   void RunCommand(int controlId);
-  // Opens and plays the recording of a list row.
+  // Opens and plays the recording of a list row (the controller reports when it is open).
   void SelectRecording(int row);
 
   // State, for the companions and the tests.
-  ControlState State() const { return state_; }
-  bool Busy() const { return busy_; }
-  void SetBusy(bool busy);
+  ControlState State() const;
+  bool Busy() const;
   int LanguageIndex() const { return language_; }
   const ViewerSettings& Settings() const { return settings_; }
-  const RecordingTable& Table() const { return table_; }
+  const RecordingTable& Table() const;
   const RecordListView& ListView() const { return listView_; }
-  QString RecordingFolder() const { return recordingFolder_; }
-  int CurrentRow() const { return currentRow_; }
-  int RecordIndex() const { return recordIndex_; }
-  int RateIndex() const { return rateIndex_; }
+  QString RecordingFolder() const;
+  int CurrentRow() const;
+  int RecordIndex() const;
+  int RateIndex() const;
   bool ShutDownDone() const { return shutDown_; }
   CxSkinButton* Button(int controlId) const;
   CSkinStatic* Static(mainlayout::StaticRole role) const;
@@ -80,16 +81,12 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   CRecListDlg* RecordList() const { return recList_; }
   CNimVideoView* FrontView() const { return frontView_; }
   CSkinEdit* MemoDisplay() const { return memoDisplay_; }
+  CPlaybackSliders* PlaybackSliders() const { return sliders_; }
+  // The speed gauge image shown (0..87).
+  int GaugeIndex() const { return gaugeIndex_; }
   const QFont& Font(skin::FontRole role) const;
   // The place a companion child window (graph) takes: parented and moved into the window.
   void AdoptGraphWindow(QWidget* graph);
-  // What the playback controller shows through the window's own controls: the speed gauge
-  // image (0..87) and the texts (time, name, speed, distance, average and maximum).
-  void ShowGauge(int index);
-  void SetStaticText(mainlayout::StaticRole role, const QString& text);
-  // What the open recording's telemetry and information database brought: bookmark flags
-  // (the bookmark buttons), the memo (display and memo button).
-  void SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo);
   // A map window's page has loaded: from now on the maps follow the window when it moves.
   void MapPageReady() { ++readyCounter_; }
 
@@ -119,11 +116,12 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void BuildGauge();
   void BuildSliders();
   void BuildCompanions();
-  void SetControlState(ControlState state);
+  void ShowControlState(ControlState state);
   void ApplyControlLooks();
-  void ResetDisplays(ControlState state);
-  void MoveSliderThumbs();
+  void ResetDisplays();
   void SetCameraLabel();
+  void ShowGauge(int index);
+  void SetStaticText(mainlayout::StaticRole role, const QString& text);
 
   // Window commands (CRoadlogDlgCommands.cpp).
   void OnClose();
@@ -131,88 +129,66 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void OnFolder();
   void OnMap();
   void OnConfiguration();
-  void OnFullScreen();
   void OnAbout();
   void OnMemo();
   void OnTypeFilter(int controlId);
   void OnSort(bool toAscending);
-  void ToggleMirror(int camera);
   void LeaveFullScreenIfVisible();
-  void InterruptPlayback();
-  void ResumePlayback();
   void ShowList();
+  // The record index of each listed row, for the controller.
+  std::vector<int> RowOrder() const;
   void ShutDown();
   void PlaceCompanions();
   void StartDrag();
 
-  // Playback commands (CRoadlogDlgPlayback.cpp).
-  void OnPlay();
-  void OnPause();
-  void OnStop();
+  // What the controller emits, shown (CRoadlogDlgPlayback.cpp).
+  void ConnectController();
+  void ShowRecordingLoaded(const QString& fileName);
+  void MarkCurrentRow(int row);
+  void ShowLoadFailure(int failure);
+  void ShowPosition(int second, int duration);
+  void ShowTripSummary();
+  void ShowRate(int rateIndex);
+  void ShowSound(bool on, int volume);
+  void ShowFullScreen(bool shown);
   void OnFileStep(int direction);
-  void OnStep(int seconds);
-  void OnRate(int change);
-  void OnMute(bool mute);
-  void OnSlider(int controlId);
-  void ApplyVolume();
-  void PollPosition();
-  void ShowTime(int second);
   void OnListEnter(int row);
-  void OnPlayPauseKey();
+  bool RecordingOpen() const;
 
   int language_;
   QString settingsPath_;
   QString aboutAddress_;
   WorkFolder* workFolder_;
   MainWindowHooks hooks_;
-  std::unique_ptr<IMainPlayback> playback_;
+  PlaybackController* controller_;
   ViewerSettings settings_;
 
   QPixmap background_;
   QFont fonts_[4];
   std::map<int, CxSkinButton*> buttons_;
   std::map<mainlayout::StaticRole, CSkinStatic*> statics_;
-  std::map<int, CMySliderCtrl*> sliders_;
+  std::map<int, CMySliderCtrl*> sliderControls_;
   std::map<int, CColorToolTip*> popups_;
+  CPlaybackSliders* sliders_ = nullptr;
   std::vector<CxSkinButton*> gauge_;
   CSkinEdit* memoDisplay_ = nullptr;
   CNimVideoView* frontView_ = nullptr;
-  CNimVideoView* rearView_ = nullptr;  // stands in for the rear window's view
   CRecListDlg* recList_ = nullptr;
   QPointer<QWidget> graph_;
 
   RecordFolderLoad folderLoad_;
-  QString recordingFolder_;
-  RecordingTable table_;
   RecordListView listView_;
   TypeFilters filters_ = RecordFolderLoad::kStartFilters;
   bool ascending_ = RecordFolderLoad::kStartAscending;
+  int markedRow_ = -1;  // the list row that carries the open recording's mark
 
-  ControlState state_ = ControlState::Idle;
-  bool busy_ = false;
   bool shutDown_ = false;
-  bool muted_ = false;
-  bool memoRead_ = false;
-  bool hasBookmarks_ = false;
-  int lastPlayState_ = IMainPlayback::kNone;
-  int currentRow_ = -1;
-  int selectedRow_ = -1;
-  int recordIndex_ = -1;
-  int duration_ = -1;
-  int currentSecond_ = 0;
-  int seekPosition_ = 0;
-  int rateIndex_ = 3;
   int gaugeIndex_ = 0;
   int shownGauge_ = -1;
   int readyCounter_ = 0;
   int wheelTarget_ = 0;  // 0 none, or the id of the volume or brightness slider
 
   // Timers of the window, by their ids in the timer table.
-  QTimer sliderTimer_;      // 1: move the slider thumbs (once, 100 ms)
-  QTimer positionTimer_;    // 2: playback tick (1000 ms while playing)
-  QTimer rearTimer_;        // 3: show the rear window (once, 200 ms)
-  QTimer readyTimer_;       // 5: maps count as ready (once, 10 s)
-  QTimer smallMapTimer_;    // 6: place and show the small map (once, 500 ms)
-  QTimer busyTimer_;        // 14: the end of a capture's or print's busy time (once)
-  QTimer fullScreenWatch_;  // the full-screen watcher (500 ms while full screen)
+  QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
+  QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
 };

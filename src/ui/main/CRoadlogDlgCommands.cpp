@@ -4,6 +4,7 @@
 
 #include "library/window/CLoadRecDlg.h"
 #include "library/window/CRecListDlg.h"
+#include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/main/CAboutDlg.h"
 #include "ui/main/CRoadlogDlg.h"
@@ -25,7 +26,7 @@ QString DesktopFolderChooser(QWidget* owner, const QString& start, const QString
 }  // namespace
 
 void CRoadlogDlg::RunCommand(int controlId) {
-  if (busy_ && RefusedWhileBusy(controlId)) return;
+  if (controller_->IsBusy() && RefusedWhileBusy(controlId)) return;
   switch (controlId) {
     case id::kClose:
       return OnClose();
@@ -37,10 +38,12 @@ void CRoadlogDlg::RunCommand(int controlId) {
       return OnMap();
     case id::kCapture:
     case id::kPrint:
-      if (!hooks_.report) return;
-      SetBusy(true);
-      // The busy time of the capture or print sequence that now runs.
-      busyTimer_.start(controlId == id::kCapture ? 3000 : 6000);
+      // Busy for the time of the capture or print sequence that now runs.
+      if (!hooks_.report ||
+          !controller_->StartBusy(controlId == id::kCapture ? PlaybackController::kCaptureBusyMs
+                                                            : PlaybackController::kPrintBusyMs)) {
+        return;
+      }
       controlId == id::kCapture ? hooks_.report->Capture() : hooks_.report->Print();
       return;
     case id::kConfig:
@@ -53,11 +56,11 @@ void CRoadlogDlg::RunCommand(int controlId) {
     case id::kUserUncheck:
       return OnTypeFilter(controlId);
     case id::kFullScreen:
-      return OnFullScreen();
+      return controller_->ToggleFullScreen();
     case id::kAbout:
       return OnAbout();
     case id::kCameraLabel:
-      return ToggleMirror(1);
+      return controller_->ToggleMirror(1);
     case id::kMemo:
       return OnMemo();
     case id::kSortAscending:
@@ -65,53 +68,48 @@ void CRoadlogDlg::RunCommand(int controlId) {
     case id::kSortDescending:
       return OnSort(true);
     case id::kPlay:
-      return OnPlay();
+      return controller_->Play();
     case id::kPause:
-      return OnPause();
+      return controller_->Pause();
     case id::kStop:
-      return OnStop();
+      return controller_->Stop();
     case id::kPrevFile:
       return OnFileStep(-1);
     case id::kNextFile:
       return OnFileStep(1);
     case id::kStepBack:
-      return OnStep(-5);
+      return controller_->StepBack();
     case id::kStepForward:
-      return OnStep(5);
+      return controller_->StepForward();
+    case id::kPrevBookmark:
+      return controller_->PreviousBookmark();
+    case id::kNextBookmark:
+      return controller_->NextBookmark();
     case id::kSlower:
-      return OnRate(-1);
+      return controller_->Slower();
     case id::kFaster:
-      return OnRate(1);
+      return controller_->Faster();
     case id::kNormalSpeed:
-      return OnRate(0);
+      return controller_->NormalSpeed();
     case id::kMute:
-      return OnMute(true);
+      return controller_->Mute();
     case id::kUnmute:
-      return OnMute(false);
+      return controller_->Unmute();
     default:
-      return;  // the bookmark jumps come with the recording's telemetry
+      return;
   }
 }
 
-void CRoadlogDlg::InterruptPlayback() {
-  lastPlayState_ = playback_->GraphState();
-  if (lastPlayState_ == IMainPlayback::kRunning) OnPause();
-}
-
-void CRoadlogDlg::ResumePlayback() {
-  if (lastPlayState_ == IMainPlayback::kRunning) OnPlay();
-}
-
 void CRoadlogDlg::LeaveFullScreenIfVisible() {
-  if (hooks_.video && hooks_.video->FullScreenVisible()) OnFullScreen();
+  if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
 }
 
 void CRoadlogDlg::OnFolder() {
-  InterruptPlayback();
+  controller_->BeginInterruption();
   const FolderChooser choose = hooks_.chooseFolder ? hooks_.chooseFolder : DesktopFolderChooser;
   const QString chosen = choose(this, settings_.lastFolder, Tr(maintext::kSelectDrive, language_));
   if (chosen.isEmpty()) {
-    ResumePlayback();
+    controller_->EndInterruption();
     return;
   }
   OpenFolder(chosen);
@@ -126,23 +124,22 @@ bool CRoadlogDlg::OpenFolder(const QString& folder) {
 }
 
 bool CRoadlogDlg::LoadFolder(const QString& folder) {
-  const int graphState = playback_->GraphState();
-  if (graphState == IMainPlayback::kRunning || graphState == IMainPlayback::kPaused) OnStop();
-  recordingFolder_ = FolderWithSeparator(folder);
-  SetControlState(ControlState::Idle);
-  CLoadRecDlg dialog(this, &folderLoad_, recordingFolder_, language_, Font(skin::FontRole::A));
+  // Whatever played stops; the window is idle while the folder is read.
+  controller_->Unload();
+  const QString recordingFolder = FolderWithSeparator(folder);
+  CLoadRecDlg dialog(this, &folderLoad_, recordingFolder, language_, Font(skin::FontRole::A));
   if (dialog.exec() != QDialog::Accepted) {
-    table_.clear();
     ShowList();
     return false;
   }
-  // The worker built the rows too; the window only swaps them in.
+  // The worker built the rows too; the window only swaps them in, and the controller takes
+  // the recordings and the order they are listed in.
   const std::shared_ptr<RecordFolderLoad::Result> result = dialog.Result();
-  table_ = std::move(result->table);
-  SetControlState(ControlState::Loading);
   listView_ = std::move(result->view);
-  currentRow_ = listView_.currentRow;
+  markedRow_ = -1;
   recList_->ShowRows(listView_);
+  controller_->SetRecordings(recordingFolder, std::move(result->table));
+  controller_->SetRowOrder(RowOrder());
   if (hooks_.maps) {
     hooks_.maps->ShowMarker();
     hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
@@ -150,10 +147,22 @@ bool CRoadlogDlg::LoadFolder(const QString& folder) {
   return true;
 }
 
+std::vector<int> CRoadlogDlg::RowOrder() const {
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(listView_.rowMap.size()));
+  for (int row = 0; row < listView_.rowMap.size(); ++row) {
+    order.push_back(listView_.RecordIndexOfRow(row));
+  }
+  return order;
+}
+
 void CRoadlogDlg::ShowList() {
-  listView_ = ShowRecordList(table_, filters_, ascending_, recordIndex_, language_);
-  currentRow_ = listView_.currentRow;
+  listView_ = ShowRecordList(controller_->Recordings(), filters_, ascending_,
+                             controller_->RecordIndex(), language_);
+  markedRow_ = listView_.currentRow;
   recList_->ShowRows(listView_);
+  // The open recording keeps playing; the controller finds its row again.
+  controller_->SetRowOrder(RowOrder());
 }
 
 void CRoadlogDlg::OnTypeFilter(int controlId) {
@@ -197,66 +206,32 @@ void CRoadlogDlg::OnMap() {
   if (hooks_.maps) hooks_.maps->SetShown(settings_.mapShown == 1);
 }
 
-void CRoadlogDlg::OnFullScreen() {
-  if (!hooks_.video) return;
-  if (hooks_.video->FullScreenVisible()) {
-    fullScreenWatch_.stop();
-    hooks_.video->LeaveFullScreen();
-    frontView_->show();
-    if (playback_->VideoStreamCount() > 1) hooks_.video->SetRearShown(true);
-  } else {
-    frontView_->hide();
-    hooks_.video->SetRearShown(false);
-    hooks_.video->EnterFullScreen();
-    fullScreenWatch_.start();
-  }
-  OnPlay();
-}
-
-void CRoadlogDlg::ToggleMirror(int camera) {
-  if (hooks_.video && hooks_.video->FullScreenVisible()) return;
-  if (camera == 1) {
-    settings_.mirrorCam1 = settings_.mirrorCam1 == 1 ? 0 : 1;
-    SetCameraLabel();
-    playback_->SetMirror(1, settings_.mirrorCam1 == 1);
-    return;
-  }
-  if (playback_->VideoStreamCount() < 2) return;
-  settings_.mirrorCam2 = settings_.mirrorCam2 == 1 ? 0 : 1;
-  if (hooks_.video) {
-    const QString mark =
-        settings_.mirrorCam2 == 1 ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
-    hooks_.video->SetRearMirrorCaption(mark + Tr(mainlayout::kCamera2Text, language_));
-  }
-  playback_->SetMirror(2, settings_.mirrorCam2 == 1);
-}
-
 void CRoadlogDlg::OnMemo() {
   if (!hooks_.dialogs) return;
   setEnabled(false);
-  InterruptPlayback();
+  controller_->BeginInterruption();
   if (hooks_.maps) hooks_.maps->SetInputEnabled(false);
   const std::optional<QString> memo = hooks_.dialogs->RunMemo(this, memoDisplay_->Text());
   if (memo) memoDisplay_->SetText(*memo);
   if (hooks_.maps) hooks_.maps->SetInputEnabled(true);
-  ResumePlayback();
+  controller_->EndInterruption();
   setEnabled(true);
 }
 
 void CRoadlogDlg::OnConfiguration() {
   if (!hooks_.dialogs) return;
   LeaveFullScreenIfVisible();
-  InterruptPlayback();
+  controller_->BeginInterruption();
   hooks_.dialogs->RunConfiguration(this);
-  ResumePlayback();
+  controller_->EndInterruption();
 }
 
 void CRoadlogDlg::OnAbout() {
   LeaveFullScreenIfVisible();
-  InterruptPlayback();
-  CAboutDlg about(this, aboutAddress_, Font(skin::FontRole::B));
+  controller_->BeginInterruption();
+  CAboutDlg about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A), language_);
   about.exec();
-  ResumePlayback();
+  controller_->EndInterruption();
 }
 
 void CRoadlogDlg::OnMinimise() {
@@ -266,12 +241,12 @@ void CRoadlogDlg::OnMinimise() {
 
 void CRoadlogDlg::OnClose() {
   LeaveFullScreenIfVisible();
-  InterruptPlayback();
+  controller_->BeginInterruption();
   const QString question = Tr(maintext::kQuitQuestion, language_);
   const bool quit = hooks_.askClose ? hooks_.askClose(this, question)
                                     : ShowMessageBox(this, kMbYesNo, question, 0, 1) == 1;
   if (!quit) {
-    ResumePlayback();
+    controller_->EndInterruption();
     return;
   }
   ShutDown();

@@ -1,15 +1,14 @@
-// The playback commands of the main window's buttons, keys and sliders, and the opening of
-// a recording chosen in the list.
-#include <QFileInfo>
-
+// What the playback controller emits, shown in the main window's own controls, and the
+// playback commands that need the window's list.
 #include "library/window/CIconListBox.h"
 #include "library/window/CRecListDlg.h"
-#include "playback/ApplicationVolume.h"
+#include "playback/PlaybackController.h"
+#include "playback/PlaybackRules.h"
 #include "playback/window/CNimVideoView.h"
-#include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/CPlaybackSliders.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/MainTexts.h"
-#include "ui/skin/CColorToolTip.h"
+#include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
 
@@ -17,206 +16,133 @@ namespace {
 
 namespace id = mainlayout::id;
 using mainlayout::StaticRole;
-
-QString MinutesSeconds(int seconds) {
-  seconds = std::max(seconds, 0);
-  return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
-}
+using Controller = PlaybackController;
 
 }  // namespace
 
-void CRoadlogDlg::SelectRecording(int row) {
-  const int index = listView_.RecordIndexOfRow(row);
-  if (index < 0 || index >= static_cast<int>(table_.size())) return;
-  if (currentRow_ >= 0) recList_->SetItemData(currentRow_, RecordListView::kItemNormal);
-  playback_->Close();
-  SetControlState(ControlState::Loading);
-  const RecEntry& entry = table_[static_cast<size_t>(index)];
-  const QString path = recordingFolder_ + entry.folderPrefix + entry.stem + QStringLiteral(".mp4");
-  if (!QFileInfo(path).isFile() || !playback_->Open(path)) {
-    currentRow_ = -1;
-    if (!QFileInfo(recordingFolder_).isDir()) {
-      // The card has gone: nothing of it can be listed any more.
-      table_.clear();
-      ShowList();
-      ShowMessageBox(this, kMbWarning, Tr(maintext::kInvalidDrive, language_), 0, 1);
-    } else {
-      ShowMessageBox(this, kMbWarning, Tr(maintext::kLoadingError, language_), 0, 1);
-    }
-    return;
+void CRoadlogDlg::ConnectController() {
+  connect(controller_, &Controller::controlStateChanged, this,
+          [this](int state) { ShowControlState(static_cast<ControlState>(state)); });
+  connect(controller_, &Controller::recordingLoaded, this,
+          [this](int, const QString& fileName) { ShowRecordingLoaded(fileName); });
+  connect(controller_, &Controller::currentRowChanged, this, &CRoadlogDlg::MarkCurrentRow);
+  connect(controller_, &Controller::loadFailed, this,
+          [this](Controller::LoadFailure failure) { ShowLoadFailure(static_cast<int>(failure)); });
+  connect(controller_, &Controller::recordingsLost, this, [this] { ShowList(); });
+  connect(controller_, &Controller::positionChanged, this, &CRoadlogDlg::ShowPosition);
+  connect(controller_, &Controller::tripSummaryChanged, this, &CRoadlogDlg::ShowTripSummary);
+  connect(controller_, &Controller::rateChanged, this, &CRoadlogDlg::ShowRate);
+  connect(controller_, &Controller::soundChanged, this, &CRoadlogDlg::ShowSound);
+  connect(controller_, &Controller::brightnessChanged, this,
+          [this](int brightness) { settings_.bright = brightness; });
+  connect(controller_, &Controller::mirrorChanged, this, [this](int camera, bool on) {
+    (camera == 1 ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
+    if (camera == 1) SetCameraLabel();
+  });
+  connect(controller_, &Controller::memoChanged, this, [this](const QString& memo) {
+    memoDisplay_->SetText(memo);
+    ApplyControlLooks();
+  });
+  connect(controller_, &Controller::bookmarksChanged, this, &CRoadlogDlg::ApplyControlLooks);
+  connect(controller_, &Controller::busyChanged, this, &CRoadlogDlg::ApplyControlLooks);
+  connect(controller_, &Controller::fullScreenChanged, this, &CRoadlogDlg::ShowFullScreen);
+  connect(sliders_, &CPlaybackSliders::wheelTargetChanged, this,
+          [this](CPlaybackSliders::WheelTarget target) {
+            wheelTarget_ = target == CPlaybackSliders::WheelTarget::kVolume ? id::kVolumeSlider
+                                                                            : id::kBrightnessSlider;
+          });
+}
+
+void CRoadlogDlg::SelectRecording(int row) { controller_->SelectRecording(row); }
+
+void CRoadlogDlg::ShowRecordingLoaded(const QString& fileName) {
+  SetStaticText(StaticRole::RecordingName, fileName);
+  frontView_->setVisible(!controller_->IsFullScreen());
+  ApplyControlLooks();
+}
+
+void CRoadlogDlg::MarkCurrentRow(int row) {
+  if (markedRow_ >= 0 && markedRow_ != row) {
+    recList_->SetItemData(markedRow_, RecordListView::kItemNormal);
   }
-  recordIndex_ = index;
-  currentRow_ = row;
-  selectedRow_ = row;
-  recList_->SetItemData(row, RecordListView::kItemCurrent);
-  recList_->SelectRow(row);
-  duration_ = playback_->DurationSeconds();
-  SetStaticText(StaticRole::RecordingName, entry.stem + QStringLiteral(".mp4"));
-  ShowTime(0);
-  frontView_->show();
-  if (graph_) graph_->show();
-  rearTimer_.start();
-  playback_->SetRate(maintext::kRates[rateIndex_]);
-  ApplyVolume();
-  OnPlay();
-}
-
-void CRoadlogDlg::OnPlay() {
-  playback_->Play();
-  SetControlState(ControlState::Playing);
-  positionTimer_.start();
-}
-
-void CRoadlogDlg::OnPause() {
-  playback_->Pause();
-  SetControlState(ControlState::Paused);
-  positionTimer_.stop();
-}
-
-void CRoadlogDlg::OnPlayPauseKey() {
-  const int graphState = playback_->GraphState();
-  if (graphState != IMainPlayback::kRunning && graphState != IMainPlayback::kPaused) return;
-  if (Button(id::kPause)->isVisible()) {
-    OnPause();
+  markedRow_ = row;
+  listView_.currentRow = row;
+  if (row >= 0) {
+    recList_->SetItemData(row, RecordListView::kItemCurrent);
+    recList_->SelectRow(row);
   } else {
-    OnPlay();
+    recList_->ClearSelection();
   }
 }
 
-void CRoadlogDlg::OnStop() {
-  OnPause();
-  playback_->Close();
-  if (hooks_.video && hooks_.video->FullScreenVisible()) hooks_.video->LeaveFullScreen();
-  SetStaticText(StaticRole::Time, QStringLiteral("00:00 / ") + MinutesSeconds(duration_));
-  SetStaticText(StaticRole::Speed, Tr(mainlayout::kZeroSpeedText, language_));
-  ShowGauge(0);
-  currentSecond_ = 0;
-  seekPosition_ = 0;
-  MoveSliderThumbs();
+void CRoadlogDlg::ShowLoadFailure(int failure) {
+  const bool driveGone = failure == static_cast<int>(Controller::LoadFailure::kInvalidDrive);
+  ShowMessageBox(this, kMbWarning,
+                 Tr(driveGone ? maintext::kInvalidDrive : maintext::kLoadingError, language_), 0,
+                 1);
+}
+
+void CRoadlogDlg::ShowPosition(int second, int duration) {
+  SetStaticText(StaticRole::Time,
+                duration < 0 ? QString() : PlaybackRules::TimeText(second, duration));
+  // The current speed and the gauge follow the position; nothing open shows no speed.
+  const std::vector<int>& speeds = controller_->Telemetry().Timeline().Speeds();
+  const bool known =
+      controller_->HasRecording() && second >= 0 && static_cast<size_t>(second) < speeds.size();
+  const int kmh = known ? speeds[static_cast<size_t>(second)] : 0;
+  SetStaticText(StaticRole::Speed, PlaybackRules::SpeedText(kmh));
+  ShowGauge(PlaybackRules::GaugeIndex(kmh));
+}
+
+void CRoadlogDlg::ShowTripSummary() {
+  const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
+  const QString distance = PlaybackRules::DistanceText(timeline.DistanceMetres());
+  SetStaticText(StaticRole::Distance,
+                distance.isEmpty() ? PlaybackRules::kResetDistanceText : distance);
+  SetStaticText(StaticRole::AverageMax,
+                PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
+  // The speed of the position shown, now that the speed table is read.
+  ShowPosition(controller_->CurrentSecond(), controller_->Duration());
+}
+
+void CRoadlogDlg::ShowRate(int rateIndex) {
+  CxSkinButton* label = Button(id::kNormalSpeed);
+  label->setText(PlaybackRules::RateLabel(rateIndex));
+  label->setEnabled(rateIndex != PlaybackRules::kNormalRateIndex);
+  const bool open = IsOpen(State());
+  Button(id::kSlower)->setEnabled(open && rateIndex > 0);
+  Button(id::kFaster)->setEnabled(open && rateIndex < 6);
+}
+
+void CRoadlogDlg::ShowSound(bool on, int volume) {
+  settings_.volume = volume;
+  Button(id::kMute)->setVisible(on);
+  Button(id::kUnmute)->setVisible(!on);
+}
+
+void CRoadlogDlg::ShowFullScreen(bool shown) {
+  frontView_->setVisible(!shown && controller_->HasRecording());
+  ApplyControlLooks();
 }
 
 void CRoadlogDlg::OnFileStep(int direction) {
-  playback_->Close();
-  if (hooks_.video && hooks_.video->FullScreenVisible()) hooks_.video->LeaveFullScreen();
-  const int rows = static_cast<int>(listView_.rowMap.size());
-  const int target = currentRow_ + direction;
-  const bool valid =
-      rows > 0 && target >= 0 && target < rows && (direction < 0 || currentRow_ >= 0);
-  if (valid) {
-    selectedRow_ = target;
-    if (wheelTarget_ == id::kVolumeSlider) wheelTarget_ = 0;
-    SelectRecording(target);
-    return;
+  // A step to another row makes the wheel leave the volume alone until a slider is touched.
+  const int target = CurrentRow() + direction;
+  if (CurrentRow() >= 0 && target >= 0 && target < static_cast<int>(listView_.rowMap.size()) &&
+      wheelTarget_ == id::kVolumeSlider) {
+    wheelTarget_ = 0;
   }
-  // Past either end of the list: nothing plays and nothing is marked.
-  const int previous = currentRow_;
-  SetControlState(ControlState::Loading);
-  recList_->ClearSelection();
-  if (rows > 0 && previous >= 0) recList_->SetItemData(previous, RecordListView::kItemNormal);
-  currentRow_ = -1;
-}
-
-void CRoadlogDlg::OnStep(int seconds) {
-  const int target = std::clamp(playback_->PositionSeconds() + seconds, 0, std::max(duration_, 0));
-  playback_->SeekSeconds(target);
-  currentSecond_ = target;
-  seekPosition_ =
-      duration_ > 0 ? target * mainlayout::FindSlider(id::kSeekSlider).rangeMax / duration_ : 0;
-  sliderTimer_.start();
-  ShowTime(target);
-}
-
-void CRoadlogDlg::OnRate(int change) {
-  if (change < 0 && rateIndex_ > 1) --rateIndex_;
-  if (change > 0 && rateIndex_ < 5) ++rateIndex_;
-  if (change == 0) {
-    rateIndex_ = maintext::kNormalRateIndex;
-    muted_ = false;
-    Button(id::kMute)->show();
-    Button(id::kUnmute)->hide();
-  }
-  playback_->SetRate(maintext::kRates[rateIndex_]);
-  ApplyVolume();
-  CxSkinButton* label = Button(id::kNormalSpeed);
-  label->setText(QString::fromLatin1(maintext::kRateLabels[rateIndex_]));
-  if (change == 0) {
-    label->setEnabled(false);
-    Button(id::kSlower)->setEnabled(true);
-    Button(id::kFaster)->setEnabled(true);
-  } else {
-    label->setEnabled(rateIndex_ != maintext::kNormalRateIndex);
-    Button(id::kSlower)->setEnabled(rateIndex_ > 0);
-    Button(id::kFaster)->setEnabled(rateIndex_ < 6);
-  }
-}
-
-void CRoadlogDlg::OnMute(bool mute) {
-  muted_ = mute;
-  Button(id::kMute)->setVisible(!mute);
-  Button(id::kUnmute)->setVisible(mute);
-  ApplyVolume();
-}
-
-void CRoadlogDlg::ApplyVolume() {
-  // Any speed but normal plays silently; the volume comes back with normal speed.
-  const bool silent = muted_ || rateIndex_ != maintext::kNormalRateIndex;
-  const uint32_t level = silent ? 0 : static_cast<uint32_t>(settings_.volume * 655.35);
-  ApplicationVolume::Set(level * 65536 + level);
-}
-
-void CRoadlogDlg::OnSlider(int controlId) {
-  CMySliderCtrl* slider = Slider(controlId);
-  const int position = slider->GetPos();
-  QString text;
-  if (controlId == id::kSeekSlider) {
-    if (duration_ <= 0) return;
-    const int second = position * duration_ / mainlayout::FindSlider(id::kSeekSlider).rangeMax;
-    seekPosition_ = position;
-    playback_->SeekSeconds(second);
-    ShowTime(second);
-    text = MinutesSeconds(second);
-  } else if (controlId == id::kVolumeSlider) {
-    settings_.volume = position;
-    wheelTarget_ = controlId;
-    OnMute(false);
-    text = QString::number(position);
-  } else {
-    settings_.bright = position;
-    wheelTarget_ = controlId;
-    playback_->SetBrightness(position);
-    text = QString::number(position);
-  }
-  CColorToolTip* popup = popups_.at(controlId);
-  const QPoint thumb = slider->mapToGlobal(QPoint(slider->Model().ThumbX() + 4, 0));
-  popup->Show(text, thumb.x(), thumb.y());
-}
-
-void CRoadlogDlg::PollPosition() {
-  currentSecond_ = playback_->PositionSeconds();
-  ShowTime(currentSecond_);
-  if (duration_ > 0) {
-    seekPosition_ = currentSecond_ * mainlayout::FindSlider(id::kSeekSlider).rangeMax / duration_;
-    CMySliderCtrl* seek = Slider(id::kSeekSlider);
-    seek->SetPos(seekPosition_);
-    seek->SetValue(seekPosition_);
-  }
-  // The recordings play one after another in list order.
-  if (duration_ >= 0 && currentSecond_ >= duration_) OnFileStep(1);
-}
-
-void CRoadlogDlg::ShowTime(int second) {
-  SetStaticText(StaticRole::Time,
-                MinutesSeconds(second) + QStringLiteral(" / ") + MinutesSeconds(duration_));
+  direction < 0 ? controller_->PreviousFile() : controller_->NextFile();
 }
 
 void CRoadlogDlg::OnListEnter(int row) {
   if (row < 0 || listView_.RecordIndexOfRow(row) < 0) return;
-  if (row != currentRow_) {
+  if (row != CurrentRow()) {
     SelectRecording(row);
-  } else if (hooks_.video && hooks_.video->FullScreenVisible()) {
-    if (playback_->VideoStreamCount() > 1) hooks_.video->SwitchFullScreenCamera();
+  } else if (controller_->IsFullScreen()) {
+    if (hooks_.video && controller_->VideoStreamCount() > 1) hooks_.video->SwitchFullScreenCamera();
   } else {
-    OnFullScreen();
+    controller_->ToggleFullScreen();
   }
   recList_->VisibleList()->setFocus();
 }

@@ -1,7 +1,11 @@
 // The main window's skin: its controls built from the layout table, and the control states.
+#include <QFontMetrics>
+
 #include "library/window/CRecListDlg.h"
+#include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/CPlaybackSliders.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/main/MainTexts.h"
@@ -24,6 +28,29 @@ bool IsTypeFilter(int controlId) {
 }
 
 constexpr int kPopupHideDelayMs = 500;
+constexpr int kSmallestCaptionPixels = 8;
+
+// Sets a caption on a button. One that does not fit the button's width is drawn in a smaller
+// size of its font; its leading spaces, which keep the text clear of the check box drawn in
+// the face, keep their width in the full-size font.
+void SetFittedCaption(CxSkinButton* button, const QString& caption, const QFont& font) {
+  button->setFont(font);
+  button->setText(caption);
+  const int width = button->width() - 4;  // the button keeps 2 pixels free on either side
+  if (QFontMetrics(font).horizontalAdvance(caption) <= width) return;
+  qsizetype start = 0;
+  while (start < caption.size() && caption[start].isSpace()) ++start;
+  const QString text = caption.mid(start);
+  const int indent = QFontMetrics(font).horizontalAdvance(caption.left(start));
+  QFont smaller = font;
+  for (int pixels = font.pixelSize() - 1; pixels >= kSmallestCaptionPixels; --pixels) {
+    smaller.setPixelSize(pixels);
+    if (QFontMetrics(smaller).horizontalAdvance(text) <= width - indent) break;
+  }
+  button->setFont(smaller);
+  button->setText(text);
+  button->SetTextIndent(indent);
+}
 
 }  // namespace
 
@@ -58,8 +85,7 @@ void CRoadlogDlg::BuildButtons() {
   }
   for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
     CxSkinButton* button = buttons_.at(text.id);
-    button->setText(Tr(text.text, language_));
-    button->setFont(Font(text.font));
+    SetFittedCaption(button, Tr(text.text, language_), Font(text.font));
     button->SetTextColour(mainlayout::ToQColor(text.colour));
     button->SetHoverTextColour(mainlayout::ToQColor(text.hoverColour));
     button->SetTextFormat(
@@ -126,11 +152,7 @@ void CRoadlogDlg::BuildSliders() {
     if (placement.hint[static_cast<size_t>(language_)]) {
       slider->setToolTip(Tr(placement.hint, language_));
     }
-    for (auto signal :
-         {&CMySliderCtrl::pressed, &CMySliderCtrl::dragged, &CMySliderCtrl::released}) {
-      connect(slider, signal, this, &CRoadlogDlg::OnSlider);
-    }
-    sliders_[placement.id] = slider;
+    sliderControls_[placement.id] = slider;
 
     auto* popup = new CColorToolTip(this);
     popup->Create(placement.popup.width, placement.popup.height);
@@ -140,44 +162,35 @@ void CRoadlogDlg::BuildSliders() {
     popup->SetLabelFont(Font(skin::FontRole::A));
     popups_[placement.id] = popup;
   }
-  MoveSliderThumbs();
-}
-
-void CRoadlogDlg::MoveSliderThumbs() {
-  const std::pair<int, int> positions[] = {{id::kSeekSlider, seekPosition_},
-                                           {id::kVolumeSlider, settings_.volume},
-                                           {id::kBrightnessSlider, settings_.bright}};
-  for (const auto& [controlId, value] : positions) {
-    CMySliderCtrl* slider = sliders_.at(controlId);
-    slider->SetPos(value);
-    slider->SetValue(value);
-  }
+  // Seeking, volume and brightness are the controller's; the sliders follow what it emits.
+  sliders_ = new CPlaybackSliders(
+      controller_, sliderControls_.at(id::kSeekSlider), sliderControls_.at(id::kVolumeSlider),
+      sliderControls_.at(id::kBrightnessSlider), popups_.at(id::kSeekSlider), this);
+  sliders_->SetLevelTips(popups_.at(id::kVolumeSlider), popups_.at(id::kBrightnessSlider));
 }
 
 void CRoadlogDlg::BuildCompanions() {
   recList_ = new CRecListDlg(this, Font(skin::FontRole::A));
   recList_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
   recList_->hide();
-  connect(recList_, &CRecListDlg::rowSelected, this, [this](int row) { selectedRow_ = row; });
   connect(recList_, &CRecListDlg::rowDoubleClicked, this, &CRoadlogDlg::SelectRecording);
   connect(recList_, &CRecListDlg::enterPressed, this, &CRoadlogDlg::OnListEnter);
   connect(recList_, &CRecListDlg::escapePressed, this, [this] {
-    if (hooks_.video && hooks_.video->FullScreenVisible()) OnFullScreen();
+    if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
   });
-  connect(recList_, &CRecListDlg::spacePressed, this, &CRoadlogDlg::OnPlayPauseKey);
-  connect(recList_, &CRecListDlg::mirrorKeyPressed, this, &CRoadlogDlg::ToggleMirror);
+  connect(recList_, &CRecListDlg::spacePressed, this, [this] {
+    if (RecordingOpen()) controller_->TogglePlay();
+  });
+  connect(recList_, &CRecListDlg::mirrorKeyPressed, controller_, &PlaybackController::ToggleMirror);
 
   frontView_ = new CNimVideoView(QStringLiteral("Video window 1"), this);
   frontView_->setGeometry(mainlayout::ToQRect(mainlayout::kVideoArea));
   frontView_->hide();
-  // The rear camera's view until the rear window provides its own; hidden, it decodes nothing.
-  rearView_ = new CNimVideoView(QStringLiteral("Video window 2"), this);
-  rearView_->hide();
 }
 
 void CRoadlogDlg::SetCameraLabel() {
   const QString mark =
-      settings_.mirrorCam1 == 1 ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
+      controller_->Mirror(1) ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
   buttons_.at(id::kCameraLabel)->setText(mark + Tr(mainlayout::kCamera1Text, language_));
 }
 
@@ -196,27 +209,13 @@ CSkinStatic* CRoadlogDlg::Static(StaticRole role) const {
 }
 
 CMySliderCtrl* CRoadlogDlg::Slider(int controlId) const {
-  const auto it = sliders_.find(controlId);
-  return it == sliders_.end() ? nullptr : it->second;
+  const auto it = sliderControls_.find(controlId);
+  return it == sliderControls_.end() ? nullptr : it->second;
 }
 
-void CRoadlogDlg::SetControlState(ControlState state) {
-  state_ = state;
-  if (state == ControlState::Idle || state == ControlState::Loading) {
-    positionTimer_.stop();
-    hasBookmarks_ = false;
-    memoRead_ = false;
-    duration_ = -1;
-    recordIndex_ = -1;
-    seekPosition_ = 0;
-    currentSecond_ = 0;
-    sliderTimer_.start();
-    ResetDisplays(state);
-  }
+void CRoadlogDlg::ShowControlState(ControlState state) {
+  if (state == ControlState::Idle || state == ControlState::Loading) ResetDisplays();
   if (state == ControlState::Idle) {
-    currentRow_ = -1;
-    rateIndex_ = maintext::kNormalRateIndex;
-    buttons_.at(id::kNormalSpeed)->setText(QString::fromLatin1(maintext::kRateLabels[rateIndex_]));
     filters_ = RecordFolderLoad::kStartFilters;
     ascending_ = RecordFolderLoad::kStartAscending;
     if (hooks_.maps) hooks_.maps->Hide();
@@ -227,20 +226,18 @@ void CRoadlogDlg::SetControlState(ControlState state) {
     recList_->setEnabled(true);
   }
   if (companions.graph && graph_) graph_->setVisible(*companions.graph);
-  if (companions.frontView) {
-    frontView_->setVisible(*companions.frontView);
-    if (hooks_.video && !*companions.frontView) hooks_.video->SetRearShown(false);
-  }
+  if (companions.frontView) frontView_->setVisible(*companions.frontView);
   ApplyControlLooks();
+  ShowRate(controller_->RateIndex());
 }
 
 void CRoadlogDlg::ApplyControlLooks() {
   ControlContext context;
-  context.state = state_;
-  context.busy = busy_;
-  context.fullScreenVisible = hooks_.video && hooks_.video->FullScreenVisible();
-  context.hasBookmarks = hasBookmarks_;
-  context.memoRead = memoRead_;
+  context.state = State();
+  context.busy = controller_->IsBusy();
+  context.fullScreenVisible = controller_->IsFullScreen();
+  context.hasBookmarks = controller_->Telemetry().Timeline().HasBookmarkFlags();
+  context.memoRead = controller_->MemoRead();
   for (const ControlLook& look : ControlLooks(context)) {
     CxSkinButton* button = Button(look.id);
     if (!button) continue;
@@ -249,14 +246,7 @@ void CRoadlogDlg::ApplyControlLooks() {
   }
 }
 
-void CRoadlogDlg::SetRecordingDetails(bool hasBookmarks, bool memoRead, const QString& memo) {
-  hasBookmarks_ = hasBookmarks;
-  memoRead_ = memoRead;
-  memoDisplay_->SetText(memo);
-  ApplyControlLooks();
-}
-
-void CRoadlogDlg::ResetDisplays(ControlState) {
+void CRoadlogDlg::ResetDisplays() {
   memoDisplay_->SetText(QString());
   SetStaticText(StaticRole::Time, QString());
   SetStaticText(StaticRole::RecordingName, QString());

@@ -28,18 +28,15 @@ class IMapWindows {
   virtual void Hide() = 0;
 };
 
-// The rear video window and the full-screen window.
+// The rear video window and the full-screen window (which show and hide themselves on the
+// playback controller's signals).
 class IVideoWindows {
  public:
   virtual ~IVideoWindows() = default;
-  virtual bool FullScreenVisible() const = 0;
-  virtual void EnterFullScreen() = 0;
-  virtual void LeaveFullScreen() = 0;
   // Shows the other camera in full screen (two-channel recordings only).
   virtual void SwitchFullScreenCamera() = 0;
   virtual void SetRearShown(bool shown) = 0;
   virtual void PlaceRear(const QRect& mainFrame) = 0;
-  virtual void SetRearMirrorCaption(const QString& caption) = 0;
 };
 
 // Capture and print of the current moment (each refuses itself while busy).

@@ -145,7 +145,8 @@ void CxSkinButton::paintEvent(QPaintEvent*) {
   NotifyLook(look);
   const QString caption = this->text();
   if (caption.isEmpty()) return;
-  const QRect textRect = rect().adjusted(focusMargin_ + 2, textTopOffset_, -focusMargin_ - 2, 0);
+  const QRect textRect =
+      rect().adjusted(focusMargin_ + 2 + textIndent_, textTopOffset_, -focusMargin_ - 2, 0);
   const int flags = textFormat_ == 0 ? int(Qt::AlignCenter | Qt::TextSingleLine)
                                      : textFormat_ | Qt::TextSingleLine;
   painter.setClipRect(textRect, Qt::IntersectClip);

@@ -68,6 +68,12 @@ class CxSkinButton : public QAbstractButton {
     textTopOffset_ = offset;
     update();
   }
+  // Pixels left free before the text (beside a picture drawn into the button's face).
+  void SetTextIndent(int indent) {
+    textIndent_ = indent;
+    update();
+  }
+  int TextIndent() const { return textIndent_; }
   void SetFocusMargin(int margin) {
     focusMargin_ = margin;
     update();
@@ -128,6 +134,7 @@ class CxSkinButton : public QAbstractButton {
   QColor hoverTextColour_;
   int textFormat_ = 0;
   int textTopOffset_ = 0;
+  int textIndent_ = 0;
   bool border_ = false;
   int drawMode_ = kDrawStretch;
   bool notifiedHot_ = false;

@@ -232,6 +232,7 @@ void PlaybackControllerTest::commandsByState_data() {
       {"stepForward", {idle, loading, playing, paused}, {-1, -1, 1, 1}, {}},
       {"seek", {idle, loading, paused, paused}, {-1, -1, 1, 1}, {}},
       {"fullScreen", {idle, loading, playing, playing}, {-1, -1, 1, 1}, {false, false, true, true}},
+      {"leaveFullScreenPaused", {idle, loading, playing, playing}, {-1, -1, 1, 1}, {}},
   };
   const int froms[] = {idle, loading, playing, paused};
   for (const auto& row : table) {
@@ -266,6 +267,12 @@ void PlaybackControllerTest::commandsByState() {
       {QStringLiteral("stepForward"), [&] { c.StepForward(); }},
       {QStringLiteral("seek"), [&] { c.SeekToSecond(1); }},
       {QStringLiteral("fullScreen"), [&] { c.ToggleFullScreen(); }},
+      {QStringLiteral("leaveFullScreenPaused"),
+       [&] {
+         c.ToggleFullScreen();
+         c.Pause();
+         c.ToggleFullScreen();
+       }},
   };
   commands.at(command)();
   QCOMPARE(int(c.State()), to);

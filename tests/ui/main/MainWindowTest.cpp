@@ -1,6 +1,7 @@
 // The main window driven as a user drives it, on the offscreen platform, over a generated
-// card: folder command through an injected chooser, the list and its icons, filters and
-// order, control states, commands refused while busy, Enter and Esc, the close question.
+// card and a real playback controller: folder command through an injected chooser, the list
+// and its icons, filters and order, control states, commands refused while busy, Enter and
+// Esc, the close question, the time slider, and playing on to the next row.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,16 @@
 #include "library/window/CIconListBox.h"
 #include "library/window/CLoadRecDlg.h"
 #include "library/window/CRecListDlg.h"
+#include "playback/CVideoSurface.h"
+#include "playback/MediaTime.h"
+#include "playback/PlaybackController.h"
+#include "playback/window/CNimVideoView.h"
+#include "support/MouseEvents.h"
 #include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/CPlaybackSliders.h"
+#include "ui/main/CAboutDlg.h"
 #include "ui/main/CRoadlogDlg.h"
+#include "ui/main/MainTexts.h"
 #include "ui/skin/CMsgBoxDlg.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
@@ -57,10 +66,17 @@ class MainWindowTest : public QObject {
   void enterAndEscNeverClose();
   void closeQuestionAnsweredBothWays();
   void cancelledScanIsDropped();
+  void timeSliderSeeksOnReleaseOnly();
+  void endOfRecordingPlaysTheNextRowInListOrder();
+  void aboutWindowListsTheKeysInEveryLanguage();
+  void filterCaptionsFitTheirButtons();
 
  private:
   std::unique_ptr<CRoadlogDlg> MakeWindow();
   void LoadCard();
+  // Opens a row and waits until it plays.
+  void PlayRow(int row);
+  int GraphSecond();
 
   QTemporaryDir dir_;
   QString card_;
@@ -71,6 +87,8 @@ class MainWindowTest : public QObject {
   bool closeAnswer_ = false;
   int closeAsked_ = 0;
   QString closeText_;
+  std::shared_ptr<CVideoSurface> rear_ = std::make_shared<CVideoSurface>();
+  std::unique_ptr<PlaybackController> controller_;
   std::unique_ptr<CRoadlogDlg> window_;
 };
 
@@ -92,17 +110,23 @@ void MainWindowTest::init() {
   chooserAnswer_ = card_;
   chooserCalls_ = 0;
   closeAsked_ = 0;
+  controller_ = std::make_unique<PlaybackController>();
   window_ = MakeWindow();
+  controller_->AttachMainWindows(rear_, window_->FrontView()->Surface());
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void MainWindowTest::cleanup() { window_.reset(); }
+void MainWindowTest::cleanup() {
+  window_.reset();
+  controller_.reset();
+}
 
 std::unique_ptr<CRoadlogDlg> MainWindowTest::MakeWindow() {
   CRoadlogDlg::Options options;
   options.languageIndex = kLanguageEnglish;
   options.settingsPath = settings_;
+  options.controller = controller_.get();
   options.hooks.chooseFolder = [this](QWidget*, const QString& start, const QString&) {
     ++chooserCalls_;
     chooserStart_ = start;
@@ -119,6 +143,18 @@ std::unique_ptr<CRoadlogDlg> MainWindowTest::MakeWindow() {
 void MainWindowTest::LoadCard() {
   window_->RunCommand(id::kFolder);
   QCOMPARE(window_->State(), ControlState::Loading);
+}
+
+void MainWindowTest::PlayRow(int row) {
+  window_->SelectRecording(row);
+  QTRY_COMPARE(window_->State(), ControlState::Playing);
+  QCOMPARE(window_->CurrentRow(), row);
+}
+
+int MainWindowTest::GraphSecond() {
+  int64_t position = 0;
+  controller_->MainPlayer().Graph()->GetCurrentPosition(&position);
+  return int(MediaTime::ToSeconds(position));
 }
 
 void MainWindowTest::loadsACardThroughTheChooser() {
@@ -163,7 +199,7 @@ void MainWindowTest::loadsACardThroughTheChooser() {
   QCOMPARE(list->SelectedRow(), 2);
   QCOMPARE(window_->State(), ControlState::Loading);  // a click only selects
   QTest::mouseDClick(list->ListA()->viewport(), Qt::LeftButton, {}, third);
-  QCOMPARE(window_->State(), ControlState::Playing);
+  QTRY_COMPARE(window_->State(), ControlState::Playing);
   QCOMPARE(window_->CurrentRow(), 2);
   QCOMPARE(list->Model()->Rows()[2].itemData, RecordListView::kItemCurrent);
   QVERIFY(window_->Button(id::kPause)->isEnabled());
@@ -181,7 +217,7 @@ void MainWindowTest::loadsACardThroughTheChooser() {
 
 void MainWindowTest::filtersAndOrderKeepTheCurrentRow() {
   LoadCard();
-  window_->SelectRecording(2);  // the second normal recording
+  PlayRow(2);  // the second normal recording
   const int playing = window_->RecordIndex();
   QCOMPARE(playing, 2);
 
@@ -248,7 +284,7 @@ void MainWindowTest::recordingThatFailsShowsAnErrorAndKeepsTheList() {
     box->reject();
   });
   window_->SelectRecording(0);
-  QCOMPARE(message, QStringLiteral("Loading Error."));
+  QTRY_COMPARE(message, QStringLiteral("Loading Error."));
   QCOMPARE(window_->State(), ControlState::Loading);
   QCOMPARE(window_->CurrentRow(), -1);
   QVERIFY(window_->RecordList()->isVisible());
@@ -258,8 +294,8 @@ void MainWindowTest::recordingThatFailsShowsAnErrorAndKeepsTheList() {
 
 void MainWindowTest::commandsRefusedWhileBusy() {
   LoadCard();
-  window_->SelectRecording(0);
-  window_->SetBusy(true);
+  PlayRow(0);
+  QVERIFY(controller_->StartBusy(300));
   QVERIFY(!window_->Button(id::kClose)->isEnabled());
   QVERIFY(!window_->Button(id::kFolder)->isEnabled());
   QVERIFY(!window_->Button(id::kCapture)->isEnabled());
@@ -272,8 +308,8 @@ void MainWindowTest::commandsRefusedWhileBusy() {
   // Commands that do not refuse still work.
   window_->RunCommand(id::kPause);
   QCOMPARE(window_->State(), ControlState::Paused);
-  window_->SetBusy(false);
-  QVERIFY(window_->Button(id::kClose)->isEnabled());
+  QTRY_VERIFY(window_->Button(id::kClose)->isEnabled());
+  QVERIFY(!window_->Busy());
 }
 
 void MainWindowTest::enterAndEscNeverClose() {
@@ -283,7 +319,7 @@ void MainWindowTest::enterAndEscNeverClose() {
   QVERIFY(window_->isVisible());
   QVERIFY(!window_->ShutDownDone());
   LoadCard();
-  window_->SelectRecording(0);
+  PlayRow(0);
   // Enter on the list's playing row asks for full screen, which needs the video windows;
   // without them it changes nothing, and nothing closes.
   QTest::keyClick(window_->RecordList()->VisibleList(), Qt::Key_Return);
@@ -295,7 +331,7 @@ void MainWindowTest::enterAndEscNeverClose() {
 
 void MainWindowTest::closeQuestionAnsweredBothWays() {
   LoadCard();
-  window_->SelectRecording(0);
+  PlayRow(0);
   // The wheel over the window changes the volume once the volume slider was used.
   QTest::mouseClick(window_->Slider(id::kVolumeSlider), Qt::LeftButton, {}, QPoint(80, 7));
   const int volume = window_->Settings().volume;
@@ -335,6 +371,92 @@ void MainWindowTest::cancelledScanIsDropped() {
   const auto result = spy.at(0).at(0).value<std::shared_ptr<RecordFolderLoad::Result>>();
   QVERIFY(result->table.empty());
   QVERIFY(!load.IsRunning());
+}
+
+// The time slider seeks nothing while dragged and lands on the second under the thumb on
+// release; its thumb follows the position again afterwards.
+void MainWindowTest::timeSliderSeeksOnReleaseOnly() {
+  LoadCard();
+  PlayRow(0);
+  window_->RunCommand(id::kPause);
+  CMySliderCtrl* time = window_->Slider(id::kSeekSlider);
+  const std::vector<int>& x = controller_->Telemetry().Timeline().TimelineX();
+  QCOMPARE(int(x.size()), 3);  // seconds 0, 1 and 2
+  const int thumb = time->Model().ThumbX() + 4;
+  mouse::Press(time, {thumb, 7});
+  mouse::Drag(time, {x[1] + 4, 7});
+  QVERIFY(window_->PlaybackSliders()->Dragging());
+  QCOMPARE(window_->PlaybackSliders()->DragSecond(), 1);
+  QTest::qWait(300);
+  QCOMPARE(controller_->CurrentSecond(), 0);
+  QCOMPARE(GraphSecond(), 0);
+  mouse::Release(time, {x[1] + 4, 7});
+  QCOMPARE(controller_->CurrentSecond(), 1);
+  QTRY_COMPARE(GraphSecond(), 1);
+  QCOMPARE(window_->Static(mainlayout::StaticRole::Time)->Text(), QStringLiteral("00:01 / 00:02"));
+  QCOMPARE(window_->State(), ControlState::Paused);
+  // Not dragged any more: a step moves the thumb.
+  window_->RunCommand(id::kStepBack);
+  QCOMPARE(time->GetPos(), x[0]);
+}
+
+// The controller's poll finds the end of the recording and opens the next row of the list as
+// it is ordered now (newest first), and the list mark moves with it.
+void MainWindowTest::endOfRecordingPlaysTheNextRowInListOrder() {
+  LoadCard();
+  window_->RunCommand(id::kSortAscending);  // newest first
+  PlayRow(0);
+  QCOMPARE(window_->RecordIndex(), 3);
+  QTRY_COMPARE_WITH_TIMEOUT(window_->CurrentRow(), 1, 6000);
+  QTRY_COMPARE(window_->State(), ControlState::Playing);
+  QCOMPARE(window_->RecordIndex(), 2);
+  const auto& rows = window_->RecordList()->Model()->Rows();
+  QCOMPARE(rows[0].itemData, RecordListView::kItemNormal);
+  QCOMPARE(rows[1].itemData, RecordListView::kItemCurrent);
+  QCOMPARE(window_->RecordList()->SelectedRow(), 1);
+}
+
+// The about window lists the main window's keys below its picture; every text fits its place
+// in each language.
+void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
+  for (int language : {0, 1, 2, 3}) {
+    CAboutDlg about(window_.get(), QString(), window_->Font(skin::FontRole::B),
+                    window_->Font(skin::FontRole::A), language);
+    QStringList texts;
+    for (CSkinStatic* line : about.findChildren<CSkinStatic*>()) {
+      texts << line->Text();
+      const int needed =
+          QFontMetrics(window_->Font(skin::FontRole::A)).horizontalAdvance(line->Text());
+      QVERIFY2(needed <= line->width() && line->geometry().bottom() < about.height(),
+               qPrintable(line->Text()));
+    }
+    for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
+      QVERIFY(texts.contains(Tr(help.action, language)));
+    }
+  }
+}
+
+// The type filter captions are drawn whole in every language, clear of the check box.
+void MainWindowTest::filterCaptionsFitTheirButtons() {
+  for (int language : {0, 1, 2, 3}) {
+    PlaybackController controller;
+    CRoadlogDlg::Options options;
+    options.languageIndex = language;
+    options.controller = &controller;
+    CRoadlogDlg window(std::move(options));
+    for (int controlId :
+         {id::kNormalCheck, id::kNormalUncheck, id::kEventCheck, id::kEventUncheck}) {
+      CxSkinButton* button = window.Button(controlId);
+      const QString text = button->text();
+      const int indent = button->TextIndent() +
+                         QFontMetrics(button->font())
+                             .horizontalAdvance(text.left(text.size() - text.trimmed().size()));
+      QVERIFY2(indent >= 12, qPrintable(text));  // the text starts right of the check box
+      QVERIFY2(indent + QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <=
+                   button->width() - 4,
+               qPrintable(text));
+    }
+  }
 }
 
 QTEST_MAIN(MainWindowTest)
