@@ -28,7 +28,6 @@
 #include "report/window/CaptureCommand.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/main/CRoadlogDlg.h"
-#include "ui/main/ControllerPlayback.h"
 #include "ui/main/MainWindowLayout.h"
 
 namespace {
@@ -61,7 +60,7 @@ struct Viewer {
     CRoadlogDlg::Options options;
     options.languageIndex = kEnglish;
     options.workFolder = &work;
-    options.playback = std::make_unique<ControllerPlayback>(&controller);
+    options.controller = &controller;
     options.hooks.maps = &mapHook;
     options.hooks.report = &companions;
     options.hooks.dialogs = &companions;
