@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 
+#include "BenchFigures.h"
 #include "TileServer.h"
 #include "app/Language.h"
 #include "app/WorkFolder.h"
@@ -40,22 +41,8 @@
 
 namespace {
 
-void Print(const char* name, double value, const char* unit) {
-  std::printf("%s %.4g %s\n", name, value, unit);
-  std::fflush(stdout);
-}
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs, int pollMs = 10) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QEventLoop loop;
-    QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return true;
-}
+using bench::Print;
+using bench::WaitFor;
 
 void Wait(int ms) {
   WaitFor([] { return false; }, ms);

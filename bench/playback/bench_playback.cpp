@@ -27,6 +27,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "ReferenceDecode.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
@@ -36,6 +37,10 @@
 #include "playback/window/VideoPathProbe.h"
 
 namespace {
+
+using bench::Median;
+using bench::Print;
+using bench::WaitFor;
 constexpr int kSeekCount = 20;
 constexpr int kOpenCount = 5;
 constexpr int kNoise = 12;  // luma steps of sensor noise in the realistic recording
@@ -62,30 +67,6 @@ double PeakMemoryMb() {
 void ResetPeakMemory() {
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-void Print(const char* name, double value, const char* unit) {
-  std::printf("%s %.4g %s\n", name, value, unit);
-  std::fflush(stdout);
-}
-
-// Runs the event loop until done() or the timeout; false on timeout.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs, int pollMs = 20) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QEventLoop loop;
-    QTimer::singleShot(pollMs, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return true;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // A player with views of the main window's sizes.

@@ -10,17 +10,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "ScanCard.h"
 #include "library/RecordFolderScanner.h"
 
 namespace {
 
-constexpr int kRuns = 7;
+using bench::Median;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+constexpr int kRuns = 7;
 
 }  // namespace
 
