@@ -62,6 +62,9 @@ AudioOutput::AudioOutput(Clock* clock, const QAudioFormat& format)
   ring_.resize(static_cast<size_t>(format.sampleRate()) * kChannels * kRingMilliseconds / 1000);
   context_ = new QObject;
   context_->moveToThread(&thread_);
+  // The output may be made on a worker that opens a recording; the thread object belongs
+  // with the owner that stops and destroys it.
+  thread_.moveToThread(QCoreApplication::instance()->thread());
   thread_.setObjectName(QStringLiteral("sound"));
   thread_.start();
   QMetaObject::invokeMethod(
