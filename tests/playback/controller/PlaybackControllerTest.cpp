@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
@@ -46,13 +47,7 @@ struct Rig {
     if (!controller.MainPlayer().GrabFrame(0, &image)) return -1;
     return cardgen::ReadFrameIndex(image);
   }
-  // Selects a row and waits for its open to end; true when it plays.
-  bool Select(int row) {
-    QSignalSpy loaded(&controller, &PlaybackController::recordingLoaded);
-    controller.SelectRecording(row);
-    return QTest::qWaitFor([this] { return !controller.IsOpening(); }, kSettleMs) &&
-           loaded.size() == 1;
-  }
+  bool Select(int row) { return controller_card::SelectAndWait(controller, row, kSettleMs); }
   bool Settle() {
     CDShowGraph* graph = controller.MainPlayer().Graph();
     return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
