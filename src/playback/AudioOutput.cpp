@@ -44,6 +44,10 @@ class AudioOutput::Pull : public QIODevice {
   QAudioSink* sink_ = nullptr;
 };
 
+void AudioOutput::PrepareDevices() {
+  if (QCoreApplication::instance()) QMediaDevices::defaultAudioOutput();
+}
+
 std::unique_ptr<AudioOutput> AudioOutput::Create(Clock* clock) {
   if (!QCoreApplication::instance()) return nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();

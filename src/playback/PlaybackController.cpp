@@ -6,6 +6,7 @@
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
+#include "playback/AudioOutput.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
 
@@ -97,8 +98,7 @@ bool PlaybackController::OpenRecordingFile(const QString& path) {
     entry.stem = file.completeBaseName();  // any name plays; its RecId is then 0
     entry.recId = 0;
   }
-  SetRecordings(file.absolutePath() + u'/', {entry});
-  SetControlState(ControlState::kLoading);
+  SetRecordings(file.absolutePath() + u'/', {entry});  // the loading state
   currentRow_ = 0;
   emit currentRowChanged(0);
   recordIndex_ = 0;
@@ -196,8 +196,15 @@ RecordingOpenJob PlaybackController::MakeOpenJob() const {
   return job;
 }
 
+void PlaybackController::PrepareAudioDevices() {
+  if (audioDevicesReady_) return;
+  AudioOutput::PrepareDevices();
+  audioDevicesReady_ = true;
+}
+
 void PlaybackController::BeginOpen(bool synchronous) {
   CancelOpen();
+  PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
   database_->Close();
   opening_ = std::make_unique<PendingOpen>();

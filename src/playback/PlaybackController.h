@@ -78,6 +78,9 @@ class PlaybackController : public QObject {
   void SelectRecording(int row);
   // Starts opening the current record: 1 begun, 0 no record to open.
   int LoadRecording();
+  // Sets up the sound devices ahead of the first open (which otherwise does it, on this
+  // thread, before it hands the rest to the worker).
+  void PrepareAudioDevices();
   // Whether an open is on its way.
   bool IsOpening() const { return opening_ != nullptr; }
   void PollPosition();
@@ -246,6 +249,7 @@ class PlaybackController : public QObject {
   QString memo_;
   bool memoRead_ = false;
 
+  bool audioDevicesReady_ = false;
   int openGeneration_ = 0;
   std::unique_ptr<PendingOpen> opening_;
   // One worker: opens run one after another, so a dropped open is done with before the next.

@@ -187,7 +187,10 @@ int main(int argc, char** argv) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
-  new AfterFirstPaint(&window, makeMapWindows);
+  new AfterFirstPaint(&window, [&controller, makeMapWindows] {
+    controller.PrepareAudioDevices();
+    makeMapWindows();
+  });
   window.show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
   QTimer::singleShot(0, &window, [&window, &command] {
