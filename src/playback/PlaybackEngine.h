@@ -22,8 +22,9 @@ class CVideoSurface;
 
 // Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
 // sound output and the presenter thread that shows each channel's due picture on its
-// surface, all on one clock. Created and driven by CDShowGraph on the user-interface
-// thread; no call here waits for decoding.
+// surface, all on one clock. Opened and prepared by CDShowGraph on any one thread (a worker
+// that opens a recording), then started and driven on the user-interface thread; no call
+// here waits for decoding.
 class PlaybackEngine {
  public:
   // Any thread. Opens and probes the file (the "load"); null when it is not readable media
