@@ -12,7 +12,9 @@ function(roadlog_add_child_folders)
   endforeach()
 endfunction()
 
-# Registers a test executable with CTest; widgets run on Qt's offscreen platform.
+# Registers a test executable with CTest; widgets run on Qt's offscreen platform, and video
+# views on the scaler path whatever the display offers (tests that read the pictures the
+# engine converts expect it; the GL path has its own test).
 function(roadlog_register_test name)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -22,7 +24,7 @@ function(roadlog_register_test name)
     ROADLOG_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;ROADLOG_VIDEO=software"
     TIMEOUT 120)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

@@ -7,7 +7,8 @@
 // open and exact-seek times against FFmpeg's own libraries, and peak memory.
 // Prints `name value unit` lines. Options: --seconds N (card length, default 60),
 // --card FILE (use this recording; written there first when it does not exist yet),
-// --write-only (stop after writing the card).
+// --write-only (stop after writing the card), --video gl|software (how the views paint;
+// default: what the display offers, see VideoPathProbe).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,7 +31,9 @@
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
 #include "playback/MediaTime.h"
+#include "playback/VideoPathRules.h"
 #include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoPathProbe.h"
 
 namespace {
 constexpr int kSeekCount = 20;
@@ -197,6 +200,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == QLatin1String("--seconds")) seconds = std::max(2, args[i + 1].toInt());
     if (args[i] == QLatin1String("--card")) card = args[i + 1];
+    if (args[i] == QLatin1String("--video")) {
+      if (!VideoPathRules::Forced(args[i + 1].toLatin1())) {
+        std::fprintf(stderr, "bench_playback: --video takes gl or software\n");
+        return 1;
+      }
+      qputenv(VideoPathRules::kEnvironmentVariable, args[i + 1].toLatin1());
+    }
   }
 
   QTemporaryDir dir;
@@ -228,6 +238,15 @@ int main(int argc, char** argv) {
     probe.player.Graph()->GetDuration(&duration);
   }
   Print("card_duration", MediaTime::ToSecondsReal(duration), "s");
+  {
+    // The path the shown views paint with (GL needs a display with OpenGL; the offscreen
+    // platform has none, so a forced GL path falls back there).
+    Rig shown(true, 0);
+    const bool gl = shown.front.Path() == VideoPath::kGl;
+    Print("video_path_gl", gl ? 1 : 0, "flag");
+    std::fprintf(stderr, "bench_playback: video path %s (GL renderer: %s)\n",
+                 gl ? "gl" : "software", qPrintable(VideoPathProbe::Renderer()));
+  }
 
   // Plain decode of the same streams.
   double cpu0 = CpuSeconds();

@@ -1,6 +1,7 @@
 #include "library/InfoDatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
@@ -55,6 +56,10 @@ void InfoDatabase::Close() {
 
 QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
   Close();
+  // A card is the user's folder: an "info" that is a link may point anywhere (even at a
+  // file that does not exist yet, which opening would create), so nothing is read or
+  // written through it. The recording opens without memo and bookmarks.
+  if (QFileInfo(dbPath).isSymLink()) return QString();
   const QString recIdText = RecIdText(recId);
   try {
     db_.open(dbPath);

@@ -19,7 +19,7 @@ class InfoDatabase {
 
   // Closes the previous connection and opens (creating when absent) the database at dbPath.
   // A file that is not a database is copied to "info.bak" beside it and replaced by a new,
-  // empty database. Makes sure the tables and the memo row of recId exist. Returns the memo
+  // empty database. An "info" that is a symbolic link is not opened. Makes sure the tables and the memo row of recId exist. Returns the memo
   // text (empty for a new row or when the database cannot be used: the recording still
   // opens, just without a memo).
   QString OpenInfoDatabase(const QString& dbPath, double recId);

@@ -6,11 +6,42 @@ void CVideoSurface::SetImage(QImage image) {
   if (frameCallback_) frameCallback_();
 }
 
-void CVideoSurface::ClearImage() { SetImage(QImage()); }
+void CVideoSurface::SetPlanes(YuvPicture picture) {
+  std::lock_guard lock(mutex_);
+  planes_ = std::move(picture);
+  if (frameCallback_) frameCallback_();
+}
+
+void CVideoSurface::ClearImage() {
+  std::lock_guard lock(mutex_);
+  image_ = QImage();
+  planes_ = YuvPicture();
+  if (frameCallback_) frameCallback_();
+}
 
 QImage CVideoSurface::Image() const {
   std::lock_guard lock(mutex_);
   return image_;
+}
+
+YuvPicture CVideoSurface::Planes() const {
+  std::lock_guard lock(mutex_);
+  return planes_;
+}
+
+void CVideoSurface::SetWantsPlanes(bool planes) {
+  std::lock_guard lock(mutex_);
+  if (planes == wantsPlanes_) return;
+  wantsPlanes_ = planes;
+  // A picture of the other kind would be stale: the engine draws the shown one again.
+  image_ = QImage();
+  planes_ = YuvPicture();
+  if (changeCallback_) changeCallback_();
+}
+
+bool CVideoSurface::WantsPlanes() const {
+  std::lock_guard lock(mutex_);
+  return wantsPlanes_;
 }
 
 void CVideoSurface::SetTargetSize(QSize size) {

@@ -5,19 +5,32 @@
 #include <functional>
 #include <mutex>
 
+#include "playback/YuvPicture.h"
+
 // The drawing target of one video stream, shared by a video view (which paints it and says
 // how large and whether it is visible) and the graph that renders into it. Either side may
 // go away first, so both hold it by shared pointer and unhook their callbacks on the way out.
+// A view that converts pictures itself (on the graphics processor) asks for planes: the graph
+// then hands it the shown picture's YUV planes and never converts it to RGB.
 // Every method may be called from any thread; callbacks run on the calling thread.
 class CVideoSurface {
  public:
+  // View side: whether the view paints YUV planes (SetPlanes) instead of RGB images
+  // (SetImage). Calls the engine's callback when it changes.
+  void SetWantsPlanes(bool planes);
+  bool WantsPlanes() const;
+
   // Engine side: the picture for the view, already scaled to TargetSize(), brightness and
   // mirroring applied. Calls the view's frame callback.
   void SetImage(QImage image);
-  // Engine side: forget the picture (the view then paints black).
+  // Engine side: the picture for a view that wants planes, with the channel's settings.
+  // Calls the view's frame callback.
+  void SetPlanes(YuvPicture picture);
+  // Engine side: forget the picture, image and planes (the view then paints black).
   void ClearImage();
   // View side: the picture to paint.
   QImage Image() const;
+  YuvPicture Planes() const;
 
   // View side: its size in device pixels and its visibility. Calls the engine's callback.
   void SetTargetSize(QSize size);
@@ -33,6 +46,8 @@ class CVideoSurface {
  private:
   mutable std::mutex mutex_;
   QImage image_;
+  YuvPicture planes_;
+  bool wantsPlanes_ = false;
   QSize targetSize_;
   bool visible_ = false;
   std::function<void()> frameCallback_;

@@ -6,6 +6,8 @@ extern "C" {
 
 #include <algorithm>
 
+#include "playback/FrameColour.h"
+
 namespace {
 // Planar or semi-planar YUV keeps its luma in plane 0, one byte per sample.
 bool HasByteLumaPlane(AVPixelFormat format) {
@@ -30,6 +32,21 @@ QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightnes
                                   scaled ? SWS_FAST_BILINEAR : SWS_BILINEAR | SWS_ACCURATE_RND,
                                   nullptr, nullptr, nullptr));
   if (!sws_) return {};
+  // The colour matrix and range the picture is tagged with; set again only when they or the
+  // context's parameters change (the same parameters keep the same context), as the scaler
+  // rebuilds its tables for it.
+  const Setup setup{frame->width,
+                    frame->height,
+                    format,
+                    size,
+                    FrameColour::Colorspace(frame),
+                    FrameColour::IsFullRange(frame)};
+  if (setup != setup_) {
+    const int* coefficients = sws_getCoefficients(setup.colorspace);
+    sws_setColorspaceDetails(sws_.get(), coefficients, setup.fullRange ? 1 : 0,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    setup_ = setup;
+  }
 
   const uint8_t* planes[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
   int strides[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2], frame->linesize[3]};

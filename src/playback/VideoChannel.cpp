@@ -45,9 +45,28 @@ void VideoChannel::Stop() {
 
 void VideoChannel::Redraw() {
   if (!surface_) return;
+  if (surface_->WantsPlanes() && !planes_.IsNull()) {
+    // The view applies the settings itself: the same planes with the new ones.
+    planes_.brightness = brightness_;
+    planes_.mirror = mirror_;
+    surface_->SetPlanes(planes_);
+    return;
+  }
   FramePtr frame(av_frame_alloc());
   if (!frame || !frames_.RefShown(frame.get(), nullptr, nullptr)) return;
+  if (surface_->WantsPlanes()) {
+    ShowPlanes(frame.get());
+    return;
+  }
+  planes_ = YuvPicture();
   surface_->SetImage(converter_.Convert(frame.get(), surface_->TargetSize(), brightness_, mirror_));
+}
+
+void VideoChannel::ShowPlanes(const AVFrame* frame) {
+  planes_ = planeConverter_.Convert(frame);
+  planes_.brightness = brightness_;
+  planes_.mirror = mirror_;
+  surface_->SetPlanes(planes_);
 }
 
 void VideoChannel::ShowNext() {
@@ -57,6 +76,12 @@ void VideoChannel::ShowNext() {
   QueuedFrame prepared;
   frames_.ShowPending(&prepared);
   shownSerial_ = serial;
+  planes_ = YuvPicture();
+  if (surface_ && surface_->WantsPlanes()) {
+    FramePtr frame(av_frame_alloc());
+    if (frame && frames_.RefShown(frame.get(), nullptr, nullptr)) ShowPlanes(frame.get());
+    return;
+  }
   // The decoder thread converted it already unless the view or the settings changed since.
   if (!surface_ || prepared.image.isNull() || prepared.image.size() != surface_->TargetSize() ||
       prepared.brightness != brightness_ || prepared.mirror != mirror_) {
@@ -141,8 +166,9 @@ void VideoChannel::DecodeLoop() {
     // Converting here spreads the work over the decoder threads; the presenter then only
     // hands the picture to the view when it is due.
     QueuedFrame item{std::move(queued), pts, serial, {}, brightness_, mirror_};
+    // A view that paints planes converts on the graphics processor: nothing to do here.
     const QSize size = surface_->TargetSize();
-    if (!size.isEmpty())
+    if (!size.isEmpty() && !surface_->WantsPlanes())
       item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror);
     if (!frames_.Push(std::move(item))) return;
     pushedOfSerial = true;

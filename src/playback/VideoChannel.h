@@ -12,6 +12,7 @@
 #include "playback/FrameQueue.h"
 #include "playback/PacketQueue.h"
 #include "playback/PictureConverter.h"
+#include "playback/YuvPictureConverter.h"
 
 class Demuxer;
 
@@ -46,7 +47,7 @@ class VideoChannel {
   void SetBrightness(int offset) { brightness_ = offset; }
   void SetMirror(bool on) { mirror_ = on; }
 
-  // Presenter thread: draws the picture on screen again (new size or settings).
+  // Presenter thread: draws the picture on screen again (new size, settings or kind of view).
   void Redraw();
   // Presenter thread: the oldest pending frame becomes the one on screen and is drawn.
   void ShowNext();
@@ -74,5 +75,11 @@ class VideoChannel {
   std::atomic<bool> mirror_{false};
   std::atomic<int> finishedSerial_{-1};
   int shownSerial_ = -1;
-  PictureConverter converter_;  // presenter thread only
+  // Hands the shown frame to a view that wants planes; converted at most once per frame.
+  void ShowPlanes(const AVFrame* frame);
+
+  // Presenter thread only:
+  PictureConverter converter_;
+  YuvPictureConverter planeConverter_;
+  YuvPicture planes_;  // the planes on screen, kept for a redraw with new settings
 };

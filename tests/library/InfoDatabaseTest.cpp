@@ -135,6 +135,29 @@ TEST_F(InfoDatabaseTest, UnusableDatabaseStillOpensWithoutMemoOrBookmarks) {
   EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("info.bak"))));
 }
 
+TEST_F(InfoDatabaseTest, InfoThatIsALinkIsNeitherReadNorWrittenNorCreated) {
+  // One link to a real database elsewhere, one to a file that does not exist yet.
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("other"));
+  testsql::MakeInfoDb(target, {QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES "
+                                              "('240315142530', 'theirs', NULL)")});
+  const QString dangling = elsewhere.filePath(QStringLiteral("absent"));
+  for (const QString& linkTarget : {target, dangling}) {
+    SCOPED_TRACE(linkTarget.toStdString());
+    QFile::remove(Path());
+    ASSERT_TRUE(QFile::link(linkTarget, Path()));
+    EXPECT_EQ(db_.OpenInfoDatabase(Path(), kRecId), QString());
+    EXPECT_FALSE(db_.IsOpen());
+    EXPECT_FALSE(db_.SaveMemo(kRecId, QStringLiteral("mine")));
+    EXPECT_FALSE(db_.AddBookmark(kRecId, 1));
+  }
+  EXPECT_FALSE(QFile::exists(dangling));
+  EXPECT_EQ(testsql::Rows(target, QStringLiteral("SELECT RecMemo FROM tavlo_tbl_rec_memo")),
+            QStringList{QStringLiteral("theirs")});
+  EXPECT_EQ(testsql::Rows(target, QStringLiteral("SELECT * FROM tavlo_tbl_rec_bookmark")),
+            QStringList());
+}
+
 TEST_F(InfoDatabaseTest, LockedDatabaseGivesUpAfterTheBusyTimeout) {
   testsql::MakeInfoDb(Path(), {QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES "
                                               "('240315142530', 'kept', NULL)")});

@@ -3,8 +3,13 @@
 #include <QPainter>
 
 #include "playback/CVideoSurface.h"
+#include "playback/window/GlVideoWidget.h"
+#include "playback/window/VideoPathProbe.h"
 
 CNimVideoView::CNimVideoView(const QString& caption, QWidget* parent)
+    : CNimVideoView(caption, VideoPathProbe::Choose(), parent) {}
+
+CNimVideoView::CNimVideoView(const QString& caption, VideoPath path, QWidget* parent)
     : QWidget(parent), surface_(std::make_shared<CVideoSurface>()) {
   setObjectName(caption);
   setAccessibleName(caption);
@@ -13,9 +18,23 @@ CNimVideoView::CNimVideoView(const QString& caption, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
+  if (path == VideoPath::kGl) {
+    gl_ = new GlVideoWidget(
+        surface_, [this] { FallBackToSoftware(); }, this);
+    gl_->setGeometry(rect());
+    surface_->SetWantsPlanes(true);
+  }
   // Pictures arrive from the presenter thread; a queued update repaints on this thread.
   surface_->SetFrameCallback([this] {
-    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (gl_)
+            gl_->update();
+          else
+            update();
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -24,7 +43,13 @@ CNimVideoView::~CNimVideoView() {
   surface_->SetVisible(false);
 }
 
+QImage CNimVideoView::Painted() {
+  if (gl_) return gl_->grabFramebuffer();
+  return grab().toImage();
+}
+
 void CNimVideoView::paintEvent(QPaintEvent*) {
+  if (gl_) return;  // the GL widget covers the whole view
   QPainter painter(this);
   const QImage image = surface_->Image();
   if (image.isNull()) {
@@ -37,6 +62,7 @@ void CNimVideoView::paintEvent(QPaintEvent*) {
 
 void CNimVideoView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (gl_) gl_->setGeometry(rect());
   UpdateTargetSize();
 }
 
@@ -54,4 +80,14 @@ void CNimVideoView::hideEvent(QHideEvent* event) {
 void CNimVideoView::UpdateTargetSize() {
   const qreal ratio = devicePixelRatioF();
   surface_->SetTargetSize(QSize(qRound(width() * ratio), qRound(height() * ratio)));
+}
+
+void CNimVideoView::FallBackToSoftware() {
+  if (!gl_) return;
+  gl_->hide();
+  gl_->deleteLater();
+  gl_ = nullptr;
+  // The graph draws the shown picture again, converted on the processor.
+  surface_->SetWantsPlanes(false);
+  update();
 }

@@ -3,22 +3,33 @@
 #include <QWidget>
 #include <memory>
 
+#include "playback/VideoPathRules.h"
+
 class CVideoSurface;
+class GlVideoWidget;
 
 // A video view: a plain child widget that paints the newest due picture of its stream,
-// stretched to its whole area, and nothing else. The picture arrives already mirrored and
-// brightened by the graph; the view tells the graph its size and whether it is shown, so a
-// hidden view costs no decoding.
+// stretched to its whole area, and nothing else. On the software path the picture arrives
+// already converted, mirrored and brightened by the graph; on the GL path a child GL widget
+// converts the picture's YUV planes in a shader and applies the settings there. The view
+// tells the graph its size, whether it is shown (a hidden view costs no decoding) and which
+// kind of picture it paints.
 class CNimVideoView : public QWidget {
   Q_OBJECT
 
  public:
-  // caption: "Video window 1" (front) or "Video window 2" (rear).
+  // caption: "Video window 1" (front) or "Video window 2" (rear). The path is the one the
+  // display offers (see VideoPathProbe).
   explicit CNimVideoView(const QString& caption, QWidget* parent = nullptr);
+  CNimVideoView(const QString& caption, VideoPath path, QWidget* parent = nullptr);
   ~CNimVideoView() override;
 
   // The drawing target to hand to CDShowPlayer::AttachWindows.
   std::shared_ptr<CVideoSurface> Surface() const { return surface_; }
+  // The path this view paints with now (GL falls back to software if its shader fails).
+  VideoPath Path() const { return gl_ ? VideoPath::kGl : VideoPath::kSoftware; }
+  // The picture as painted, at the view's size: what a screenshot of the view shows.
+  QImage Painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,6 +39,8 @@ class CNimVideoView : public QWidget {
 
  private:
   void UpdateTargetSize();
+  void FallBackToSoftware();
 
   std::shared_ptr<CVideoSurface> surface_;
+  GlVideoWidget* gl_ = nullptr;
 };

@@ -1,0 +1,205 @@
+// The GL path of the video view under a real display (Xvfb, Mesa's GL on the processor):
+// its picture equals the scaler path's, settings included, and the engine hands a GL view
+// planes, never a converted picture, while grabs still return the shown frame.
+#include <QOpenGLContext>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+#include "ControllerCard.h"
+#include "cardgen/CardGen.h"
+#include "playback/CVideoSurface.h"
+#include "playback/FFmpegPtr.h"
+#include "playback/PictureConverter.h"
+#include "playback/PlaybackController.h"
+#include "playback/YuvPictureConverter.h"
+#include "playback/window/CNimVideoView.h"
+
+namespace {
+constexpr int kWidth = 96;
+constexpr int kHeight = 64;
+
+// A picture with smooth ramps in every plane (luma over the whole 0..255 range, so the
+// brightness offset meets both clamps), different left and right, top and bottom.
+FramePtr MakeFrame(AVPixelFormat format, AVColorSpace space, AVColorRange range) {
+  FramePtr frame(av_frame_alloc());
+  frame->format = format;
+  frame->width = kWidth;
+  frame->height = kHeight;
+  frame->colorspace = space;
+  frame->color_range = range;
+  if (av_frame_get_buffer(frame.get(), 0) < 0) return {};
+  const bool subsampled = format != AV_PIX_FMT_YUV444P;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      frame->data[0][y * frame->linesize[0] + x] =
+          static_cast<uint8_t>(255 * x / (kWidth - 1) * 3 / 4 + 63 * y / (kHeight - 1));
+    }
+  }
+  const int cw = subsampled ? kWidth / 2 : kWidth;
+  const int ch = subsampled ? kHeight / 2 : kHeight;
+  for (int y = 0; y < ch; ++y) {
+    for (int x = 0; x < cw; ++x) {
+      frame->data[1][y * frame->linesize[1] + x] = static_cast<uint8_t>(40 + 176 * y / (ch - 1));
+      frame->data[2][y * frame->linesize[2] + x] = static_cast<uint8_t>(216 - 176 * x / (cw - 1));
+    }
+  }
+  return frame;
+}
+
+// The largest and the mean difference of the colour channels over all pixels.
+struct Difference {
+  int largest = 0;
+  double mean = 0;
+};
+
+Difference Compare(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  Difference d;
+  int64_t sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      for (const int diff :
+           {std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+            std::abs(qBlue(p[col]) - qBlue(q[col]))}) {
+        d.largest = std::max(d.largest, diff);
+        sum += diff;
+      }
+    }
+  }
+  d.mean = static_cast<double>(sum) / (3.0 * x.width() * x.height());
+  return d;
+}
+
+bool HaveGl() {
+  QOpenGLContext context;
+  return context.create();
+}
+}  // namespace
+
+class GlVideoViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void pictureEqualsTheScalerPath_data();
+  void pictureEqualsTheScalerPath();
+  void playsPlanesAndGrabsTheShownFrame();
+};
+
+void GlVideoViewTest::initTestCase() {
+  if (!HaveGl()) QSKIP("no OpenGL on this display (the test runs under xvfb-run)");
+}
+
+void GlVideoViewTest::pictureEqualsTheScalerPath_data() {
+  QTest::addColumn<int>("format");
+  QTest::addColumn<int>("space");
+  QTest::addColumn<int>("range");
+  QTest::addColumn<int>("brightness");
+  QTest::addColumn<bool>("mirror");
+  const int unspecified = AVCOL_SPC_UNSPECIFIED;
+  const int limited = AVCOL_RANGE_MPEG;
+  QTest::newRow("BT.601 limited") << int(AV_PIX_FMT_YUV420P) << unspecified << limited << 0
+                                  << false;
+  QTest::newRow("brightened, mirrored")
+      << int(AV_PIX_FMT_YUV420P) << unspecified << limited << 40 << true;
+  QTest::newRow("darkened") << int(AV_PIX_FMT_YUV420P) << unspecified << limited << -60 << false;
+  QTest::newRow("BT.709, mirrored")
+      << int(AV_PIX_FMT_YUV420P) << int(AVCOL_SPC_BT709) << limited << 0 << true;
+  QTest::newRow("full range by format")
+      << int(AV_PIX_FMT_YUVJ420P) << unspecified << int(AVCOL_RANGE_UNSPECIFIED) << 25 << false;
+  QTest::newRow("full range by tag")
+      << int(AV_PIX_FMT_YUV420P) << int(AVCOL_SPC_BT709) << int(AVCOL_RANGE_JPEG) << 0 << true;
+  QTest::newRow("4:4:4 converted first")
+      << int(AV_PIX_FMT_YUV444P) << int(AVCOL_SPC_BT709) << limited << -20 << true;
+}
+
+void GlVideoViewTest::pictureEqualsTheScalerPath() {
+  QFETCH(int, format);
+  QFETCH(int, space);
+  QFETCH(int, range);
+  QFETCH(int, brightness);
+  QFETCH(bool, mirror);
+  const FramePtr frame =
+      MakeFrame(static_cast<AVPixelFormat>(format), static_cast<AVColorSpace>(space),
+                static_cast<AVColorRange>(range));
+  QVERIFY(frame);
+
+  PictureConverter scaler;
+  const QImage expected = scaler.Convert(frame.get(), QSize(), brightness, mirror);
+  QVERIFY(!expected.isNull());
+
+  CNimVideoView view(QStringLiteral("Video window 1"), VideoPath::kGl);
+  view.resize(kWidth, kHeight);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  YuvPictureConverter planes;
+  YuvPicture picture = planes.Convert(frame.get());
+  QVERIFY(!picture.IsNull());
+  picture.brightness = brightness;
+  picture.mirror = mirror;
+  view.Surface()->SetPlanes(picture);
+  const QImage painted = view.Painted();
+  QCOMPARE(view.Path(), VideoPath::kGl);  // the shader built
+  QCOMPARE(painted.size(), expected.size());
+
+  // The two paths reconstruct the half-size chroma differently (the scaler takes one chroma
+  // sample for two pixels, the shader interpolates): steep chroma ramps differ by a few levels.
+  const Difference d = Compare(painted, expected);
+  const QString figures =
+      QStringLiteral("largest %1, mean %2").arg(d.largest).arg(d.mean, 0, 'f', 2);
+  qInfo("%s", qPrintable(figures));
+  const bool close = d.largest <= 10 && d.mean <= 2.0;
+  if (!close) {
+    // Both pictures, to look at.
+    const QString name =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+    expected.save(QDir::temp().filePath("gl-view-" + name + "-scaler.png"));
+    painted.save(QDir::temp().filePath("gl-view-" + name + "-gl.png"));
+  }
+  QVERIFY2(close, qPrintable(figures));
+}
+
+void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("card/"));
+  const RecordingTable table = controller_card::WriteCard(folder, 1, 2, 2, controller_card::kFps);
+  QCOMPARE(table.size(), size_t(1));
+
+  QWidget owner;
+  owner.resize(660, 260);
+  auto* front = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kGl, &owner);
+  auto* rear = new CNimVideoView(QStringLiteral("Video window 2"), VideoPath::kSoftware, &owner);
+  front->setGeometry(0, 0, 320, 240);
+  rear->setGeometry(330, 0, 320, 240);
+  PlaybackController controller;
+  controller.AttachMainWindows(rear->Surface(), front->Surface());
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+  controller.SetRecordings(folder, table);
+  controller.SelectRecording(0);
+  controller.Pause();
+  controller.SeekToSecond(1);
+  controller.SetMirror(1, true);
+  QTRY_VERIFY_WITH_TIMEOUT(!front->Surface()->Planes().IsNull(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!rear->Surface()->Image().isNull(), 5000);
+  // The GL view gets planes only: no frame was converted for it on the processor.
+  QVERIFY(front->Surface()->Image().isNull());
+  QVERIFY(rear->Surface()->Planes().IsNull());
+
+  // A grab converts the shown frame on demand and shows the same frame as the view: the
+  // first frame of second 1, mirrored.
+  const int index = controller_card::kFps;
+  QImage grabbed;
+  QTRY_VERIFY_WITH_TIMEOUT(controller.MainPlayer().GrabFrame(0, &grabbed) == 1 &&
+                               cardgen::ReadFrameIndex(grabbed, true) == index,
+                           5000);
+  QTRY_COMPARE_WITH_TIMEOUT(cardgen::ReadFrameIndex(front->Painted(), true), index, 5000);
+}
+
+QTEST_MAIN(GlVideoViewTest)
+#include "GlVideoViewTest.moc"
