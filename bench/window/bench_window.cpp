@@ -1,6 +1,8 @@
 // Window benchmark: how long the main window's event loop can stall. A 10 ms timer runs
 // while the window loads the scan benchmark's card of 10,000 recordings and while it opens
-// a recording; its worst lateness is the longest time the window could not draw or answer.
+// a recording (with its own player, and through the playback controller: a first open, the
+// next file while one plays, and the same open done on the window's thread for comparison);
+// its worst lateness is the longest time the window could not draw or answer.
 // Also the start-up to the first painted main window, against a minimal Qt Widgets window,
 // each measured in a fresh process from its main() to the first paint (median of several). Prints
 // `name value unit`.
@@ -17,6 +19,10 @@
 #include "ScanCard.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
+#include "library/RecordName.h"
+#include "playback/CVideoSurface.h"
+#include "playback/PlaybackController.h"
+#include "playback/window/CNimVideoView.h"
 #include "ui/main/CRoadlogDlg.h"
 
 namespace {
@@ -63,6 +69,40 @@ void Wait(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+struct ControllerFigures {
+  double callMs = 0;   // SelectRecording's own time
+  double readyMs = 0;  // until recordingLoaded
+  double stallMs = 0;  // worst lateness from the call to kAfterOpenMs after it
+  bool playing = false;
+};
+
+// One selection through the playback controller, timed from the call to the recording
+// playing, with the event loop probed all along.
+ControllerFigures TimeSelection(PlaybackController& controller, int row) {
+  ControllerFigures figures;
+  StallProbe probe;
+  QEventLoop loop;
+  QElapsedTimer timer;
+  const QMetaObject::Connection done =
+      QObject::connect(&controller, &PlaybackController::recordingLoaded, &loop, [&] {
+        figures.readyMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        loop.quit();
+      });
+  probe.Start();
+  timer.start();
+  controller.SelectRecording(row);
+  figures.callMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  if (controller.IsOpening()) {
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  QObject::disconnect(done);
+  Wait(kAfterOpenMs);
+  figures.stallMs = probe.StopMs();
+  figures.playing = controller.State() == PlaybackController::ControlState::kPlaying;
+  return figures;
 }
 
 // Child process: show a window, print the milliseconds since the process started once it
@@ -167,6 +207,39 @@ int main(int argc, char** argv) {
 
   window.LoadFolder(small);
   Wait(200);
+
+  // The open as the viewer runs it: the playback controller with both players, the
+  // information database and the telemetry, on views of the front and rear size.
+  ControllerFigures controllerOpen;
+  ControllerFigures controllerNext;
+  bool controllerSyncOk = false;
+  double controllerSyncStall = 0;
+  {
+    CNimVideoView front(QStringLiteral("front"));
+    CNimVideoView rear(QStringLiteral("rear"));
+    front.resize(640, 360);
+    rear.resize(320, 180);
+    front.show();
+    rear.show();
+    PlaybackController controller;
+    controller.AttachMainWindows(rear.Surface(), front.Surface());
+    controller.AttachFullScreenWindows(std::make_shared<CVideoSurface>(),
+                                       std::make_shared<CVideoSurface>());
+    controller.SetRecordings(small + u'/', window.Table());
+    Wait(200);
+    controllerOpen = TimeSelection(controller, 0);
+    controllerNext = TimeSelection(controller, 1);  // closes the playing one first
+    // The same open done on this thread (what OpenRecordingFile does), for comparison.
+    controller.Unload();
+    Wait(200);
+    StallProbe probe;
+    probe.Start();
+    controllerSyncOk =
+        controller.OpenRecordingFile(RecordingFilePath(small + u'/', window.Table()[0]));
+    Wait(kAfterOpenMs);
+    controllerSyncStall = probe.StopMs();
+  }
+  Wait(200);
   probe.Start();
   timer.restart();
   window.SelectRecording(0);
@@ -191,9 +264,17 @@ int main(int argc, char** argv) {
   std::printf("window_load_worst_stall %.1f ms\n", loadStall);
   std::printf("window_open_call %.1f ms\n", openMs);
   std::printf("window_open_worst_stall %.1f ms\n", openStall);
+  std::printf("controller_open_call %.1f ms\n", controllerOpen.callMs);
+  std::printf("controller_open_until_loaded %.1f ms\n", controllerOpen.readyMs);
+  std::printf("controller_open_worst_stall %.1f ms\n", controllerOpen.stallMs);
+  std::printf("controller_next_call %.1f ms\n", controllerNext.callMs);
+  std::printf("controller_next_worst_stall %.1f ms\n", controllerNext.stallMs);
+  std::printf("controller_open_on_ui_thread_worst_stall %.1f ms\n", controllerSyncStall);
   std::printf("startup_main_window_median %.1f ms\n", startMain);
   std::printf("startup_minimal_window_median %.1f ms\n", startMinimal);
   std::printf("startup_ratio %.2f x\n", startMinimal > 0 ? startMain / startMinimal : 0.0);
   window.close();
-  return loaded && playing ? 0 : 1;
+  return loaded && playing && controllerOpen.playing && controllerNext.playing && controllerSyncOk
+             ? 0
+             : 1;
 }

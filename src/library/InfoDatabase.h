@@ -11,7 +11,8 @@
 
 // The connection of the open recording to the information database of its folder: memo and
 // bookmarks of one RecId at a time. Database errors never leave this class; each operation
-// reports success as its result. User-interface thread only.
+// reports success as its result. One thread at a time: the open of a recording makes it on a
+// worker and hands it to the window's thread.
 class InfoDatabase {
  public:
   explicit InfoDatabase(int busyTimeoutMs = CppSQLite3DB::kDefaultBusyTimeoutMs);

@@ -44,6 +44,10 @@ class AudioOutput::Pull : public QIODevice {
   QAudioSink* sink_ = nullptr;
 };
 
+void AudioOutput::PrepareDevices() {
+  if (QCoreApplication::instance()) QMediaDevices::defaultAudioOutput();
+}
+
 std::unique_ptr<AudioOutput> AudioOutput::Create(Clock* clock) {
   if (!QCoreApplication::instance()) return nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -62,6 +66,9 @@ AudioOutput::AudioOutput(Clock* clock, const QAudioFormat& format)
   ring_.resize(static_cast<size_t>(format.sampleRate()) * kChannels * kRingMilliseconds / 1000);
   context_ = new QObject;
   context_->moveToThread(&thread_);
+  // The output may be made on a worker that opens a recording; the thread object belongs
+  // with the owner that stops and destroys it.
+  thread_.moveToThread(QCoreApplication::instance()->thread());
   thread_.setObjectName(QStringLiteral("sound"));
   thread_.start();
   QMetaObject::invokeMethod(

@@ -22,7 +22,12 @@ class AudioOutput {
 
   // Null when there is no sound device (or no Qt application object): the caller then runs
   // on the monotonic clock.
+  // Any thread, once PrepareDevices has run.
   static std::unique_ptr<AudioOutput> Create(Clock* clock);
+  // Application thread: makes the system's list of sound devices (and the objects that watch
+  // it), so that they belong to the thread with an event loop and not to a worker that
+  // happens to open the first recording. Quick after the first call.
+  static void PrepareDevices();
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;

@@ -21,10 +21,16 @@ CDShowGraph::CDShowGraph(int32_t mode, std::shared_ptr<CVideoSurface> front,
 CDShowGraph::~CDShowGraph() { Teardown(); }
 
 int32_t CDShowGraph::Build(const QString& path) {
+  const int32_t result = Prepare(path);
+  if (result >= 0) Start();
+  return result;
+}
+
+int32_t CDShowGraph::Prepare(const QString& path, std::shared_ptr<const std::atomic<bool>> cancel) {
   if (engine_ || parser_) Teardown();
   path_ = path;
-  std::unique_ptr<PlaybackEngine> engine = PlaybackEngine::Open(path.toStdString());
-  if (!engine) return kFail;
+  std::unique_ptr<PlaybackEngine> engine = PlaybackEngine::Open(path.toStdString(), cancel);
+  if (!engine || (cancel && *cancel)) return kFail;
   // The parser reads the metadata records with its own reader of the same file. A file it
   // cannot load (no video at all, for one) still plays; it then simply has no records.
   auto parser = std::make_unique<CStreamParseFilter>();
@@ -59,17 +65,22 @@ int32_t CDShowGraph::Build(const QString& path) {
     }
   }
   std::shared_ptr<CVideoSurface> rear = mode_ == kModeTwoWindows ? rear_ : nullptr;
-  engine->Start(channels, front_, twoStreams ? rear : nullptr, withAudio, soundAllowed);
+  engine->Prepare(channels, front_, twoStreams ? rear : nullptr, withAudio, soundAllowed);
   {
     std::lock_guard lock(engineMutex_);
     engine_ = std::move(engine);
   }
   filterNames_ = names;
   duration_ = 0;
-  StopWhenReady();
   int64_t duration = 0;
   GetDuration(&duration);
   return kOk;
+}
+
+void CDShowGraph::Start() {
+  if (!engine_) return;
+  engine_->Start();
+  StopWhenReady();
 }
 
 void CDShowGraph::Teardown() {

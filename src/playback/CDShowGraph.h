@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,12 @@ class CDShowGraph {
   // through a decoder, PCM straight to the output, or none), then cues the first picture.
   // A negative result leaves nothing built.
   int32_t Build(const QString& path);
+  // Build in two steps, so the slow part (reading and probing the file, opening decoders
+  // and the sound device) can run on a worker. Prepare: any thread, on a graph no other
+  // thread uses meanwhile; setting *cancel aborts its reading. Start: owner's thread, after
+  // a Prepare that succeeded; only then does the graph draw on its views.
+  int32_t Prepare(const QString& path, std::shared_ptr<const std::atomic<bool>> cancel = nullptr);
+  void Start();
   // Releases everything the build made; state becomes stopped.
   void Teardown();
 

@@ -22,20 +22,34 @@ void CDShowPlayer::AttachWindows(std::shared_ptr<CVideoSurface> rear,
 
 int32_t CDShowPlayer::OpenFile(const QString& path) {
   if (!front_ || path.isEmpty()) return 0;
+  return Adopt(Prepare(MakeOpenRequest(path), nullptr));
+}
+
+CDShowPlayer::OpenRequest CDShowPlayer::MakeOpenRequest(const QString& path) const {
+  return {path, mode_, front_, rear_, metadataFlag_};
+}
+
+std::unique_ptr<CDShowGraph> CDShowPlayer::Prepare(
+    const OpenRequest& request, std::shared_ptr<const std::atomic<bool>> cancel) {
+  if (!request.front || request.path.isEmpty()) return nullptr;
+  auto graph = std::make_unique<CDShowGraph>(request.mode, request.front, request.rear);
+  graph->SetReady(1);
+  graph->SetState(CDShowGraph::kNothingLoaded);
+  graph->SetRateField(1.0f);
+  graph->SetOpenFlag(request.metadataFlag);
+  if (graph->Prepare(request.path, std::move(cancel)) < 0) return nullptr;
+  return graph;
+}
+
+int32_t CDShowPlayer::Adopt(std::unique_ptr<CDShowGraph> graph) {
   if (graph_) {
     graph_->Stop();
     if (graph_->HasGraphManager()) graph_->SeekTo(0);
   }
   Close();
-  graph_ = std::make_unique<CDShowGraph>(mode_, front_, rear_);
-  graph_->SetReady(1);
-  graph_->SetState(CDShowGraph::kNothingLoaded);
-  graph_->SetRateField(1.0f);
-  graph_->SetOpenFlag(metadataFlag_);
-  if (graph_->Build(path) < 0) {
-    Close();
-    return 0;
-  }
+  if (!graph) return 0;
+  graph_ = std::move(graph);
+  graph_->Start();
   return 1;
 }
 

@@ -23,6 +23,24 @@ class CDShowPlayer {
   void AttachWindows(std::shared_ptr<CVideoSurface> rear, std::shared_ptr<CVideoSurface> front);
   // 1 opened, 0 failed (no front view, empty path, or a file that cannot be played).
   int32_t OpenFile(const QString& path);
+
+  // OpenFile in steps, for an open on a worker: the request is taken on the owner's thread,
+  // Prepare runs on any thread (setting *cancel aborts its reading), and Adopt, back on the
+  // owner's thread, closes the file open before and starts the prepared one. Prepare gives
+  // null where OpenFile fails; a prepared graph that is dropped instead of adopted never
+  // touches the views.
+  struct OpenRequest {
+    QString path;
+    int32_t mode = 0;
+    std::shared_ptr<CVideoSurface> front;
+    std::shared_ptr<CVideoSurface> rear;
+    uint8_t metadataFlag = 1;
+  };
+  OpenRequest MakeOpenRequest(const QString& path) const;
+  static std::unique_ptr<CDShowGraph> Prepare(const OpenRequest& request,
+                                              std::shared_ptr<const std::atomic<bool>> cancel);
+  // 1 adopted and started, 0 for a null graph (the player is then closed).
+  int32_t Adopt(std::unique_ptr<CDShowGraph> graph);
   void Close();
   int32_t GetVideoStreamCount() const;
 

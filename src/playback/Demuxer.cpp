@@ -12,12 +12,14 @@ constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
 }  // namespace
 
-std::unique_ptr<Demuxer> Demuxer::Open(const std::string& path) {
+std::unique_ptr<Demuxer> Demuxer::Open(const std::string& path,
+                                       std::shared_ptr<const std::atomic<bool>> cancel) {
   // Only a regular file is read: opening a FIFO (or a device) named like a recording waits
   // in the system for a writer that never comes, before any interrupt callback can help.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::unique_ptr<Demuxer> demuxer(new Demuxer);
+  demuxer->cancel_ = std::move(cancel);
   AVFormatContext* raw = avformat_alloc_context();
   if (!raw) return nullptr;
   raw->interrupt_callback.callback = &Demuxer::Interrupt;
@@ -40,7 +42,10 @@ std::unique_ptr<Demuxer> Demuxer::Open(const std::string& path) {
 
 Demuxer::~Demuxer() { Stop(); }
 
-int Demuxer::Interrupt(void* opaque) { return static_cast<Demuxer*>(opaque)->abort_ ? 1 : 0; }
+int Demuxer::Interrupt(void* opaque) {
+  const auto* demuxer = static_cast<const Demuxer*>(opaque);
+  return demuxer->abort_ || (demuxer->cancel_ && *demuxer->cancel_) ? 1 : 0;
+}
 
 int64_t Demuxer::DurationTicks() const {
   if (format_->duration > 0) return av_rescale_q(format_->duration, AV_TIME_BASE_Q, kTickBase);

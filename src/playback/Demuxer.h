@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,8 +21,10 @@
 class Demuxer {
  public:
   // Caller's thread. Opens and probes the file; null when it is not a regular file (or a
-  // link to one) or cannot be read as media.
-  static std::unique_ptr<Demuxer> Open(const std::string& path);
+  // link to one) or cannot be read as media. Setting *cancel (when given) aborts the open
+  // and any later read, so a file on a card that went away cannot hold the caller.
+  static std::unique_ptr<Demuxer> Open(const std::string& path,
+                                       std::shared_ptr<const std::atomic<bool>> cancel = nullptr);
   ~Demuxer();
   Demuxer(const Demuxer&) = delete;
   Demuxer& operator=(const Demuxer&) = delete;
@@ -66,6 +69,7 @@ class Demuxer {
   std::function<void(int)> onFlush_;
   std::thread thread_;
   std::atomic<bool> abort_{false};
+  std::shared_ptr<const std::atomic<bool>> cancel_;  // the opener's flag; set before any read
   std::atomic<bool> seekPending_{false};
 
   std::mutex mutex_;

@@ -6,6 +6,7 @@
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
+#include "playback/AudioOutput.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
 
@@ -26,9 +27,15 @@ PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
     emit busyChanged(false);
   });
   connect(&fullScreenWatch_, &QTimer::timeout, this, &PlaybackController::WatchFullScreen);
+  opener_.setMaxThreadCount(1);
+  opener_.setObjectName(QStringLiteral("recording open"));
 }
 
 PlaybackController::~PlaybackController() {
+  // An open on its way gives up its reading; its result, posted or not, is released with
+  // this object and never adopted.
+  CancelOpen();
+  opener_.waitForDone();
   full_.Close();
   main_.Close();
 }
@@ -91,8 +98,11 @@ bool PlaybackController::OpenRecordingFile(const QString& path) {
     entry.stem = file.completeBaseName();  // any name plays; its RecId is then 0
     entry.recId = 0;
   }
-  SetRecordings(file.absolutePath() + u'/', {entry});
-  SelectRecording(0);
+  SetRecordings(file.absolutePath() + u'/', {entry});  // the loading state
+  currentRow_ = 0;
+  emit currentRowChanged(0);
+  recordIndex_ = 0;
+  BeginOpen(true);
   return HasRecording();
 }
 
@@ -120,7 +130,7 @@ void PlaybackController::SetControlState(ControlState state) {
     memo_.clear();
     memoRead_ = false;
     if (state == ControlState::kIdle) {
-      database_.Close();
+      database_->Close();
       if (rateIndex_ != kNormalRateIndex) {
         rateIndex_ = kNormalRateIndex;
         emit rateChanged(rateIndex_);
@@ -154,47 +164,91 @@ void PlaybackController::SelectRecording(int row) {
   if (row < 0 || static_cast<size_t>(row) >= rowOrder_.size()) return;
   const int recordIndex = rowOrder_[static_cast<size_t>(row)];
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table_.size()) return;
+  // The recording playing so far stops at once; the new one follows when it is open.
+  CloseBothPlayers();
   SetControlState(ControlState::kLoading);
   currentRow_ = row;
   emit currentRowChanged(row);
   recordIndex_ = recordIndex;
-
-  if (!LoadRecording()) {
-    // The row is not kept as current, so the user can pick it again (the card reinserted).
-    CloseBothPlayers();
-    recordIndex_ = -1;
-    currentRow_ = -1;
-    emit currentRowChanged(-1);
-    if (CardPresent()) {
-      emit loadFailed(LoadFailure::kLoadingError);
-    } else {
-      table_.clear();
-      rowOrder_.clear();
-      emit recordingsLost();
-      emit loadFailed(LoadFailure::kInvalidDrive);
-    }
-    return;
-  }
-
-  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
-  memo_ = database_.OpenInfoDatabase(InfoDatabasePath(folder_, entry), entry.recId);
-  memoRead_ = true;
-  const std::optional<QStringList> bookmarks =
-      database_.IsOpen() ? database_.ReadBookmarkTexts(entry.recId) : std::nullopt;
-  CDShowGraph* graph = main_.Graph();
-  telemetry_.Read(graph ? graph->Metadata() : nullptr, main_.GetDurationMs(), bookmarks);
-  emit memoChanged(memo_);
-  emit bookmarksChanged();
-  emit recordingLoaded(row, FileNameLabel(entry));
-  ShowTripSummary();
+  LoadRecording();
 }
 
 int PlaybackController::LoadRecording() {
   if (recordIndex_ < 0 || static_cast<size_t>(recordIndex_) >= table_.size()) return 0;
-  const QString path = RecordingFilePath(folder_, table_[static_cast<size_t>(recordIndex_)]);
-  if (!QFileInfo(path).isFile()) return 0;
-  main_.SetMetadataFlag(0);
-  if (!main_.OpenFile(path)) return 0;
+  BeginOpen(false);
+  return 1;
+}
+
+RecordingOpenJob PlaybackController::MakeOpenJob() const {
+  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
+  const QString path = RecordingFilePath(folder_, entry);
+  RecordingOpenJob job;
+  CDShowPlayer::OpenRequest main = main_.MakeOpenRequest(path);
+  main.metadataFlag = 0;
+  job.main = std::move(main);
+  if (fullAttached_) {
+    CDShowPlayer::OpenRequest full = full_.MakeOpenRequest(path);
+    full.metadataFlag = 1;  // records are read from the main player; this one stays silent
+    job.fullScreen = std::move(full);
+  }
+  job.databasePath = InfoDatabasePath(folder_, entry);
+  job.recId = entry.recId;
+  return job;
+}
+
+void PlaybackController::PrepareAudioDevices() {
+  if (audioDevicesReady_) return;
+  AudioOutput::PrepareDevices();
+  audioDevicesReady_ = true;
+}
+
+void PlaybackController::BeginOpen(bool synchronous) {
+  CancelOpen();
+  PrepareAudioDevices();
+  // The connection of the previous recording goes before the worker opens its own.
+  database_->Close();
+  opening_ = std::make_unique<PendingOpen>();
+  opening_->generation = ++openGeneration_;
+  opening_->cancel = std::make_shared<std::atomic<bool>>(false);
+  RecordingOpenJob job = MakeOpenJob();
+  if (synchronous) {
+    FinishOpen(openGeneration_, RunRecordingOpen(job, opening_->cancel));
+    return;
+  }
+  opener_.start(
+      [this, job = std::move(job), generation = opening_->generation, cancel = opening_->cancel] {
+        // An open dropped while it waited for the worker reads nothing.
+        std::unique_ptr<OpenedRecording> opened =
+            *cancel ? std::make_unique<OpenedRecording>() : RunRecordingOpen(job, cancel);
+        std::shared_ptr<OpenedRecording> handed(std::move(opened));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, handed = std::move(handed)]() mutable {
+              // Moved out, so a dropped result is released here on this thread.
+              auto result = std::make_unique<OpenedRecording>(std::move(*handed));
+              handed.reset();
+              FinishOpen(generation, std::move(result));
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+bool PlaybackController::CancelOpen() {
+  if (!opening_) return false;
+  *opening_->cancel = true;
+  opening_.reset();
+  return true;
+}
+
+void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened) {
+  // A newer selection, a stop or an unload came first: this result is released unused.
+  if (!opening_ || generation != opening_->generation) return;
+  opening_.reset();
+  if (!opened || !opened->main) {
+    ReportOpenFailure();
+    return;
+  }
+  main_.Adopt(std::move(opened->main));
   duration_ = static_cast<int>(
       std::clamp<int64_t>(main_.GetDurationMs() / 1000, 0, MetadataTimeline::kMaxDurationSeconds));
   currentSecond_ = 0;
@@ -202,22 +256,45 @@ int PlaybackController::LoadRecording() {
   if (rateIndex_ == kNormalRateIndex && soundOn_) ApplyVolume();
   main_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
   ApplyPicture(main_);
-
   if (fullAttached_) {
     if (fullScreen_) {
       fullScreen_ = false;
       fullScreenWatch_.stop();
       emit fullScreenChanged(false);
     }
-    full_.Close();
-    full_.SetMetadataFlag(1);
-    full_.OpenFile(path);  // a failure only leaves full screen without a picture
+    // A failed open only leaves full screen without a picture.
+    full_.Adopt(std::move(opened->fullScreen));
     full_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
     ApplyPicture(full_);
   }
   if (main_.GetVideoStreamCount() > 1) rearTimer_.start();
   Play();
-  return 1;
+
+  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
+  database_ = opened->database ? std::move(opened->database) : std::make_unique<InfoDatabase>();
+  memo_ = opened->memo;
+  memoRead_ = true;
+  telemetry_ = std::move(opened->telemetry);
+  emit memoChanged(memo_);
+  emit bookmarksChanged();
+  emit recordingLoaded(currentRow_, FileNameLabel(entry));
+  ShowTripSummary();
+}
+
+void PlaybackController::ReportOpenFailure() {
+  // The row is not kept as current, so the user can pick it again (the card reinserted).
+  CloseBothPlayers();
+  recordIndex_ = -1;
+  currentRow_ = -1;
+  emit currentRowChanged(-1);
+  if (CardPresent()) {
+    emit loadFailed(LoadFailure::kLoadingError);
+  } else {
+    table_.clear();
+    rowOrder_.clear();
+    emit recordingsLost();
+    emit loadFailed(LoadFailure::kInvalidDrive);
+  }
 }
 
 void PlaybackController::PollPosition() {
@@ -294,6 +371,12 @@ void PlaybackController::TogglePlay() {
 
 void PlaybackController::Stop() {
   if (state_ == ControlState::kIdle) return;
+  if (CancelOpen()) {
+    // Stopped before it played: no row is current, so it can be chosen again.
+    recordIndex_ = -1;
+    currentRow_ = -1;
+    emit currentRowChanged(-1);
+  }
   Pause();
   CloseBothPlayers();
   currentSecond_ = 0;
@@ -474,10 +557,10 @@ void PlaybackController::WatchFullScreen() {
 }
 
 bool PlaybackController::AddBookmark(int second) {
-  if (recordIndex_ < 0 || !database_.IsOpen()) return false;
+  if (recordIndex_ < 0 || !database_->IsOpen()) return false;
   const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
   if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
-  if (!database_.AddBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
+  if (!database_->AddBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
     return false;
   }
   telemetry_.SetBookmarkFlag(second, true);
@@ -486,10 +569,10 @@ bool PlaybackController::AddBookmark(int second) {
 }
 
 bool PlaybackController::RemoveBookmark(int second) {
-  if (recordIndex_ < 0 || !database_.IsOpen()) return false;
+  if (recordIndex_ < 0 || !database_->IsOpen()) return false;
   const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
   if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
-  if (!database_.RemoveBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
+  if (!database_->RemoveBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
     return false;
   }
   telemetry_.SetBookmarkFlag(second, false);
@@ -517,6 +600,7 @@ bool PlaybackController::StartBusy(int ms) {
 // ---- helpers ----
 
 void PlaybackController::CloseBothPlayers() {
+  CancelOpen();
   if (CDShowGraph* graph = main_.Graph()) graph->Stop();
   main_.Close();
   if (fullScreen_) {

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "library/RecEntry.h"
 #include "playback/CDShowPlayer.h"
 #include "playback/PlaybackRules.h"
+#include "playback/RecordingOpenJob.h"
 #include "telemetry/RecordingTelemetry.h"
 
 class CVideoSurface;
@@ -20,7 +23,8 @@ class IMapFollower;
 // information database and telemetry, the position and map timers, the control state, the
 // rate, the sound, the brightness and mirroring, and the busy flag of capture and print.
 // Windows call its commands and connect themselves to its signals; it never touches a
-// widget. User-interface thread only.
+// widget. User-interface thread only: the slow part of opening a recording runs on a worker
+// of its own, and the result comes back to this thread by a queued call.
 class PlaybackController : public QObject {
   Q_OBJECT
 
@@ -57,7 +61,8 @@ class PlaybackController : public QObject {
   void Unload();
   // Opens one recording file outside any list, for a window that keeps its own list: both
   // players, the information database beside the file, the telemetry; then plays. False
-  // when it cannot be played (the controller is then in the list state).
+  // when it cannot be played (the controller is then in the list state). Unlike
+  // SelectRecording it opens on the calling thread and has finished when it returns.
   bool OpenRecordingFile(const QString& path);
   // Whether the controller polls the position itself and moves on at the end of a
   // recording (on by default); a window that runs its own poll turns it off.
@@ -67,9 +72,17 @@ class PlaybackController : public QObject {
   // Plays both players at a rate, for a window that keeps its own rate steps and sound.
   void SetRateValue(float rate);
 
-  // Open sequence and position tracking.
+  // Open sequence and position tracking. SelectRecording enters the loading state and
+  // returns at once; the files are opened on a worker, and recordingLoaded or loadFailed
+  // follows. A newer selection (or Stop, Unload, a file step) drops an open still pending.
   void SelectRecording(int row);
+  // Starts opening the current record: 1 begun, 0 no record to open.
   int LoadRecording();
+  // Sets up the sound devices ahead of the first open (which otherwise does it, on this
+  // thread, before it hands the rest to the worker).
+  void PrepareAudioDevices();
+  // Whether an open is on its way.
+  bool IsOpening() const { return opening_ != nullptr; }
   void PollPosition();
   void ShowTripSummary();
   void SeekToSecond(int second);
@@ -146,7 +159,7 @@ class PlaybackController : public QObject {
   const RecordingTelemetry& Telemetry() const { return telemetry_; }
   CDShowPlayer& MainPlayer() { return main_; }
   CDShowPlayer& FullScreenPlayer() { return full_; }
-  InfoDatabase& Database() { return database_; }
+  InfoDatabase& Database() { return *database_; }
 
  signals:
   void controlStateChanged(int state);
@@ -174,8 +187,22 @@ class PlaybackController : public QObject {
   void telemetryShown(bool hasGraphData);
 
  private:
+  // An open on its way: its number and the flag that makes its reading give up.
+  struct PendingOpen {
+    int generation = 0;
+    std::shared_ptr<std::atomic<bool>> cancel;
+  };
+
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
   void StepFile(int direction);
+  RecordingOpenJob MakeOpenJob() const;
+  // Starts the open of the current record on the worker, or here when synchronous.
+  void BeginOpen(bool synchronous);
+  // Back on this thread: adopts what was opened, or reports the failure.
+  void FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened);
+  void ReportOpenFailure();
+  // Drops the open on its way, if any; true when there was one.
+  bool CancelOpen();
   void SetControlState(ControlState state);
   void CloseBothPlayers();
   void SeekBoth(int64_t ticks);
@@ -190,7 +217,7 @@ class PlaybackController : public QObject {
   CDShowPlayer main_;
   CDShowPlayer full_;
   bool fullAttached_ = false;
-  InfoDatabase database_;
+  std::unique_ptr<InfoDatabase> database_ = std::make_unique<InfoDatabase>();
   RecordingTelemetry telemetry_;
   IMapFollower* follower_ = nullptr;
 
@@ -222,4 +249,10 @@ class PlaybackController : public QObject {
   bool polling_ = true;
   QString memo_;
   bool memoRead_ = false;
+
+  bool audioDevicesReady_ = false;
+  int openGeneration_ = 0;
+  std::unique_ptr<PendingOpen> opening_;
+  // One worker: opens run one after another, so a dropped open is done with before the next.
+  QThreadPool opener_;
 };

@@ -19,11 +19,12 @@ int64_t SteadyNs() {
 }
 }  // namespace
 
-std::unique_ptr<PlaybackEngine> PlaybackEngine::Open(const std::string& path) {
+std::unique_ptr<PlaybackEngine> PlaybackEngine::Open(
+    const std::string& path, std::shared_ptr<const std::atomic<bool>> cancel) {
   // The viewer reports failures through its results, never on the console.
   static std::once_flag quietLog;
   std::call_once(quietLog, [] { av_log_set_level(AV_LOG_QUIET); });
-  std::unique_ptr<Demuxer> demuxer = Demuxer::Open(path);
+  std::unique_ptr<Demuxer> demuxer = Demuxer::Open(path, std::move(cancel));
   if (!demuxer) return nullptr;
   std::unique_ptr<PlaybackEngine> engine(new PlaybackEngine);
   const AVFormatContext* format = demuxer->Format();
@@ -51,8 +52,11 @@ PlaybackEngine::~PlaybackEngine() {
   abort_ = true;
   Wake();
   if (presenter_.joinable()) presenter_.join();
-  for (const auto& surface : surfaces_) {
-    if (surface) surface->SetChangeCallback(nullptr);
+  // An engine that never started never hooked the surfaces: another engine may own them now.
+  if (started_) {
+    for (const auto& surface : surfaces_) {
+      if (surface) surface->SetChangeCallback(nullptr);
+    }
   }
   demuxer_->Stop();
   for (auto& channel : video_) channel->Stop();
@@ -69,6 +73,13 @@ AudioChannel::Path PlaybackEngine::AudioPath() const {
 
 void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
                            std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed) {
+  Prepare(channels, std::move(front), std::move(rear), withAudio, soundAllowed);
+  Start();
+}
+
+void PlaybackEngine::Prepare(int channels, std::shared_ptr<CVideoSurface> front,
+                             std::shared_ptr<CVideoSurface> rear, bool withAudio,
+                             bool soundAllowed) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
   for (int c = 0; c < channels && c < VideoStreamCount(); ++c) {
@@ -83,6 +94,11 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
         std::make_unique<AudioChannel>(demuxer_.get(), audioStream_, &clock_, std::move(output));
     demuxer_->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
+}
+
+void PlaybackEngine::Start() {
+  if (started_) return;
+  started_ = true;
   demuxer_->SetFlushCallback([this](int serial) {
     if (audio_ && audio_->Output()) audio_->Output()->Flush(serial);
     serial_ = serial;

@@ -22,12 +22,15 @@ class CVideoSurface;
 
 // Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
 // sound output and the presenter thread that shows each channel's due picture on its
-// surface, all on one clock. Created and driven by CDShowGraph on the user-interface
-// thread; no call here waits for decoding.
+// surface, all on one clock. Opened and prepared by CDShowGraph on any one thread (a worker
+// that opens a recording), then started and driven on the user-interface thread; no call
+// here waits for decoding.
 class PlaybackEngine {
  public:
-  // Opens and probes the file (the "load"); null when it is not readable media.
-  static std::unique_ptr<PlaybackEngine> Open(const std::string& path);
+  // Any thread. Opens and probes the file (the "load"); null when it is not readable media
+  // or *cancel was set.
+  static std::unique_ptr<PlaybackEngine> Open(
+      const std::string& path, std::shared_ptr<const std::atomic<bool>> cancel = nullptr);
   ~PlaybackEngine();
   PlaybackEngine(const PlaybackEngine&) = delete;
   PlaybackEngine& operator=(const PlaybackEngine&) = delete;
@@ -40,11 +43,20 @@ class PlaybackEngine {
   // One frame of the front stream, in ticks (from its average frame rate; 30 fps if unknown).
   int64_t FrameInterval() const { return frameInterval_; }
 
-  // Connects the first `channels` video streams to the surfaces (front, then rear; a null
-  // surface leaves that stream undrawn) and the sound when withAudio; then starts every
-  // thread and cues the first picture with the clock paused at 0.
+  // Any thread, once, before Start. Opens a decoder for each of the first `channels` video
+  // streams that has a surface (front, then rear; a null surface leaves that stream undrawn)
+  // and the sound path and device when withAudio. Nothing is drawn or hooked to the
+  // surfaces yet, so an engine prepared and then dropped leaves the views as they are.
+  void Prepare(int channels, std::shared_ptr<CVideoSurface> front,
+               std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed);
+  // Owner's thread, after Prepare. Hooks the surfaces, starts every thread and cues the
+  // first picture with the clock paused at 0. No other started engine may draw on the same
+  // surfaces.
+  void Start();
+  // Prepare and Start in one.
   void Start(int channels, std::shared_ptr<CVideoSurface> front,
              std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed);
+  bool IsStarted() const { return started_; }
 
   // User-interface thread (Position: any thread).
   int64_t Position() const;
@@ -89,6 +101,7 @@ class PlaybackEngine {
   std::unique_ptr<AudioChannel> audio_;
   std::vector<std::shared_ptr<CVideoSurface>> surfaces_;
   bool soundAllowed_ = false;
+  bool started_ = false;
   std::atomic<bool> running_{false};
   std::atomic<double> speed_{1.0};
 

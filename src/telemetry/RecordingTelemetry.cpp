@@ -4,6 +4,8 @@
 
 RecordingTelemetry::RecordingTelemetry() = default;
 RecordingTelemetry::~RecordingTelemetry() = default;
+RecordingTelemetry::RecordingTelemetry(RecordingTelemetry&&) noexcept = default;
+RecordingTelemetry& RecordingTelemetry::operator=(RecordingTelemetry&&) noexcept = default;
 
 bool RecordingTelemetry::Open(const QString& path,
                               const std::optional<QStringList>& bookmarkTexts) {

@@ -14,13 +14,16 @@ class IStreamParseMetadata;
 
 // The telemetry of one recording, opened one way wherever it is needed (the command-line
 // listing, the viewer's playback): the records read into the per-second tables together with
-// the recording's bookmark texts, and the trip totals of that pass. User-interface thread.
+// the recording's bookmark texts, and the trip totals of that pass. One thread at a time.
 class RecordingTelemetry {
  public:
   RecordingTelemetry();
   ~RecordingTelemetry();
   RecordingTelemetry(const RecordingTelemetry&) = delete;
   RecordingTelemetry& operator=(const RecordingTelemetry&) = delete;
+  // Read on a worker, handed to the window's thread.
+  RecordingTelemetry(RecordingTelemetry&&) noexcept;
+  RecordingTelemetry& operator=(RecordingTelemetry&&) noexcept;
 
   // Opens the file with a parser of its own and reads its records over the file's length.
   // False, with empty tables, when the file cannot be read as a recording.

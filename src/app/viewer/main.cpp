@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/ProfileFile.h"
@@ -55,6 +57,27 @@ void TakeScreenshotLater(CRoadlogDlg& window, const QString& path) {
     window.close();
   });
 }
+
+// Runs a job once, as soon as a widget has been painted for the first time: start-up work
+// the first screen does not need waits until the user sees the window.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> job)
+      : QObject(widget), job_(std::move(job)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && job_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, parent(), std::exchange(job_, nullptr));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> job_;
+};
 
 }  // namespace
 
@@ -121,38 +144,52 @@ int main(int argc, char** argv) {
   companions.Attach(&window);
 
   // The map windows load the page the main window extracted; once both pages are up the
-  // extracted files go. Playback moves the marker; a click on the route seeks.
-  auto* maps =
-      new MapWindows(&window,
-                     {workFolder.FilePath(QStringLiteral("_map.html")), language,
-                      ReadMapTileSettings(settingsPath), MapBrowserProfile::DefaultCacheRoot(),
-                      [&workFolder] { workFolder.DeleteMapFiles(); }},
-                     &window);
-  mapHook.Attach(maps);
-  controller.SetMapFollower(&mapHook);
-  QObject::connect(maps, &MapWindows::pageReady, &window, &CRoadlogDlg::MapPageReady);
-  QObject::connect(maps, &MapWindows::seekRequested, &controller,
-                   &PlaybackController::SeekToSecond);
-  QObject::connect(&controller, &PlaybackController::telemetryShown, maps, [maps, &controller] {
-    maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
-    maps->ShowCurrent();
-  });
-  // Keys pressed in a map window do what they do in the main window.
-  const auto pressKey = [&window](int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
+  // extracted files go. Playback moves the marker; a click on the route seeks. Their
+  // browser engine takes several times as long to start as the whole main window, so they
+  // are made once the window has shown (the hook keeps what the window asked meanwhile).
+  const auto makeMapWindows = [&window, &workFolder, &mapHook, &controller, language,
+                               settingsPath] {
+    auto* maps =
+        new MapWindows(&window,
+                       {workFolder.FilePath(QStringLiteral("_map.html")), language,
+                        ReadMapTileSettings(settingsPath), MapBrowserProfile::DefaultCacheRoot(),
+                        [&workFolder] { workFolder.DeleteMapFiles(); }},
+                       &window);
+    QObject::connect(maps, &MapWindows::pageReady, &window, &CRoadlogDlg::MapPageReady);
+    QObject::connect(maps, &MapWindows::seekRequested, &controller,
+                     &PlaybackController::SeekToSecond);
+    QObject::connect(&controller, &PlaybackController::telemetryShown, maps, [maps, &controller] {
+      maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
+      maps->ShowCurrent();
+    });
+    // Keys pressed in a map window do what they do in the main window.
+    const auto pressKey = [&window](int key) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(&window, &press);
+    };
+    QObject::connect(maps, &MapWindows::enterKeyPressed, &window,
+                     [pressKey] { pressKey(Qt::Key_Return); });
+    QObject::connect(maps, &MapWindows::spaceKeyPressed, &window,
+                     [pressKey] { pressKey(Qt::Key_Space); });
+    QObject::connect(maps, &MapWindows::mirrorKeyPressed, &window,
+                     [pressKey](int camera) { pressKey(camera == 1 ? Qt::Key_1 : Qt::Key_2); });
+    QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
+                     [maps] { maps->SetRoute({}); });
+    mapHook.Attach(maps);
+    // A recording that began playing before the maps existed shows its route now.
+    if (controller.Telemetry().IsLoaded()) {
+      maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
+      maps->ShowCurrent();
+    }
   };
-  QObject::connect(maps, &MapWindows::enterKeyPressed, &window,
-                   [pressKey] { pressKey(Qt::Key_Return); });
-  QObject::connect(maps, &MapWindows::spaceKeyPressed, &window,
-                   [pressKey] { pressKey(Qt::Key_Space); });
-  QObject::connect(maps, &MapWindows::mirrorKeyPressed, &window,
-                   [pressKey](int camera) { pressKey(camera == 1 ? Qt::Key_1 : Qt::Key_2); });
-  QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
-                   [maps] { maps->SetRoute({}); });
+  controller.SetMapFollower(&mapHook);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
+  new AfterFirstPaint(&window, [&controller, makeMapWindows] {
+    controller.PrepareAudioDevices();
+    makeMapWindows();
+  });
   window.show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
   QTimer::singleShot(0, &window, [&window, &command] {

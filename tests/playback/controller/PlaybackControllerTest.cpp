@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
@@ -46,6 +47,7 @@ struct Rig {
     if (!controller.MainPlayer().GrabFrame(0, &image)) return -1;
     return cardgen::ReadFrameIndex(image);
   }
+  bool Select(int row) { return controller_card::SelectAndWait(controller, row, kSettleMs); }
   bool Settle() {
     CDShowGraph* graph = controller.MainPlayer().Graph();
     return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
@@ -77,6 +79,8 @@ class PlaybackControllerTest : public QObject {
   void bookmarksAreStoredInTheInformationDatabase();
   void playsToTheEndOfTheListInOrder();
   void failedOpenKeepsTheListAndMissingCardEmptiesIt();
+  void newerSelectionsAndStopDropAPendingOpen();
+  void destroyedWhileOpening();
   void interruptionResumesOnlyWhatWasPlaying();
   void busyRefusesUntilItsTimeIsUp();
   void opensAFileOutsideAListWithoutItsOwnPoll();
@@ -107,6 +111,11 @@ void PlaybackControllerTest::selectOpensBothPlayersReadsTelemetryAndPlays() {
   QCOMPARE(StateOf(c), ControlState::kLoading);
 
   c.SelectRecording(1);
+  // The open runs on a worker: the call returns in the loading state with the row current.
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(c.CurrentRow(), 1);
+  QVERIFY(c.IsOpening());
+  QVERIFY(loaded.wait(kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 1);
   QCOMPARE(loaded.at(0).at(1).toString(), FileNameLabel(table_[1]));
@@ -139,7 +148,7 @@ void PlaybackControllerTest::selectingThePlayingRowDoesNothing() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   CDShowGraph* graph = c.MainPlayer().Graph();
   QSignalSpy states(&c, &PlaybackController::controlStateChanged);
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
@@ -153,7 +162,7 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   QSignalSpy positions(&c, &PlaybackController::positionChanged);
   rig.follower.moves.clear();
   c.SeekToSecond(1);
@@ -173,7 +182,7 @@ void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   c.StepFrame(+1);  // ignored while playing
   QCOMPARE(StateOf(c), ControlState::kPlaying);
   c.SeekToSecond(1);
@@ -194,7 +203,7 @@ void PlaybackControllerTest::stepsStopAtTheEdges() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   c.Pause();
   c.StepBack();
   QCOMPARE(c.CurrentSecond(), 0);
@@ -253,7 +262,7 @@ void PlaybackControllerTest::commandsByState() {
   Rig rig;
   PlaybackController& c = rig.controller;
   if (from != 0) c.SetRecordings(folder_, table_);
-  if (from == 3 || from == 4) c.SelectRecording(1);
+  if (from == 3 || from == 4) QVERIFY(rig.Select(1));
   if (from == 4) c.Pause();
   QCOMPARE(int(c.State()), from);
 
@@ -275,6 +284,7 @@ void PlaybackControllerTest::commandsByState() {
        }},
   };
   commands.at(command)();
+  QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
   QCOMPARE(int(c.State()), to);
   QCOMPARE(c.CurrentRow(), row);
   QCOMPARE(c.IsFullScreen(), fullScreen);
@@ -287,7 +297,7 @@ void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
   c.SetVolume(80);
   const uint32_t loud = PlaybackRules::PackedVolume(80);
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   QCOMPARE(ApplicationVolume::Get(), loud);
   const struct {
     void (PlaybackController::*command)();
@@ -328,7 +338,7 @@ void PlaybackControllerTest::bookmarksAreStoredInTheInformationDatabase() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(2);
+  QVERIFY(rig.Select(2));
   QSignalSpy changed(&c, &PlaybackController::bookmarksChanged);
   QVERIFY(c.AddBookmark(1));
   QCOMPARE(changed.size(), 1);
@@ -340,7 +350,7 @@ void PlaybackControllerTest::bookmarksAreStoredInTheInformationDatabase() {
 
   // Reopening the recording reads the bookmark back into the flags.
   c.NextFile();  // past the end: nothing open
-  c.SelectRecording(2);
+  QVERIFY(rig.Select(2));
   QCOMPARE(c.Telemetry().Timeline().BookmarkFlags()[1], uint8_t(1));
   QVERIFY(c.RemoveBookmark(1));
   QCOMPARE(c.Telemetry().Timeline().BookmarkFlags()[1], uint8_t(0));
@@ -358,7 +368,8 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   c.Faster();
   c.Faster();  // 2.0x
   c.SelectRecording(0);
-  QVERIFY(QTest::qWaitFor([&] { return c.State() == ControlState::kLoading; }, 15000));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return c.State() == ControlState::kLoading && c.CurrentRow() == -1; }, 15000));
   QList<int> seen;
   for (const QList<QVariant>& args : rows) seen.append(args.at(0).toInt());
   // Each row gets the loading reset and then its own selection.
@@ -372,41 +383,121 @@ void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
   QStringList paths;
-  const RecordingTable table = controller_card::WriteCard(folder, 2, &paths);
-  QCOMPARE(table.size(), size_t(2));
+  const RecordingTable table = controller_card::WriteCard(folder, 3, &paths);
+  QCOMPARE(table.size(), size_t(3));
   QVERIFY(QFile::remove(paths[0]));
+  QFile junk(paths[2]);  // named like a recording, but not media
+  QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  junk.write(QByteArray(4096, 'x'));
+  junk.close();
 
   Rig rig;
   PlaybackController& c = rig.controller;
   QSignalSpy failed(&c, &PlaybackController::loadFailed);
   QSignalSpy lost(&c, &PlaybackController::recordingsLost);
   c.SetRecordings(folder, table);
-  c.SelectRecording(1);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
-  c.SelectRecording(0);
-  QCOMPARE(failed.size(), 1);
-  QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
-           PlaybackController::LoadFailure::kLoadingError);
-  QCOMPARE(StateOf(c), ControlState::kLoading);
-  QCOMPARE(c.CurrentRow(), -1);
-  QCOMPARE(c.Recordings().size(), size_t(2));
-  QCOMPARE(c.Duration(), -1);
+  for (const int row : {0, 2}) {  // missing, then junk
+    QVERIFY(rig.Select(1));
+    QCOMPARE(StateOf(c), ControlState::kPlaying);
+    failed.clear();
+    c.SelectRecording(row);
+    QVERIFY(failed.wait(kSettleMs));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
+             PlaybackController::LoadFailure::kLoadingError);
+    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QCOMPARE(c.CurrentRow(), -1);
+    QVERIFY(!c.HasRecording());
+    QCOMPARE(c.Recordings().size(), size_t(3));
+    QCOMPARE(c.Duration(), -1);
+  }
 
   QVERIFY(QDir(folder).removeRecursively());  // the card pulled out
+  failed.clear();
   c.SelectRecording(1);
-  QCOMPARE(failed.size(), 2);
-  QCOMPARE(failed.at(1).at(0).value<PlaybackController::LoadFailure>(),
+  QVERIFY(failed.wait(kSettleMs));
+  QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
            PlaybackController::LoadFailure::kInvalidDrive);
   QCOMPARE(lost.size(), 1);
   QVERIFY(c.Recordings().empty());
   QCOMPARE(StateOf(c), ControlState::kLoading);
 }
 
+// Quick selections: only the last one plays; what an earlier one opened is released unused
+// (the sanitizer run catches a leak or a late write). Commands that need an open recording
+// do nothing meanwhile.
+void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  QSignalSpy failed(&c, &PlaybackController::loadFailed);
+  c.SetRecordings(folder_, table_);
+  c.SelectRecording(0);
+  c.SelectRecording(2);
+  c.SelectRecording(2);  // the row on its way: nothing new
+  c.Play();
+  c.TogglePlay();
+  c.StepForward();
+  c.SeekToSecond(1);
+  c.ToggleFullScreen();
+  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QVERIFY(!c.IsFullScreen());
+  QVERIFY(loaded.wait(kSettleMs));
+  QTest::qWait(300);  // a late result of the first open would arrive by now
+  QCOMPARE(loaded.size(), 1);
+  QCOMPARE(loaded.at(0).at(0).toInt(), 2);
+  QCOMPARE(c.CurrentRow(), 2);
+  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[2]);
+  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[2]);
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QVERIFY(rig.Settle());
+  QVERIFY(rig.FrontIndex() >= 0);
+
+  // The next file while the one after it opens: the step counts from the row on its way.
+  c.NextFile();  // row 2 is the last: past the end
+  QCOMPARE(c.CurrentRow(), -1);
+  c.SelectRecording(0);
+  c.NextFile();
+  QCOMPARE(c.CurrentRow(), 1);
+  QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
+  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[1]);
+
+  // Stop and unload while opening: nothing plays, and the row can be chosen again.
+  loaded.clear();
+  for (const auto& cancel : std::vector<std::function<void()>>{[&c] { c.Stop(); },
+                                                               [&] {
+                                                                 c.Unload();
+                                                                 c.SetRecordings(folder_, table_);
+                                                               }}) {
+    c.SelectRecording(0);
+    cancel();
+    QVERIFY(!c.IsOpening());
+    QCOMPARE(c.CurrentRow(), -1);
+    QTest::qWait(300);
+    QCOMPARE(loaded.size(), 0);
+    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QVERIFY(!c.HasRecording());
+  }
+  QVERIFY(rig.Select(0));
+  QCOMPARE(failed.size(), 0);
+}
+
+// The window closes while an open is on its way: the controller goes without waiting for a
+// result that no one takes, and nothing it opened outlives it.
+void PlaybackControllerTest::destroyedWhileOpening() {
+  for (int delayMs : {0, 5, 20}) {
+    Rig rig;
+    rig.controller.SetRecordings(folder_, table_);
+    rig.controller.SelectRecording(1);
+    QTest::qWait(delayMs);
+  }
+}
+
 void PlaybackControllerTest::interruptionResumesOnlyWhatWasPlaying() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SelectRecording(0);
+  QVERIFY(rig.Select(0));
   c.BeginInterruption();
   QCOMPARE(StateOf(c), ControlState::kPaused);
   c.EndInterruption();

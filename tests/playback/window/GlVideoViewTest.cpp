@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
 #include "playback/CVideoSurface.h"
 #include "playback/FFmpegPtr.h"
@@ -181,7 +182,7 @@ void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   QVERIFY(QTest::qWaitForWindowExposed(&owner));
 
   controller.SetRecordings(folder, table);
-  controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(controller, 0));
   controller.Pause();
   controller.SeekToSecond(1);
   controller.SetMirror(1, true);

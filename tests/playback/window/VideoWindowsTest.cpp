@@ -6,12 +6,13 @@
 #include <QtTest>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
-#include "playback/window/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CFullScreenDlg.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/window/CVideo2Dlg.h"
 #include "ui/skin/CxSkinButton.h"
 
@@ -76,13 +77,13 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
   Rig rig;
   QSignalSpy due(&rig.controller, &PlaybackController::rearWindowDue);
   rig.controller.SetRecordings(oneFolder_, one_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QTest::qWait(400);
   QCOMPARE(due.size(), 0);
   QVERIFY(rig.rear.isHidden());
 
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QVERIFY(rig.rear.isHidden());  // not at once: 200 ms after the open
   QVERIFY(due.wait(1000));
   QVERIFY(rig.rear.isVisible());
@@ -104,7 +105,7 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
 void VideoWindowsTest::rearWindowStates() {
   Rig rig;
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
   const QPoint origin = rig.owner.geometry().topLeft();
   auto click = [&](int id) {
@@ -140,7 +141,7 @@ void VideoWindowsTest::rearWindowStates() {
 void VideoWindowsTest::rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged() {
   Rig rig;
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
   rig.owner.move(rig.owner.pos() + QPoint(30, 20));
   QVERIFY(QTest::qWaitFor(
@@ -159,7 +160,7 @@ void VideoWindowsTest::rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged() {
 void VideoWindowsTest::fullScreenInAndOut() {
   Rig rig;
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QTest::qWait(400);
   QVERIFY(rig.rear.isVisible());
   CDShowGraph* fullGraph = rig.controller.FullScreenPlayer().Graph();
@@ -207,7 +208,7 @@ void VideoWindowsTest::fullScreenInAndOut() {
 void VideoWindowsTest::keysOfTheVideoWindows() {
   Rig rig;
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
   QTest::keyClick(&rig.rear, Qt::Key_Space);
   QCOMPARE(rig.controller.State(), ControlState::kPaused);
@@ -233,7 +234,7 @@ void VideoWindowsTest::screenshots() {
   if (out.isEmpty()) QSKIP("set ROADLOG_SCREENSHOT_DIR to write the screenshots");
   Rig rig;
   rig.controller.SetRecordings(twoFolder_, two_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QTest::qWait(600);
   rig.rear.grab().save(out + QStringLiteral("/rear-small.png"));
   rig.rear.Command(kZoomId);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
 #include "playback/CVideoSurface.h"
@@ -67,7 +68,7 @@ void GraphWindowTest::buttonsFollowTheBookmarkFlags() {
   Rig rig;
   QVERIFY(rig.graph.isHidden());
   rig.controller.SetRecordings(folder_, table_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QVERIFY(!rig.graph.isHidden());
   const std::vector<int>& x = rig.controller.Telemetry().Timeline().TimelineX();
   for (int second : {5, 10, 15}) {
@@ -96,7 +97,7 @@ void GraphWindowTest::buttonsFollowTheBookmarkFlags() {
 void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
   Rig rig;
   rig.controller.SetRecordings(folder_, table_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QCOMPARE(rig.controller.State(), ControlState::kPlaying);
 
   // Playing: yes adds the bookmark and playback resumes from the button's second.
@@ -129,7 +130,7 @@ void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
 void GraphWindowTest::paintsSpeedAndGFromTheTables() {
   Rig rig;
   rig.controller.SetRecordings(folder_, table_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.controller.Pause();
   const MetadataTimeline& t = rig.controller.Telemetry().Timeline();
   const QImage image = rig.graph.grab().toImage();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ControllerCard.h"
+#include "SelectAndWait.h"
 #include "playback/CVideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
@@ -76,7 +77,7 @@ void PlaybackSlidersTest::clickOnTheTrackSeeksOnRelease() {
   QVERIFY(!rig.sliders.Dragging());
 
   rig.controller.SetRecordings(folder_, table_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.controller.Pause();
   const MetadataTimeline& t = rig.controller.Telemetry().Timeline();
   const int expected = TimeSliderSecond(100, t.TimelineX(), t.PixelsPerSecond(), kSeconds);
@@ -94,7 +95,7 @@ void PlaybackSlidersTest::clickOnTheTrackSeeksOnRelease() {
 void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
   Rig rig;
   rig.controller.SetRecordings(folder_, table_);
-  rig.controller.SelectRecording(0);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   const int thumb = rig.time.Model().ThumbX();
   Press(&rig.time, {thumb + 4, 7});
   Drag(&rig.time, {400, 7});

@@ -1,0 +1,28 @@
+#include "playback/RecordingOpenJob.h"
+
+#include "playback/MediaTime.h"
+
+std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
+                                                  std::shared_ptr<const std::atomic<bool>> cancel) {
+  auto result = std::make_unique<OpenedRecording>();
+  const auto cancelled = [&cancel] { return cancel && *cancel; };
+  result->main = CDShowPlayer::Prepare(job.main, cancel);
+  if (!result->main || cancelled()) {
+    result->main.reset();
+    return result;
+  }
+  // The full-screen player plays the same file; its failure only leaves that window dark.
+  if (job.fullScreen) result->fullScreen = CDShowPlayer::Prepare(*job.fullScreen, cancel);
+  if (cancelled()) {
+    result->main.reset();
+    return result;
+  }
+  result->database = std::make_unique<InfoDatabase>();
+  result->memo = result->database->OpenInfoDatabase(job.databasePath, job.recId);
+  const std::optional<QStringList> bookmarks =
+      result->database->IsOpen() ? result->database->ReadBookmarkTexts(job.recId) : std::nullopt;
+  int64_t durationTicks = 0;
+  result->main->GetDuration(&durationTicks);
+  result->telemetry.Read(result->main->Metadata(), MediaTime::ToMs(durationTicks), bookmarks);
+  return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "library/InfoDatabase.h"
+#include "playback/CDShowPlayer.h"
+#include "telemetry/RecordingTelemetry.h"
+
+// The slow part of opening a recording, done away from the window: both players' files read
+// and probed with their decoders set up, the information database beside the file opened
+// with the recording's memo and bookmarks, and the metadata records read into the telemetry
+// tables. Nothing here touches a view: the graphs come back prepared, not started.
+struct RecordingOpenJob {
+  CDShowPlayer::OpenRequest main;
+  std::optional<CDShowPlayer::OpenRequest> fullScreen;  // none without a full-screen player
+  QString databasePath;
+  double recId = 0;
+};
+
+struct OpenedRecording {
+  std::unique_ptr<CDShowGraph> main;        // null: the file cannot be played
+  std::unique_ptr<CDShowGraph> fullScreen;  // null when there is none or its open failed
+  std::unique_ptr<InfoDatabase> database;
+  QString memo;
+  RecordingTelemetry telemetry;
+};
+
+// Any thread; the result belongs to the caller. Setting *cancel makes the reading give up
+// as soon as it can; what was made so far is then released and main comes back null.
+std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
+                                                  std::shared_ptr<const std::atomic<bool>> cancel);
