@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "ScanCard.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
@@ -26,6 +27,8 @@
 #include "ui/main/CRoadlogDlg.h"
 
 namespace {
+
+using bench::Median;
 
 constexpr int kProbeMs = 10;
 constexpr int kStartRuns = 7;
@@ -157,11 +160,6 @@ double StartupOnce(const QString& self, const QString& mode) {
   return child.readAllStandardOutput().trimmed().toDouble();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,8 +210,6 @@ int main(int argc, char** argv) {
   // information database and the telemetry, on views of the front and rear size.
   ControllerFigures controllerOpen;
   ControllerFigures controllerNext;
-  bool controllerSyncOk = false;
-  double controllerSyncStall = 0;
   {
     CNimVideoView front(QStringLiteral("front"));
     CNimVideoView rear(QStringLiteral("rear"));
@@ -229,15 +225,6 @@ int main(int argc, char** argv) {
     Wait(200);
     controllerOpen = TimeSelection(controller, 0);
     controllerNext = TimeSelection(controller, 1);  // closes the playing one first
-    // The same open done on this thread (what OpenRecordingFile does), for comparison.
-    controller.Unload();
-    Wait(200);
-    StallProbe probe;
-    probe.Start();
-    controllerSyncOk =
-        controller.OpenRecordingFile(RecordingFilePath(small + u'/', window.Table()[0]));
-    Wait(kAfterOpenMs);
-    controllerSyncStall = probe.StopMs();
   }
   Wait(200);
   probe.Start();
@@ -269,12 +256,9 @@ int main(int argc, char** argv) {
   std::printf("controller_open_worst_stall %.1f ms\n", controllerOpen.stallMs);
   std::printf("controller_next_call %.1f ms\n", controllerNext.callMs);
   std::printf("controller_next_worst_stall %.1f ms\n", controllerNext.stallMs);
-  std::printf("controller_open_on_ui_thread_worst_stall %.1f ms\n", controllerSyncStall);
   std::printf("startup_main_window_median %.1f ms\n", startMain);
   std::printf("startup_minimal_window_median %.1f ms\n", startMinimal);
   std::printf("startup_ratio %.2f x\n", startMinimal > 0 ? startMain / startMinimal : 0.0);
   window.close();
-  return loaded && playing && controllerOpen.playing && controllerNext.playing && controllerSyncOk
-             ? 0
-             : 1;
+  return loaded && playing && controllerOpen.playing && controllerNext.playing ? 0 : 1;
 }

@@ -91,31 +91,6 @@ void PlaybackController::Unload() {
   SetControlState(ControlState::kIdle);
 }
 
-bool PlaybackController::OpenRecordingFile(const QString& path) {
-  const QFileInfo file(path);
-  RecEntry entry = MakeRecEntry(QString(), file.fileName());
-  if (!IsRecordingName(file.fileName())) {
-    entry.stem = file.completeBaseName();  // any name plays; its RecId is then 0
-    entry.recId = 0;
-  }
-  SetRecordings(file.absolutePath() + u'/', {entry});  // the loading state
-  currentRow_ = 0;
-  emit currentRowChanged(0);
-  recordIndex_ = 0;
-  BeginOpen(true);
-  return HasRecording();
-}
-
-void PlaybackController::SetRateValue(float rate) {
-  if (main_.Graph()) main_.SetRate(rate);
-  if (full_.Graph()) full_.SetRate(rate);
-}
-
-void PlaybackController::SetPositionPolling(bool on) {
-  polling_ = on;
-  if (!on) positionTimer_.stop();
-}
-
 // ---- control state ----
 
 void PlaybackController::SetControlState(ControlState state) {
@@ -175,7 +150,7 @@ void PlaybackController::SelectRecording(int row) {
 
 int PlaybackController::LoadRecording() {
   if (recordIndex_ < 0 || static_cast<size_t>(recordIndex_) >= table_.size()) return 0;
-  BeginOpen(false);
+  BeginOpen();
   return 1;
 }
 
@@ -202,7 +177,7 @@ void PlaybackController::PrepareAudioDevices() {
   audioDevicesReady_ = true;
 }
 
-void PlaybackController::BeginOpen(bool synchronous) {
+void PlaybackController::BeginOpen() {
   CancelOpen();
   PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
@@ -211,10 +186,6 @@ void PlaybackController::BeginOpen(bool synchronous) {
   opening_->generation = ++openGeneration_;
   opening_->cancel = std::make_shared<std::atomic<bool>>(false);
   RecordingOpenJob job = MakeOpenJob();
-  if (synchronous) {
-    FinishOpen(openGeneration_, RunRecordingOpen(job, opening_->cancel));
-    return;
-  }
   opener_.start(
       [this, job = std::move(job), generation = opening_->generation, cancel = opening_->cancel] {
         // An open dropped while it waited for the worker reads nothing.
@@ -313,7 +284,7 @@ void PlaybackController::ShowTripSummary() {
       telemetry_.IsLoaded() &&
       (!timeline.GSamples().empty() || !timeline.GpsFixes().empty() || timeline.HasBookmarkFlags());
   if (state_ == ControlState::kPlaying) {
-    if (polling_) positionTimer_.start();
+    positionTimer_.start();
     mapTimer_.start();
   }
   emit telemetryShown(hasGraphData);
@@ -348,7 +319,7 @@ void PlaybackController::Play() {
   if (CDShowGraph* graph = main_.Graph()) graph->Run();
   if (CDShowGraph* graph = full_.Graph()) graph->Run();
   SetControlState(ControlState::kPlaying);
-  if (polling_) positionTimer_.start();
+  positionTimer_.start();
   mapTimer_.start();
 }
 

@@ -59,18 +59,8 @@ class PlaybackController : public QObject {
   void SetRowOrder(std::vector<int> recordIndexes);
   // The folder command's start: stop, close everything, forget the folder; idle.
   void Unload();
-  // Opens one recording file outside any list, for a window that keeps its own list: both
-  // players, the information database beside the file, the telemetry; then plays. False
-  // when it cannot be played (the controller is then in the list state). Unlike
-  // SelectRecording it opens on the calling thread and has finished when it returns.
-  bool OpenRecordingFile(const QString& path);
-  // Whether the controller polls the position itself and moves on at the end of a
-  // recording (on by default); a window that runs its own poll turns it off.
-  void SetPositionPolling(bool on);
   // The main graph's position in whole seconds (0 without a graph).
   int PositionSecond() const { return ReadCurrentSecond(); }
-  // Plays both players at a rate, for a window that keeps its own rate steps and sound.
-  void SetRateValue(float rate);
 
   // Open sequence and position tracking. SelectRecording enters the loading state and
   // returns at once; the files are opened on a worker, and recordingLoaded or loadFailed
@@ -196,8 +186,8 @@ class PlaybackController : public QObject {
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
   void StepFile(int direction);
   RecordingOpenJob MakeOpenJob() const;
-  // Starts the open of the current record on the worker, or here when synchronous.
-  void BeginOpen(bool synchronous);
+  // Starts the open of the current record on the worker.
+  void BeginOpen();
   // Back on this thread: adopts what was opened, or reports the failure.
   void FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened);
   void ReportOpenFailure();
@@ -246,7 +236,6 @@ class PlaybackController : public QObject {
   int lastPlayState_ = -1;
   int64_t lastSeekTicks_ = 0;
   bool fullScreen_ = false;
-  bool polling_ = true;
   QString memo_;
   bool memoRead_ = false;
 

@@ -83,7 +83,6 @@ class PlaybackControllerTest : public QObject {
   void destroyedWhileOpening();
   void interruptionResumesOnlyWhatWasPlaying();
   void busyRefusesUntilItsTimeIsUp();
-  void opensAFileOutsideAListWithoutItsOwnPoll();
 
  private:
   QString folder_;
@@ -518,29 +517,6 @@ void PlaybackControllerTest::busyRefusesUntilItsTimeIsUp() {
   QVERIFY(!c.IsBusy());
   QCOMPARE(busy.size(), 2);
   QVERIFY(c.StartBusy(50));
-}
-
-// A window that keeps its own list opens files one at a time and runs its own poll.
-void PlaybackControllerTest::opensAFileOutsideAListWithoutItsOwnPoll() {
-  Rig rig;
-  PlaybackController& c = rig.controller;
-  c.SetPositionPolling(false);
-  QSignalSpy positions(&c, &PlaybackController::positionChanged);
-  QVERIFY(c.OpenRecordingFile(paths_[1]));
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
-  QCOMPARE(c.Telemetry().Timeline().Duration(), kSeconds);
-  QVERIFY(c.AddBookmark(1));  // the information database beside the file
-  InfoDatabase other;
-  other.OpenInfoDatabase(InfoDatabasePath(folder_, table_[1]), table_[1].recId);
-  QCOMPARE(other.ReadBookmarkTexts(table_[1].recId), QStringList{QStringLiteral("001")});
-  QVERIFY(c.RemoveBookmark(1));
-  // Past the end nothing moves on by itself.
-  positions.clear();
-  QTest::qWait(kSeconds * 1000 + 1200);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
-  QVERIFY(positions.isEmpty());
-  QVERIFY(!c.OpenRecordingFile(folder_ + QStringLiteral("missing.mp4")));
-  QCOMPARE(StateOf(c), ControlState::kLoading);
 }
 
 QTEST_MAIN(PlaybackControllerTest)
