@@ -376,6 +376,7 @@ void PlaybackController::StepFile(int direction) {
   CloseBothPlayers();
   const int target = currentRow_ + direction;
   if (currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size()) {
+    emit steppedToRow(target);
     SelectRecording(target);
     return;
   }

@@ -158,6 +158,8 @@ class PlaybackController : public QObject {
   void loadFailed(PlaybackController::LoadFailure failure);
   // An open began on the worker (true), or it ended: loaded, failed or dropped (false).
   void openingChanged(bool opening);
+  // Previous or next file (the command, or the end of a recording) goes on to a row.
+  void steppedToRow(int row);
   // The open recording's row (for the list's highlight); -1 for none.
   void currentRowChanged(int row);
   // The card went away: the recordings are forgotten and the list must be emptied.

@@ -28,6 +28,10 @@ void CRoadlogDlg::ConnectController() {
   connect(controller_, &Controller::recordingLoaded, this,
           [this](int, const QString& fileName) { ShowRecordingLoaded(fileName); });
   connect(controller_, &Controller::currentRowChanged, this, &CRoadlogDlg::MarkCurrentRow);
+  // A step to another row makes the wheel leave the volume alone until a slider is touched.
+  connect(controller_, &Controller::steppedToRow, this, [this] {
+    if (wheelTarget_ == id::kVolumeSlider) wheelTarget_ = 0;
+  });
   connect(controller_, &Controller::loadFailed, this,
           [this](Controller::LoadFailure failure) { ShowLoadFailure(static_cast<int>(failure)); });
   connect(controller_, &Controller::openingChanged, this, &CRoadlogDlg::ShowOpening);
@@ -144,12 +148,6 @@ void CRoadlogDlg::ShowFullScreen(bool shown) {
 }
 
 void CRoadlogDlg::OnFileStep(int direction) {
-  // A step to another row makes the wheel leave the volume alone until a slider is touched.
-  const int target = CurrentRow() + direction;
-  if (CurrentRow() >= 0 && target >= 0 && target < static_cast<int>(listView_.rowMap.size()) &&
-      wheelTarget_ == id::kVolumeSlider) {
-    wheelTarget_ = 0;
-  }
   direction < 0 ? controller_->PreviousFile() : controller_->NextFile();
 }
 

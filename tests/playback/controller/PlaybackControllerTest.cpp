@@ -362,6 +362,7 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   Rig rig;
   PlaybackController& c = rig.controller;
   QSignalSpy rows(&c, &PlaybackController::currentRowChanged);
+  QSignalSpy steps(&c, &PlaybackController::steppedToRow);
   c.SetRecordings(folder_, table_);
   c.SetRowOrder({2, 0, 1});  // the list sorted another way: its order is the playing order
   c.Faster();
@@ -373,6 +374,9 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   for (const QList<QVariant>& args : rows) seen.append(args.at(0).toInt());
   // Each row gets the loading reset and then its own selection.
   QCOMPARE(seen, (QList<int>{0, 1, 2, -1}));
+  // The end of a recording is a step to the next row, as the next-file command is.
+  QCOMPARE(steps.size(), 2);
+  QCOMPARE(steps.at(1).at(0).toInt(), 2);
   QCOMPARE(c.CurrentRow(), -1);
   QVERIFY(!c.HasRecording());
   QCOMPARE(c.Recordings().size(), size_t(3));  // the list stays
