@@ -136,9 +136,11 @@ int StartupChild(int argc, char** argv, bool mainWindow) {
   if (mainWindow) {
     QTemporaryDir dir;
     WorkFolder work(dir.path());
+    PlaybackController controller;
     CRoadlogDlg::Options options;
     options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
     options.workFolder = &work;
+    options.controller = &controller;
     CRoadlogDlg window(std::move(options));
     window.installEventFilter(&painted);
     window.show();
@@ -186,10 +188,14 @@ int main(int argc, char** argv) {
   }
 
   WorkFolder work(dir.path());
+  PlaybackController windowController;
   CRoadlogDlg::Options options;
   options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
   options.workFolder = &work;
+  options.controller = &windowController;
   CRoadlogDlg window(std::move(options));
+  windowController.AttachMainWindows(std::make_shared<CVideoSurface>(),
+                                     window.FrontView()->Surface());
   window.show();
   Wait(200);
 
