@@ -1,8 +1,7 @@
 // Window benchmark: how long the main window's event loop can stall. A 10 ms timer runs
 // while the window loads the scan benchmark's card of 10,000 recordings and while it opens
-// a recording (with its own player, and through the playback controller: a first open, the
-// next file while one plays, and the same open done on the window's thread for comparison);
-// its worst lateness is the longest time the window could not draw or answer.
+// a recording through its playback controller (a first open, and the next file while one
+// plays); its worst lateness is the longest time the window could not draw or answer.
 // Also the start-up to the first painted main window, against a minimal Qt Widgets window,
 // each measured in a fresh process from its main() to the first paint (median of several). Prints
 // `name value unit`.
@@ -74,7 +73,7 @@ void Wait(int ms) {
   loop.exec();
 }
 
-struct ControllerFigures {
+struct OpenFigures {
   double callMs = 0;   // SelectRecording's own time
   double readyMs = 0;  // until recordingLoaded
   double stallMs = 0;  // worst lateness from the call to kAfterOpenMs after it
@@ -83,8 +82,8 @@ struct ControllerFigures {
 
 // One selection through the playback controller, timed from the call to the recording
 // playing, with the event loop probed all along.
-ControllerFigures TimeSelection(PlaybackController& controller, int row) {
-  ControllerFigures figures;
+OpenFigures TimeSelection(PlaybackController& controller, int row) {
+  OpenFigures figures;
   StallProbe probe;
   QEventLoop loop;
   QElapsedTimer timer;
@@ -187,16 +186,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The window as the viewer runs it: the playback controller with both players, the
+  // information database and the telemetry, on the window's front view and a rear view.
   WorkFolder work(dir.path());
-  PlaybackController windowController;
+  PlaybackController controller;
   CRoadlogDlg::Options options;
   options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
   options.workFolder = &work;
-  options.controller = &windowController;
+  options.controller = &controller;
   CRoadlogDlg window(std::move(options));
-  windowController.AttachMainWindows(std::make_shared<CVideoSurface>(),
-                                     window.FrontView()->Surface());
+  CNimVideoView rear(QStringLiteral("rear"));
+  rear.resize(320, 180);
+  controller.AttachMainWindows(rear.Surface(), window.FrontView()->Surface());
+  controller.AttachFullScreenWindows(std::make_shared<CVideoSurface>(),
+                                     std::make_shared<CVideoSurface>());
   window.show();
+  rear.show();
   Wait(200);
 
   StallProbe probe;
@@ -211,35 +216,8 @@ int main(int argc, char** argv) {
 
   window.LoadFolder(small);
   Wait(200);
-
-  // The open as the viewer runs it: the playback controller with both players, the
-  // information database and the telemetry, on views of the front and rear size.
-  ControllerFigures controllerOpen;
-  ControllerFigures controllerNext;
-  {
-    CNimVideoView front(QStringLiteral("front"));
-    CNimVideoView rear(QStringLiteral("rear"));
-    front.resize(640, 360);
-    rear.resize(320, 180);
-    front.show();
-    rear.show();
-    PlaybackController controller;
-    controller.AttachMainWindows(rear.Surface(), front.Surface());
-    controller.AttachFullScreenWindows(std::make_shared<CVideoSurface>(),
-                                       std::make_shared<CVideoSurface>());
-    controller.SetRecordings(small + u'/', window.Table());
-    Wait(200);
-    controllerOpen = TimeSelection(controller, 0);
-    controllerNext = TimeSelection(controller, 1);  // closes the playing one first
-  }
-  Wait(200);
-  probe.Start();
-  timer.restart();
-  window.SelectRecording(0);
-  const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  Wait(kAfterOpenMs);
-  const double openStall = probe.StopMs();
-  const bool playing = window.State() == ControlState::Playing;
+  const OpenFigures open = TimeSelection(controller, 0);
+  const OpenFigures next = TimeSelection(controller, 1);  // closes the playing one first
 
   const QString self = QCoreApplication::applicationFilePath();
   // Alternating, so a busy moment of the machine weighs on both alike.
@@ -255,16 +233,14 @@ int main(int argc, char** argv) {
   std::printf("window_load_recordings %d count\n", loadedRecordings);
   std::printf("window_load_total %.1f ms\n", loadMs);
   std::printf("window_load_worst_stall %.1f ms\n", loadStall);
-  std::printf("window_open_call %.1f ms\n", openMs);
-  std::printf("window_open_worst_stall %.1f ms\n", openStall);
-  std::printf("controller_open_call %.1f ms\n", controllerOpen.callMs);
-  std::printf("controller_open_until_loaded %.1f ms\n", controllerOpen.readyMs);
-  std::printf("controller_open_worst_stall %.1f ms\n", controllerOpen.stallMs);
-  std::printf("controller_next_call %.1f ms\n", controllerNext.callMs);
-  std::printf("controller_next_worst_stall %.1f ms\n", controllerNext.stallMs);
+  std::printf("window_open_call %.1f ms\n", open.callMs);
+  std::printf("window_open_until_loaded %.1f ms\n", open.readyMs);
+  std::printf("window_open_worst_stall %.1f ms\n", open.stallMs);
+  std::printf("window_next_call %.1f ms\n", next.callMs);
+  std::printf("window_next_worst_stall %.1f ms\n", next.stallMs);
   std::printf("startup_main_window_median %.1f ms\n", startMain);
   std::printf("startup_minimal_window_median %.1f ms\n", startMinimal);
   std::printf("startup_ratio %.2f x\n", startMinimal > 0 ? startMain / startMinimal : 0.0);
   window.close();
-  return loaded && playing && controllerOpen.playing && controllerNext.playing ? 0 : 1;
+  return loaded && open.playing && next.playing ? 0 : 1;
 }

@@ -89,6 +89,7 @@ void PlaybackController::Unload() {
     emit currentRowChanged(-1);
   }
   SetControlState(ControlState::kIdle);
+  TellOpening();
 }
 
 // ---- control state ----
@@ -146,6 +147,7 @@ void PlaybackController::SelectRecording(int row) {
   emit currentRowChanged(row);
   recordIndex_ = recordIndex;
   LoadRecording();
+  TellOpening();
 }
 
 int PlaybackController::LoadRecording() {
@@ -202,6 +204,7 @@ void PlaybackController::BeginOpen() {
             },
             Qt::QueuedConnection);
       });
+  TellOpening();
 }
 
 bool PlaybackController::CancelOpen() {
@@ -211,10 +214,18 @@ bool PlaybackController::CancelOpen() {
   return true;
 }
 
+void PlaybackController::TellOpening() {
+  const bool opening = opening_ != nullptr;
+  if (opening == openingTold_) return;
+  openingTold_ = opening;
+  emit openingChanged(opening);
+}
+
 void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened) {
   // A newer selection, a stop or an unload came first: this result is released unused.
   if (!opening_ || generation != opening_->generation) return;
   opening_.reset();
+  TellOpening();
   if (!opened || !opened->main) {
     ReportOpenFailure();
     return;
@@ -353,6 +364,7 @@ void PlaybackController::Stop() {
   currentSecond_ = 0;
   emit positionChanged(0, duration_);
   FollowMap(0);
+  TellOpening();
 }
 
 void PlaybackController::PreviousFile() { StepFile(-1); }
@@ -371,6 +383,7 @@ void PlaybackController::StepFile(int direction) {
   SetControlState(ControlState::kLoading);
   currentRow_ = -1;
   emit currentRowChanged(-1);
+  TellOpening();
 }
 
 void PlaybackController::StepBack() {

@@ -156,6 +156,8 @@ class PlaybackController : public QObject {
   // A recording opened in both players and started; its row and "%s.mp4" name.
   void recordingLoaded(int row, const QString& fileName);
   void loadFailed(PlaybackController::LoadFailure failure);
+  // An open began on the worker (true), or it ended: loaded, failed or dropped (false).
+  void openingChanged(bool opening);
   // The open recording's row (for the list's highlight); -1 for none.
   void currentRowChanged(int row);
   // The card went away: the recordings are forgotten and the list must be emptied.
@@ -193,6 +195,9 @@ class PlaybackController : public QObject {
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
   bool CancelOpen();
+  // Tells the windows when opening began or ended, once per change, after a command has
+  // run (a selection that drops a pending open for a new one is no change).
+  void TellOpening();
   void SetControlState(ControlState state);
   void CloseBothPlayers();
   void SeekBoth(int64_t ticks);
@@ -242,6 +247,7 @@ class PlaybackController : public QObject {
   bool audioDevicesReady_ = false;
   int openGeneration_ = 0;
   std::unique_ptr<PendingOpen> opening_;
+  bool openingTold_ = false;
   // One worker: opens run one after another, so a dropped open is done with before the next.
   QThreadPool opener_;
 };

@@ -146,6 +146,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void ShowRecordingLoaded(const QString& fileName);
   void MarkCurrentRow(int row);
   void ShowLoadFailure(int failure);
+  void ShowOpening(bool opening);
   void ShowPosition(int second, int duration);
   void ShowTripSummary();
   void ShowRate(int rateIndex);
@@ -183,6 +184,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   int markedRow_ = -1;  // the list row that carries the open recording's mark
 
   bool shutDown_ = false;
+  bool listFocusBeforeOpen_ = false;  // the list had the keyboard focus when an open began
   int gaugeIndex_ = 0;
   int shownGauge_ = -1;
   int readyCounter_ = 0;

@@ -1,5 +1,7 @@
 // What the playback controller emits, shown in the main window's own controls, and the
 // playback commands that need the window's list.
+#include <QApplication>
+
 #include "library/window/CIconListBox.h"
 #include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
@@ -28,6 +30,7 @@ void CRoadlogDlg::ConnectController() {
   connect(controller_, &Controller::currentRowChanged, this, &CRoadlogDlg::MarkCurrentRow);
   connect(controller_, &Controller::loadFailed, this,
           [this](Controller::LoadFailure failure) { ShowLoadFailure(static_cast<int>(failure)); });
+  connect(controller_, &Controller::openingChanged, this, &CRoadlogDlg::ShowOpening);
   connect(controller_, &Controller::recordingsLost, this, [this] { ShowList(); });
   connect(controller_, &Controller::positionChanged, this, &CRoadlogDlg::ShowPosition);
   connect(controller_, &Controller::tripSummaryChanged, this, &CRoadlogDlg::ShowTripSummary);
@@ -54,6 +57,21 @@ void CRoadlogDlg::ConnectController() {
 }
 
 void CRoadlogDlg::SelectRecording(int row) { controller_->SelectRecording(row); }
+
+// While a recording opens the list takes no clicks or keys and the window shows the wait
+// cursor; the list gets its keyboard focus back afterwards.
+void CRoadlogDlg::ShowOpening(bool opening) {
+  if (opening) {
+    listFocusBeforeOpen_ = recList_->isAncestorOf(QApplication::focusWidget());
+    recList_->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    return;
+  }
+  recList_->setEnabled(true);
+  unsetCursor();
+  if (listFocusBeforeOpen_) recList_->VisibleList()->setFocus();
+  listFocusBeforeOpen_ = false;
+}
 
 void CRoadlogDlg::ShowRecordingLoaded(const QString& fileName) {
   SetStaticText(StaticRole::RecordingName, fileName);

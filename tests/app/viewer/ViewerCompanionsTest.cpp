@@ -26,31 +26,18 @@
 #include "playback/window/CNimVideoView.h"
 #include "report/ReportFiles.h"
 #include "report/window/CaptureCommand.h"
+#include "support/ImagePixels.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/MainWindowLayout.h"
 
 namespace {
 
+using pixels::CountNear;
+
 constexpr int kEnglish = 1;
 constexpr int kSettleMs = 10000;
 constexpr int kPageReadyMs = 30000;
-
-// Pixels of the picture close to a colour.
-int CountNear(const QImage& image, QColor colour, int tolerance) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-              std::abs(c.blue() - colour.blue()) <=
-          tolerance) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
 
 // The viewer as its main function wires it, on a card of one recording.
 struct Viewer {
@@ -176,8 +163,8 @@ void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
   // The map picture is the map window's: the server's tiles (main streets), the marker.
   const QImage map(v.work.FilePath(kReportMapPicture));
   QCOMPARE(map.size(), CCaptureMapDlg::kSize);
-  QVERIFY(CountNear(map, QColor(246, 207, 110), 30) > 500);
-  QVERIFY(CountNear(map.copy(135, 210, 30, 30), QColor(255, 140, 0), 40) > 10);
+  QVERIFY(CountNear(map, QColor(246, 207, 110), map.rect(), 30) > 500);
+  QVERIFY(CountNear(map, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
   QVERIFY(!v.maps->CaptureMap()->isVisible());
   QFile page(opened[0]);
   QVERIFY(page.open(QIODevice::ReadOnly));

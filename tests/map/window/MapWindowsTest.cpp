@@ -22,9 +22,12 @@
 #include "map/window/CSmallMapDlg.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
+#include "support/ImagePixels.h"
 #include "ui/skin/CxSkinButton.h"
 
 namespace {
+
+using pixels::CountNear;
 
 constexpr int kReadyTimeoutMs = 20000;
 
@@ -83,22 +86,6 @@ void SendKey(QWidget* target, int key) {
 }  // namespace
 
 namespace {
-
-// Pixels of the picture close to a colour.
-int CountNear(const QImage& image, QColor colour, QRect area, int tolerance = 24) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-              std::abs(c.blue() - colour.blue()) <=
-          tolerance) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
 
 // Asks the capture window for its picture and waits for the answer.
 std::optional<QImage> TakeCapture(MapWindows& windows, int timeoutMs) {

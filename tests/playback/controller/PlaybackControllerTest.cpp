@@ -430,6 +430,13 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   PlaybackController& c = rig.controller;
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
   QSignalSpy failed(&c, &PlaybackController::loadFailed);
+  QSignalSpy opening(&c, &PlaybackController::openingChanged);
+  const auto openingSteps = [&opening] {
+    QList<bool> steps;
+    for (const QList<QVariant>& signal : opening) steps << signal.at(0).toBool();
+    opening.clear();
+    return steps;
+  };
   c.SetRecordings(folder_, table_);
   c.SelectRecording(0);
   c.SelectRecording(2);
@@ -445,6 +452,7 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   QTest::qWait(300);  // a late result of the first open would arrive by now
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 2);
+  QCOMPARE(openingSteps(), QList<bool>({true, false}));  // one open, however often superseded
   QCOMPARE(c.CurrentRow(), 2);
   QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[2]);
   QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[2]);
@@ -463,6 +471,7 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
 
   // Stop and unload while opening: nothing plays, and the row can be chosen again.
   loaded.clear();
+  opening.clear();
   for (const auto& cancel : std::vector<std::function<void()>>{[&c] { c.Stop(); },
                                                                [&] {
                                                                  c.Unload();
@@ -472,6 +481,7 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
     cancel();
     QVERIFY(!c.IsOpening());
     QCOMPARE(c.CurrentRow(), -1);
+    QCOMPARE(openingSteps(), QList<bool>({true, false}));
     QTest::qWait(300);
     QCOMPARE(loaded.size(), 0);
     QCOMPARE(StateOf(c), ControlState::kLoading);

@@ -146,9 +146,13 @@ void MainWindowTest::LoadCard() {
 }
 
 void MainWindowTest::PlayRow(int row) {
+  const bool opens = row != window_->CurrentRow();
   window_->SelectRecording(row);
+  // The list takes nothing while the recording opens.
+  if (opens) QVERIFY(!window_->RecordList()->isEnabled());
   QTRY_COMPARE(window_->State(), ControlState::Playing);
   QCOMPARE(window_->CurrentRow(), row);
+  QVERIFY(window_->RecordList()->isEnabled());
 }
 
 int MainWindowTest::GraphSecond() {
@@ -284,7 +288,9 @@ void MainWindowTest::recordingThatFailsShowsAnErrorAndKeepsTheList() {
     box->reject();
   });
   window_->SelectRecording(0);
+  QVERIFY(!window_->RecordList()->isEnabled());
   QTRY_COMPARE(message, QStringLiteral("Loading Error."));
+  QVERIFY(window_->RecordList()->isEnabled());
   QCOMPARE(window_->State(), ControlState::Loading);
   QCOMPARE(window_->CurrentRow(), -1);
   QVERIFY(window_->RecordList()->isVisible());
