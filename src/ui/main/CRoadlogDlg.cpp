@@ -1,12 +1,14 @@
 #include "ui/main/CRoadlogDlg.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <future>
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
@@ -28,10 +30,14 @@ constexpr int kSmallMapMs = 500;
 // Ready counter value at which the maps count as loaded.
 constexpr int kMapsReady = 3;
 
+// Built from the decoded pictures: adding the files would have the icon probe them with
+// every image reader the installation has.
 QIcon ApplicationIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/bitmaps/%1.png").arg(skin::bitmap::kApplicationIcon));
-  icon.addFile(QStringLiteral(":/bitmaps/%1@2x.png").arg(skin::bitmap::kApplicationIcon));
+  for (const QString& size : {QStringLiteral(""), QStringLiteral("@2x")}) {
+    icon.addPixmap(QPixmap::fromImage(QImage(
+        QStringLiteral(":/bitmaps/%1%2.png").arg(skin::bitmap::kApplicationIcon).arg(size))));
+  }
   return icon;
 }
 
@@ -51,15 +57,19 @@ CRoadlogDlg::CRoadlogDlg(Options options)
       hooks_(std::move(options.hooks)),
       controller_(options.controller) {
   Q_ASSERT(controller_);
-  // Start-up order: title, icon, size, background, map files, settings (handed to the
-  // controller), then the layout (which places the sliders at the controller's values),
-  // then the controller's state.
+  // Start-up order: title, icon, size, map files, settings (handed to the controller), then
+  // the layout (which places the sliders at the controller's values), then the controller's
+  // state. The background, the largest picture, is decoded on another thread meanwhile and
+  // taken over at the end.
+  std::future<QImage> background =
+      std::async(std::launch::async, [ratio = qGuiApp->devicePixelRatio()] {
+        return DecodeSkinBitmap(skin::bitmap::kMainWindow, ratio);
+      });
   setWindowTitle(QStringLiteral("Roadlog"));
   setWindowIcon(ApplicationIcon());
   setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  background_ = LoadSkinBitmap(skin::bitmap::kMainWindow);
   if (workFolder_) workFolder_->ExtractMapFiles(language_);
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
   controller_->SetVolume(settings_.volume);
@@ -81,6 +91,7 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   readyTimer_.start();
   ShowControlState(State());
   if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
+  background_ = QPixmap::fromImage(background.get());
 }
 
 CRoadlogDlg::~CRoadlogDlg() {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "ui/skin/MaskRegion.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -40,17 +41,30 @@ void CxSkinButton::SetCheck(bool checked) {
 }
 
 void CxSkinButton::SetSkin(int normal, int pressed, int hover, int disabled, int mask) {
-  SetSkinPictures(LoadSkinBitmap(normal), LoadSkinBitmap(pressed), LoadSkinBitmap(hover),
-                  LoadSkinBitmap(disabled), LoadSkinImage(mask));
+  // The mask is needed now (it gives the shape and size); the faces wait until drawn.
+  SetSkinPictures(QPixmap(), QPixmap(), QPixmap(), QPixmap(), LoadSkinImage(mask));
+  normal_.id = std::max(normal, 0);
+  pressed_.id = std::max(pressed, 0);
+  hover_.id = std::max(hover, 0);
+  // No disabled face, or the normal one again: the disabled look draws the normal face.
+  disabled_.id = disabled > 0 && disabled != normal ? disabled : 0;
+}
+
+const QPixmap& CxSkinButton::Picture(Face& face) {
+  if (face.id != 0) {
+    face.picture = LoadSkinBitmap(face.id);
+    face.id = 0;
+  }
+  return face.picture;
 }
 
 void CxSkinButton::SetSkinPictures(const QPixmap& normal, const QPixmap& pressed,
                                    const QPixmap& hover, const QPixmap& disabled,
                                    const QImage& mask) {
-  normal_ = normal;
-  pressed_ = pressed;
-  hover_ = hover;
-  disabled_ = disabled.isNull() ? normal : disabled;
+  normal_ = {0, normal};
+  pressed_ = {0, pressed};
+  hover_ = {0, hover};
+  disabled_ = {0, disabled.isNull() ? normal : disabled};
   focus_ = QPixmap();
   drawMode_ = kDrawCopy;
   border_ = false;
@@ -73,7 +87,7 @@ void CxSkinButton::SetSkinPictures(const QPixmap& normal, const QPixmap& pressed
 CxSkinButton::Look CxSkinButton::CurrentLook() const {
   if (!isEnabled()) return Look::Disabled;
   if (isDown() || isChecked()) return Look::Pressed;
-  if (hovering_ && !hover_.isNull()) return Look::Hover;
+  if (hovering_ && !Picture(hover_).isNull()) return Look::Hover;
   if (hasFocus() && !focus_.isNull()) return Look::Focus;
   return Look::Normal;
 }
@@ -117,12 +131,12 @@ void CxSkinButton::paintEvent(QPaintEvent*) {
   QColor text = textColour_;
   switch (look) {
     case Look::Disabled:
-      DrawPicture(painter, disabled_.isNull() ? normal_ : disabled_);
+      DrawPicture(painter, Picture(disabled_).isNull() ? Picture(normal_) : Picture(disabled_));
       if (border_) qDrawShadePanel(&painter, rect(), palette(), false, 1);
       break;
     case Look::Pressed:
       text = hoverTextColour_;
-      DrawPicture(painter, pressed_);
+      DrawPicture(painter, Picture(pressed_));
       if (border_) qDrawShadePanel(&painter, rect(), palette(), true, 1);
       break;
     case Look::Hover:
@@ -130,9 +144,9 @@ void CxSkinButton::paintEvent(QPaintEvent*) {
     case Look::Normal:
       if (look == Look::Hover) {
         text = hoverTextColour_;
-        DrawPicture(painter, hover_);
+        DrawPicture(painter, Picture(hover_));
       } else {
-        DrawPicture(painter, look == Look::Focus ? focus_ : normal_);
+        DrawPicture(painter, look == Look::Focus ? focus_ : Picture(normal_));
       }
       if (border_) qDrawShadePanel(&painter, rect(), palette(), false, 1);
       if (hasFocus() && focusMargin_ > 0) {

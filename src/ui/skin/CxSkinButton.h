@@ -32,19 +32,19 @@ class CxSkinButton : public QAbstractButton {
                        const QPixmap& disabled, const QImage& mask);
 
   void SetNormalBitmap(const QPixmap& p) {
-    normal_ = p;
+    normal_ = {0, p};
     update();
   }
   void SetPressedBitmap(const QPixmap& p) {
-    pressed_ = p;
+    pressed_ = {0, p};
     update();
   }
   void SetHoverBitmap(const QPixmap& p) {
-    hover_ = p;
+    hover_ = {0, p};
     update();
   }
   void SetDisabledBitmap(const QPixmap& p) {
-    disabled_ = p;
+    disabled_ = {0, p};
     update();
   }
   void SetFocusBitmap(const QPixmap& p) {
@@ -117,16 +117,24 @@ class CxSkinButton : public QAbstractButton {
   bool hitButton(const QPoint& pos) const override;
 
  private:
+  // A face given by resource id is decoded the first time it is drawn: most buttons never
+  // show most of their faces, and decoding them all made the window slow to appear.
+  struct Face {
+    int id = 0;  // not 0: the picture still to load
+    QPixmap picture;
+  };
+  static const QPixmap& Picture(Face& face);
+
   void DrawPicture(QPainter& painter, const QPixmap& picture) const;
   void NotifyLook(Look look);
 
   int controlId_;
   int behaviour_ = kPushButton;
   bool hovering_ = false;
-  QPixmap normal_;
-  QPixmap pressed_;
-  QPixmap hover_;
-  QPixmap disabled_;
+  mutable Face normal_;
+  mutable Face pressed_;
+  mutable Face hover_;
+  mutable Face disabled_;
   QPixmap focus_;
   QRegion region_;
   int focusMargin_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/skin/SkinBitmaps.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QString>
 
 namespace {
@@ -10,19 +11,41 @@ QString PathOf(int id, bool doubleSize) {
                     : QStringLiteral(":/bitmaps/%1.png").arg(id);
 }
 
+// Decoded into an image that the pixmap then takes over (loading a QPixmap from the file
+// would copy the decoded picture once more), and kept in the pixmap cache so that a face
+// several buttons share is decoded once. The ratio is set before the pixmap is shared.
+QPixmap PixmapOf(const QString& path, qreal ratio) {
+  QPixmap pixmap;
+  if (QPixmapCache::find(path, &pixmap)) return pixmap;
+  pixmap = QPixmap::fromImage(QImage(path));
+  if (pixmap.isNull()) return pixmap;
+  pixmap.setDevicePixelRatio(ratio);
+  QPixmapCache::insert(path, pixmap);
+  return pixmap;
+}
+
 }  // namespace
 
 QPixmap LoadSkinBitmap(int id) {
   if (id <= 0) return {};
   const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
-    QPixmap large(PathOf(id, true));
+    QPixmap large = PixmapOf(PathOf(id, true), 2.0);
+    if (!large.isNull()) return large;
+  }
+  return PixmapOf(PathOf(id, false), 1.0);
+}
+
+QImage DecodeSkinBitmap(int id, qreal ratio) {
+  if (id <= 0) return {};
+  if (ratio > 1.0) {
+    QImage large(PathOf(id, true));
     if (!large.isNull()) {
       large.setDevicePixelRatio(2.0);
       return large;
     }
   }
-  return QPixmap(PathOf(id, false));
+  return QImage(PathOf(id, false));
 }
 
 QImage LoadSkinImage(int id) {

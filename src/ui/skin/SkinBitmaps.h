@@ -7,5 +7,8 @@
 // On a screen with a device pixel ratio above 1 the double-size picture is used, with its
 // ratio set so that it keeps the logical size. A missing bitmap gives a null pixmap.
 QPixmap LoadSkinBitmap(int id);
+// The same picture decoded for a screen of the given device pixel ratio, as an image; safe
+// on any thread (large bitmaps can be decoded while the window builds its controls).
+QImage DecodeSkinBitmap(int id, qreal ratio);
 // The picture at its own pixel size (for masks and image strips that are cut by pixel).
 QImage LoadSkinImage(int id);

@@ -12,6 +12,7 @@
 #include "ui/skin/CSkinScrollWnd.h"
 #include "ui/skin/CSkinStatic.h"
 #include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinBitmaps.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class SkinControlsTest : public QObject {
   void pressedLookFollowsTheCursor();
   void radioButtonsOfAGroupExcludeEachOther();
   void hoverSignalsWithAndWithoutHoverPicture();
+  void facesByIdDrawAsGivenPictures();
   void messageBoxButtonsByKind_data();
   void messageBoxButtonsByKind();
   void messageBoxResultsAndCaptions();
@@ -130,6 +132,47 @@ void SkinControlsTest::radioButtonsOfAGroupExcludeEachOther() {
   QVERIFY(!radios[0]->GetCheck() && !radios[1]->GetCheck() && radios[2]->GetCheck());
   radios[2]->SetCheck(false);
   QVERIFY(!radios[2]->GetCheck());
+}
+
+void SkinControlsTest::facesByIdDrawAsGivenPictures() {
+  // A button skinned by ids (faces decoded when first drawn) looks in every state like one
+  // given the decoded pictures; without a disabled face, or with the normal one again, the
+  // disabled look is the normal face.
+  struct Case {
+    const char* name;
+    int disabled;
+    bool enabled;
+    bool checked;
+    bool hover;
+  };
+  const Case cases[] = {
+      {"normal", 2011, true, false, false},
+      {"pressed", 2011, true, true, false},
+      {"hover", 2011, true, false, true},
+      {"disabled", 2011, false, false, false},
+      {"disabled, no face", 0, false, false, false},
+      {"disabled, normal face", 2231, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CxSkinButton byId(nullptr, 1);
+    byId.SetSkin(2231, 2232, 2233, c.disabled, 0);
+    CxSkinButton byPicture(nullptr, 1);
+    byPicture.SetSkinPictures(LoadSkinBitmap(2231), LoadSkinBitmap(2232), LoadSkinBitmap(2233),
+                              c.disabled ? LoadSkinBitmap(c.disabled) : QPixmap(), QImage());
+    QImage shown[2];
+    int i = 0;
+    for (CxSkinButton* button : {&byId, &byPicture}) {
+      button->resize(60, 22);
+      button->SetBehaviour(CxSkinButton::kCheckBox);
+      button->setEnabled(c.enabled);
+      button->SetCheck(c.checked);
+      if (c.hover) Enter(button);
+      shown[i++] = button->grab().toImage();
+    }
+    QVERIFY2(!shown[0].isNull() && shown[0] == shown[1], c.name);
+  }
+  // The faces differ, so the comparison above tells them apart.
+  QVERIFY(LoadSkinImage(2231) != LoadSkinImage(2232) && LoadSkinImage(2231) != LoadSkinImage(2011));
 }
 
 void SkinControlsTest::hoverSignalsWithAndWithoutHoverPicture() {
