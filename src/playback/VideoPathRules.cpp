@@ -17,6 +17,16 @@ bool IsSoftwareRenderer(const QString& renderer) {
   return false;
 }
 
+bool HasGraphicsDevice(const QStringList& driNodes, bool nvidiaNode) {
+  if (nvidiaNode) return true;
+  for (const QString& node : driNodes) {
+    if (node.startsWith(QLatin1String("renderD")) || node.startsWith(QLatin1String("card"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 VideoPath Choose(std::optional<VideoPath> forced, bool haveContext, const QString& renderer) {
   if (!haveContext) return VideoPath::kSoftware;
   if (forced) return *forced;

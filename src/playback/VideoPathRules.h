@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // How a video view turns decoded pictures into pixels: on the processor with the scaler
@@ -17,6 +18,11 @@ std::optional<VideoPath> Forced(const QByteArray& value);
 // True for a GL renderer that draws on the processor (Mesa's llvmpipe, softpipe, swrast):
 // a shader there costs more than the scaler.
 bool IsSoftwareRenderer(const QString& renderer);
+// Whether device nodes name a graphics processor: the names in /dev/dri ("renderD128",
+// "card0") and whether /dev/nvidia0 exists. Without one, any GL context the display offers
+// draws on the processor, so the probe, which loads the GL driver (a few hundred
+// milliseconds at start-up), can be skipped.
+bool HasGraphicsDevice(const QStringList& driNodes, bool nvidiaNode);
 // The path a view takes: the forced one, else GL when a context exists whose renderer is
 // hardware. A forced GL path still needs a context.
 VideoPath Choose(std::optional<VideoPath> forced, bool haveContext, const QString& renderer);

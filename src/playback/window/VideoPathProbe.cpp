@@ -1,5 +1,7 @@
 #include "playback/window/VideoPathProbe.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -31,11 +33,19 @@ const Probe& Display() {
   static const Probe probe = Run();
   return probe;
 }
+
+bool GraphicsDevicePresent() {
+  return VideoPathRules::HasGraphicsDevice(
+      QDir(QStringLiteral("/dev/dri")).entryList(QDir::System | QDir::NoDotAndDotDot),
+      QFileInfo::exists(QStringLiteral("/dev/nvidia0")));
+}
 }  // namespace
 
 VideoPath Choose() {
   const auto forced = VideoPathRules::Forced(qgetenv(VideoPathRules::kEnvironmentVariable));
   if (forced == VideoPath::kSoftware) return VideoPath::kSoftware;
+  // Without a graphics processor only a forced GL path is worth a context.
+  if (!forced && !GraphicsDevicePresent()) return VideoPath::kSoftware;
   const Probe& probe = Display();
   return VideoPathRules::Choose(forced, probe.haveContext, probe.renderer);
 }

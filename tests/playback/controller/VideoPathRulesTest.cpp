@@ -32,6 +32,15 @@ TEST(VideoPathRules, ProcessorRenderersAreSoftware) {
     EXPECT_EQ(IsSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << c.renderer;
 }
 
+TEST(VideoPathRules, GraphicsDeviceNodes) {
+  using VideoPathRules::HasGraphicsDevice;
+  EXPECT_TRUE(HasGraphicsDevice({QStringLiteral("by-path"), QStringLiteral("renderD128")}, false));
+  EXPECT_TRUE(HasGraphicsDevice({QStringLiteral("card0")}, false));
+  EXPECT_TRUE(HasGraphicsDevice({}, true));
+  EXPECT_FALSE(HasGraphicsDevice({}, false));
+  EXPECT_FALSE(HasGraphicsDevice({QStringLiteral("by-path")}, false));
+}
+
 TEST(VideoPathRules, Choice) {
   const QString hardware = QStringLiteral("NVIDIA GeForce GTX 1060/PCIe/SSE2");
   const QString software = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
