@@ -1,9 +1,11 @@
 #pragma once
 
-// What every benchmark shares: its figure lines, a median of runs, and waiting in the event
-// loop for something to happen.
+// What every benchmark shares: its figure lines, a median of runs, waiting in the event
+// loop for something to happen, and the process's peak memory.
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +37,19 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs, int pollMs
     loop.exec();
   }
   return true;
+}
+
+// This process's peak resident memory (since start, or since the kernel's counter was last
+// reset through /proc/self/clear_refs), in megabytes; 0 where /proc cannot be read.
+inline double PeakResidentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) {
+      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+  }
+  return 0;
 }
 
 }  // namespace bench

@@ -41,6 +41,7 @@
 
 namespace {
 
+using bench::PeakResidentMb;
 using bench::Print;
 using bench::WaitFor;
 
@@ -91,16 +92,6 @@ double TreeCpuSeconds() {
   double total = 0;
   for (const ProcStat& stat : ProcessTree()) total += stat.cpuSeconds;
   return total;
-}
-
-double PeakOwnMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  }
-  return 0;
 }
 
 std::unique_ptr<MapWindows> MakeMapWindows(WorkFolder& work, const TileServer& server,
@@ -247,7 +238,7 @@ int main(int argc, char** argv) {
   if (!WaitFor([&] { return map->SmallMap()->IsPageReady(); }, 30000)) return 1;
   Print("map_show_to_ready", clock.elapsed(), "ms");
   WaitFor([&] { return map->ReadyCount() == 2; }, 30000);
-  Print("map_both_windows_peak_rss_own", PeakOwnMb(), "MB");
+  Print("map_both_windows_peak_rss_own", PeakResidentMb(), "MB");
   double treeRss = 0;
   for (const ProcStat& stat : ProcessTree()) treeRss += stat.rssMb;
   Print("map_both_windows_rss_with_engine_processes", treeRss, "MB");

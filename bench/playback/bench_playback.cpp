@@ -39,6 +39,7 @@
 namespace {
 
 using bench::Median;
+using bench::PeakResidentMb;
 using bench::Print;
 using bench::WaitFor;
 constexpr int kSeekCount = 20;
@@ -51,17 +52,6 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Peak resident memory since the last ResetPeakMemory, in megabytes.
-double PeakMemoryMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  }
-  return 0;
 }
 
 void ResetPeakMemory() {
@@ -244,7 +234,7 @@ int main(int argc, char** argv) {
   // One player at 1x, then 2x.
   ResetPeakMemory();
   const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
-  const double peakMb = PeakMemoryMb();
+  const double peakMb = PeakResidentMb();
   Print("play_1x_cpu", one.cpu, "s");
   Print("play_1x_wall", one.wall, "s");
   Print("play_1x_cpu_ratio_to_plain_decode", plainCpu > 0 ? one.cpu / plainCpu : 0, "x");
@@ -274,7 +264,7 @@ int main(int argc, char** argv) {
   Print("play_1x_with_hidden_player_late_frames", static_cast<double>(two.stats.late), "frames");
   Print("play_1x_with_hidden_player_dropped_frames", static_cast<double>(two.stats.dropped),
         "frames");
-  Print("play_with_hidden_player_peak_rss", PeakMemoryMb(), "MB");
+  Print("play_with_hidden_player_peak_rss", PeakResidentMb(), "MB");
 
   // Open to first picture.
   std::vector<double> opens;
