@@ -107,6 +107,16 @@ OpenFigures TimeSelection(PlaybackController& controller, int row) {
   return figures;
 }
 
+// The main window's options as the viewer sets them, its settings file in a temporary folder.
+CRoadlogDlg::Options WindowOptions(const QTemporaryDir& dir, WorkFolder& work,
+                                   PlaybackController& controller) {
+  CRoadlogDlg::Options options;
+  options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
+  options.workFolder = &work;
+  options.controller = &controller;
+  return options;
+}
+
 // Child process: show a window, print the milliseconds since the process started once it
 // has been painted, and quit.
 int StartupChild(int argc, char** argv, bool mainWindow) {
@@ -136,11 +146,7 @@ int StartupChild(int argc, char** argv, bool mainWindow) {
     QTemporaryDir dir;
     WorkFolder work(dir.path());
     PlaybackController controller;
-    CRoadlogDlg::Options options;
-    options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
-    options.workFolder = &work;
-    options.controller = &controller;
-    CRoadlogDlg window(std::move(options));
+    CRoadlogDlg window(WindowOptions(dir, work, controller));
     window.installEventFilter(&painted);
     window.show();
     return app.exec();
@@ -190,11 +196,7 @@ int main(int argc, char** argv) {
   // information database and the telemetry, on the window's front view and a rear view.
   WorkFolder work(dir.path());
   PlaybackController controller;
-  CRoadlogDlg::Options options;
-  options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
-  options.workFolder = &work;
-  options.controller = &controller;
-  CRoadlogDlg window(std::move(options));
+  CRoadlogDlg window(WindowOptions(dir, work, controller));
   CNimVideoView rear(QStringLiteral("rear"));
   rear.resize(320, 180);
   controller.AttachMainWindows(rear.Surface(), window.FrontView()->Surface());
