@@ -9,6 +9,7 @@ packages=(
   qt6-multimedia-dev
   qt6-webengine-dev
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
+  libyuv-dev
   libsqlite3-dev sqlite3
   libjs-leaflet chromium
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont

@@ -7,7 +7,8 @@
 // open and exact-seek times against FFmpeg's own libraries, and peak memory.
 // Prints `name value unit` lines. Options: --seconds N (card length, default 60),
 // --card FILE (use this recording; written there first when it does not exist yet),
-// --write-only (stop after writing the card), --video gl|software (how the views paint;
+// --write-only (stop after writing the card), --play-only (only the 1x play, for a
+// profiler), --video gl|software (how the views paint;
 // default: what the display offers, see VideoPathProbe).
 
 #include <sys/resource.h>
@@ -217,6 +218,13 @@ int main(int argc, char** argv) {
     Print("video_path_gl", gl ? 1 : 0, "flag");
     std::fprintf(stderr, "bench_playback: video path %s (GL renderer: %s)\n",
                  gl ? "gl" : "software", qPrintable(VideoPathProbe::Renderer()));
+  }
+
+  if (args.contains(QStringLiteral("--play-only"))) {
+    const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
+    Print("roadlog_cpu", one.cpu, "s");
+    Print("play_1x_late_frames", static_cast<double>(one.stats.late), "frames");
+    return one.finished ? 0 : 1;
   }
 
   // Plain decode of the same streams.

@@ -16,12 +16,22 @@ class PictureConverter {
   QImage Convert(const AVFrame* frame, QSize size, int brightness, bool mirror);
 
  private:
+  // A 4:2:0 picture scaled for a view: scaled while still YUV, then the small picture
+  // converted. False for other formats.
+  bool ScaleYuvFirst(const AVFrame* frame, int brightness, QImage* image);
+  // Any format, any size, in one pass of FFmpeg's scaler.
+  bool ScaleAndConvert(const AVFrame* frame, int brightness, QImage* image);
+  // Converts planes of the given size and format into the image with the colour matrix and
+  // range the frame is tagged with, scaling when the sizes differ.
+  bool Scale(const AVFrame* colours, const uint8_t* const planes[4], const int strides[4],
+             QSize from, AVPixelFormat format, int flags, QImage* image);
+
   // What the scaler was last set up for.
   struct Setup {
-    int width = 0;
-    int height = 0;
+    QSize from;
     AVPixelFormat format = AV_PIX_FMT_NONE;
     QSize size;
+    int flags = 0;
     int colorspace = -1;
     bool fullRange = false;
     bool operator==(const Setup&) const = default;
@@ -29,5 +39,6 @@ class PictureConverter {
 
   SwsPtr sws_;
   Setup setup_;
-  std::vector<uint8_t> luma_;  // the brightened luma plane
+  std::vector<uint8_t> luma_;    // the brightened luma plane
+  std::vector<uint8_t> scaled_;  // the Y, U and V planes at the view's size
 };

@@ -15,65 +15,12 @@
 #include "playback/PlaybackController.h"
 #include "playback/YuvPictureConverter.h"
 #include "playback/window/CNimVideoView.h"
+#include "support/ImagePixels.h"
+#include "support/RampFrame.h"
 
 namespace {
 constexpr int kWidth = 96;
 constexpr int kHeight = 64;
-
-// A picture with smooth ramps in every plane (luma over the whole 0..255 range, so the
-// brightness offset meets both clamps), different left and right, top and bottom.
-FramePtr MakeFrame(AVPixelFormat format, AVColorSpace space, AVColorRange range) {
-  FramePtr frame(av_frame_alloc());
-  frame->format = format;
-  frame->width = kWidth;
-  frame->height = kHeight;
-  frame->colorspace = space;
-  frame->color_range = range;
-  if (av_frame_get_buffer(frame.get(), 0) < 0) return {};
-  const bool subsampled = format != AV_PIX_FMT_YUV444P;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      frame->data[0][y * frame->linesize[0] + x] =
-          static_cast<uint8_t>(255 * x / (kWidth - 1) * 3 / 4 + 63 * y / (kHeight - 1));
-    }
-  }
-  const int cw = subsampled ? kWidth / 2 : kWidth;
-  const int ch = subsampled ? kHeight / 2 : kHeight;
-  for (int y = 0; y < ch; ++y) {
-    for (int x = 0; x < cw; ++x) {
-      frame->data[1][y * frame->linesize[1] + x] = static_cast<uint8_t>(40 + 176 * y / (ch - 1));
-      frame->data[2][y * frame->linesize[2] + x] = static_cast<uint8_t>(216 - 176 * x / (cw - 1));
-    }
-  }
-  return frame;
-}
-
-// The largest and the mean difference of the colour channels over all pixels.
-struct Difference {
-  int largest = 0;
-  double mean = 0;
-};
-
-Difference Compare(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  Difference d;
-  int64_t sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col) {
-      for (const int diff :
-           {std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-            std::abs(qBlue(p[col]) - qBlue(q[col]))}) {
-        d.largest = std::max(d.largest, diff);
-        sum += diff;
-      }
-    }
-  }
-  d.mean = static_cast<double>(sum) / (3.0 * x.width() * x.height());
-  return d;
-}
 
 bool HaveGl() {
   QOpenGLContext context;
@@ -125,8 +72,8 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
   QFETCH(int, brightness);
   QFETCH(bool, mirror);
   const FramePtr frame =
-      MakeFrame(static_cast<AVPixelFormat>(format), static_cast<AVColorSpace>(space),
-                static_cast<AVColorRange>(range));
+      frames::Ramps(static_cast<AVPixelFormat>(format), static_cast<AVColorSpace>(space),
+                    static_cast<AVColorRange>(range), kWidth, kHeight);
   QVERIFY(frame);
 
   PictureConverter scaler;
@@ -149,7 +96,7 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
 
   // The two paths reconstruct the half-size chroma differently (the scaler takes one chroma
   // sample for two pixels, the shader interpolates): steep chroma ramps differ by a few levels.
-  const Difference d = Compare(painted, expected);
+  const pixels::Difference d = pixels::Compare(painted, expected);
   const QString figures =
       QStringLiteral("largest %1, mean %2").arg(d.largest).arg(d.mean, 0, 'f', 2);
   qInfo("%s", qPrintable(figures));
