@@ -1,15 +1,16 @@
 // Playback figures for a realistic recording (two streams, noisy 1080p at 8 Mb/s front and
 // 720p at 4 Mb/s rear, 30 fps, AAC sound, made by the sample-card generator in a temporary
 // folder):
-// CPU of playing against a plain decode, against the software floor (decode plus one
-// conversion to each view's size) and, under a display, against two ffplay processes showing
-// the same streams at the same sizes; late and dropped pictures, a second hidden player,
+// CPU of playing, by the engine alone and by the main window (both cameras, the graph and
+// the gauge: `roadlog_cpu`), against a plain decode, against the software floor (decode plus
+// one conversion to each view's size) and, under a display, against two ffplay processes
+// showing the same streams at the same sizes; late and dropped pictures, a second hidden player,
 // open and exact-seek times against FFmpeg's own libraries, and peak memory.
 // Prints `name value unit` lines. Options: --seconds N (card length, default 60),
 // --card FILE (use this recording; written there first when it does not exist yet),
-// --write-only (stop after writing the card), --play-only (only the 1x play, for a
-// profiler), --video gl|software (how the views paint;
-// default: what the display offers, see VideoPathProbe).
+// --write-only (stop after writing the card), --play-only (only the main window's play, for a
+// profiler), --video gl|software (how the views paint; default: what the display offers, see
+// VideoPathProbe).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,12 +31,19 @@
 
 #include "BenchFigures.h"
 #include "ReferenceDecode.h"
+#include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
 #include "playback/MediaTime.h"
+#include "playback/PlaybackController.h"
 #include "playback/VideoPathRules.h"
+#include "playback/window/CFullScreenDlg.h"
 #include "playback/window/CNimVideoView.h"
+#include "playback/window/CVideo2Dlg.h"
 #include "playback/window/VideoPathProbe.h"
+#include "telemetry/window/CGraphDlg.h"
+#include "ui/main/CRoadlogDlg.h"
+#include "ui/main/VideoWindowsHook.h"
 
 namespace {
 
@@ -161,6 +169,67 @@ PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t
   result.stats = main.player.Graph()->Statistics();
   return result;
 }
+// The main window as the viewer builds it, without the map windows: the front camera in the
+// window, the rear one in its picture-in-picture window, the graph and the gauge, all
+// following the playback controller. Plays the recording, put on a card of its own, from the
+// selection to its end.
+PlayResult PlayInMainWindow(const QString& path) {
+  QTemporaryDir dir;
+  const QString card = dir.filePath(QStringLiteral("card"));
+  const QString folder = card + QStringLiteral("/RECORD/NORMAL");
+  const QDateTime start(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  if (!QDir().mkpath(folder) ||
+      !QFile::copy(path, folder + '/' + cardgen::RecordingFileName(start, false, 2))) {
+    return {};
+  }
+  WorkFolder work(dir.path());
+  PlaybackController controller;
+  auto* rear = new CVideo2Dlg(&controller, kBuildLanguageIndex);
+  auto* full = new CFullScreenDlg(&controller, kBuildLanguageIndex);
+  VideoWindowsHook videoWindows(rear, full);
+  CRoadlogDlg::Options options;
+  options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
+  options.workFolder = &work;
+  options.controller = &controller;
+  options.hooks.video = &videoWindows;
+  CRoadlogDlg window(std::move(options));
+  controller.AttachMainWindows(rear->View()->Surface(), window.FrontView()->Surface());
+  rear->SetOwner(&window);
+  full->SetOwner(&window);
+  window.AdoptGraphWindow(new CGraphDlg(&controller, kBuildLanguageIndex));
+  window.show();
+  if (!window.LoadFolder(card)) return {};
+
+  bool loaded = false;
+  int lastSecond = 0;
+  int duration = -1;
+  PlayResult result;
+  QObject::connect(&controller, &PlaybackController::recordingLoaded, [&] { loaded = true; });
+  QObject::connect(&controller, &PlaybackController::positionChanged, [&](int second, int length) {
+    lastSecond = second;
+    duration = length;
+    // The player closes at the end of the list: its figures are read while it plays.
+    if (const CDShowGraph* graph = controller.MainPlayer().Graph()) {
+      result.stats = graph->Statistics();
+    }
+  });
+  controller.SelectRecording(0);
+  if (!WaitFor([&] { return loaded; }, 10000)) return {};
+  const double cpu0 = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  // The last poll of the position reads the final second, or playing has stopped at the end.
+  result.finished = WaitFor(
+      [&] {
+        return (duration > 0 && lastSecond >= duration) ||
+               controller.State() != PlaybackController::ControlState::kPlaying;
+      },
+      120000, 50);
+  result.cpu = CpuSeconds() - cpu0;
+  result.wall = wall.elapsed() / 1000.0;
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,10 +290,10 @@ int main(int argc, char** argv) {
   }
 
   if (args.contains(QStringLiteral("--play-only"))) {
-    const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
-    Print("roadlog_cpu", one.cpu, "s");
-    Print("play_1x_late_frames", static_cast<double>(one.stats.late), "frames");
-    return one.finished ? 0 : 1;
+    const PlayResult window = PlayInMainWindow(card);
+    Print("roadlog_cpu", window.cpu, "s");
+    Print("window_1x_late_frames", static_cast<double>(window.stats.late), "frames");
+    return window.finished ? 0 : 1;
   }
 
   // Plain decode of the same streams.
@@ -239,23 +308,31 @@ int main(int argc, char** argv) {
   const double floorCpu = CpuSeconds() - cpu0;
   Print("decode_convert_floor_cpu", floorCpu, "s");
 
-  // One player at 1x, then 2x.
+  // The engine alone, with views of the main window's sizes, at 1x, then 2x.
   ResetPeakMemory();
   const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
   const double peakMb = PeakResidentMb();
   Print("play_1x_cpu", one.cpu, "s");
   Print("play_1x_wall", one.wall, "s");
   Print("play_1x_cpu_ratio_to_plain_decode", plainCpu > 0 ? one.cpu / plainCpu : 0, "x");
+  Print("play_1x_cpu_vs_floor", floorCpu > 0 ? one.cpu / floorCpu : 0, "x");
   Print("play_1x_late_frames", static_cast<double>(one.stats.late), "frames");
   Print("play_1x_dropped_frames", static_cast<double>(one.stats.dropped), "frames");
   Print("play_1x_shown_frames", static_cast<double>(one.stats.shown), "frames");
   Print("play_peak_rss", peakMb, "MB");
-  Print("roadlog_cpu", one.cpu, "s");
-  Print("cpu_vs_floor", floorCpu > 0 ? one.cpu / floorCpu : 0, "x");
+
+  // The main window showing both cameras, the graph and the gauge: what the viewer costs.
+  ResetPeakMemory();
+  const PlayResult window = PlayInMainWindow(card);
+  Print("window_1x_late_frames", static_cast<double>(window.stats.late), "frames");
+  Print("window_1x_dropped_frames", static_cast<double>(window.stats.dropped), "frames");
+  Print("window_peak_rss", PeakResidentMb(), "MB");
+  Print("roadlog_cpu", window.cpu, "s");
+  Print("cpu_vs_floor", floorCpu > 0 ? window.cpu / floorCpu : 0, "x");
   const double ffplayCpu = FfplayPairCpu(card, MediaTime::ToSecondsReal(duration));
   if (ffplayCpu > 0) {
     Print("ffplay_pair_cpu", ffplayCpu, "s");
-    Print("cpu_vs_ffplay_pair", one.cpu / ffplayCpu, "x");
+    Print("cpu_vs_ffplay_pair", window.cpu / ffplayCpu, "x");
   }
 
   const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
@@ -312,5 +389,5 @@ int main(int argc, char** argv) {
   Print("exact_seek_median", Median(seeks) * 1000, "ms");
   Print("exact_seek_ffmpeg_median", Median(referenceSeeks) * 1000, "ms");
   Print("exact_seek_ratio", Median(seeks) / std::max(Median(referenceSeeks), 1e-9), "x");
-  return one.finished && fast.finished && two.finished ? 0 : 1;
+  return one.finished && window.finished && fast.finished && two.finished ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "playback/AudioChannel.h"
 
+#include <pthread.h>
+
 #include <chrono>
 
 #include "playback/Clock.h"
@@ -55,8 +57,16 @@ AudioChannel::~AudioChannel() {
 }
 
 void AudioChannel::StartDecoding() {
-  if (path_ == Path::kDecoder) thread_ = std::thread([this] { DecodeLoop(); });
-  if (path_ == Path::kPcm) thread_ = std::thread([this] { PcmLoop(); });
+  if (path_ == Path::kDecoder)
+    thread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "rl-audio");
+      DecodeLoop();
+    });
+  if (path_ == Path::kPcm)
+    thread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "rl-audio");
+      PcmLoop();
+    });
 }
 
 void AudioChannel::Stop() {

@@ -1,5 +1,7 @@
 #include "playback/Demuxer.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -76,7 +78,10 @@ void Demuxer::SetFlushCallback(std::function<void(int)> callback) {
 void Demuxer::Start() {
   // Start like a seek to 0, so every stream begins on serial 1 with target 0.
   RequestSeek(0, 0);
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "rl-demux");
+    Run();
+  });
 }
 
 void Demuxer::RequestSeek(int64_t target, int64_t seekPoint, int onlyIfSerial) {

@@ -1,5 +1,7 @@
 #include "playback/PlaybackEngine.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -121,7 +123,10 @@ void PlaybackEngine::Start() {
   for (auto& channel : video_) channel->StartDecoding();
   if (audio_) audio_->StartDecoding();
   demuxer_->Start();
-  presenter_ = std::thread([this] { PresenterLoop(); });
+  presenter_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "rl-present");
+    PresenterLoop();
+  });
 }
 
 int64_t PlaybackEngine::Position() const {

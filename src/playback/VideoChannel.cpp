@@ -1,5 +1,7 @@
 #include "playback/VideoChannel.h"
 
+#include <pthread.h>
+
 #include "playback/Demuxer.h"
 
 namespace {
@@ -34,7 +36,11 @@ bool VideoChannel::UpdateActive() {
 }
 
 void VideoChannel::StartDecoding() {
-  if (decoder_) thread_ = std::thread([this] { DecodeLoop(); });
+  if (decoder_)
+    thread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "rl-video");
+      DecodeLoop();
+    });
 }
 
 void VideoChannel::Stop() {
