@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -10,8 +11,12 @@ namespace {
 // ffplay's MAX_QUEUE_SIZE: past this many bytes queued in all, reading waits whatever the
 // per-stream counts say.
 constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
-// How long the reader sleeps when it has nothing to do before looking again.
+// How long the reader sleeps with its queues full before looking again (nothing tells it
+// when the decoders take packets).
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
+// At the end of the file, or with no stream read, only a seek, a stream read again or the
+// stop give it work, and each of those wakes it; it looks again this often all the same.
+constexpr auto kDormantWait = std::chrono::milliseconds(250);
 }  // namespace
 
 std::unique_ptr<Demuxer> Demuxer::Open(const std::string& path,
@@ -111,6 +116,11 @@ void Demuxer::Stop() {
   routes_.clear();
 }
 
+bool Demuxer::AnyRouteActive() const {
+  return std::any_of(routes_.begin(), routes_.end(),
+                     [](const Route& route) { return route.active->load(); });
+}
+
 bool Demuxer::QueuesFull() const {
   int64_t bytes = 0;
   bool allEnough = true;
@@ -163,7 +173,11 @@ void Demuxer::Run() {
         format_->streams[route.streamIndex]->discard =
             *route.active ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
       }
-      if (endOfFile || QueuesFull()) {
+      if (endOfFile || !AnyRouteActive()) {
+        cond_.wait_for(lock, kDormantWait);
+        continue;
+      }
+      if (QueuesFull()) {
         cond_.wait_for(lock, kIdleWait);
         continue;
       }

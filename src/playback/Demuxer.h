@@ -63,6 +63,7 @@ class Demuxer {
   void Run();
   void DoSeek(int64_t target, int64_t seekPoint);
   bool QueuesFull() const;
+  bool AnyRouteActive() const;
 
   FormatContextPtr format_;
   std::vector<Route> routes_;

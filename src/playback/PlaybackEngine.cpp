@@ -10,6 +10,9 @@
 namespace {
 // The presenter looks at its queues at least this often; a due picture is shown within it.
 constexpr auto kMaxPresenterWait = std::chrono::milliseconds(10);
+// With no view shown and nothing left to tell, it sleeps until woken (a seek, a view shown,
+// new settings), looking again this often all the same.
+constexpr auto kDormantPresenterWait = std::chrono::milliseconds(250);
 // A seek holds the clock until its pictures are on screen, but never longer than this
 // (a stream that decodes nothing must not freeze the position).
 constexpr auto kMaxHold = std::chrono::seconds(3);
@@ -230,6 +233,7 @@ PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
 
 void PlaybackEngine::Wake() {
   std::lock_guard lock(wakeMutex_);
+  woken_ = true;
   wake_.notify_all();
 }
 
@@ -276,14 +280,22 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
 
 void PlaybackEngine::PresenterLoop() {
   int64_t notifiedSeeks = -1;  // none yet: the open's pictures are the first news
+  std::vector<bool> wasActive;
   while (!abort_) {
     bool becameActive = false;
     bool anyActive = false;
+    std::vector<bool> active;
     for (auto& channel : video_) {
       becameActive |= channel->UpdateActive();
-      anyActive |= channel->IsActive();
+      active.push_back(channel->IsActive());
+      anyActive |= active.back();
     }
-    demuxer_->Wake();
+    // The reader refills its queues on its own rounds; it hears at once only when the streams
+    // it reads change.
+    if (active != wasActive) {
+      demuxer_->Wake();
+      wasActive = std::move(active);
+    }
     if (becameActive) {
       // A view shown again gets the picture of the current position at once.
       Seek(clock_.Get());
@@ -306,8 +318,11 @@ void PlaybackEngine::PresenterLoop() {
       notifiedSeeks = seeks;
       NotifySettled();
     }
+    // A hidden player (the full-screen window's while it is closed) has nothing to show.
+    if (!anyActive && seeks == notifiedSeeks && !redraw_) wait = kDormantPresenterWait;
     std::unique_lock lock(wakeMutex_);
-    wake_.wait_for(lock, wait);
+    wake_.wait_for(lock, wait, [this] { return woken_ || abort_; });
+    woken_ = false;
   }
 }
 

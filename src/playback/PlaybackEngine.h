@@ -114,6 +114,7 @@ class PlaybackEngine {
   std::atomic<int64_t> heldSinceNs_{0};  // steady clock, when the last hold began
   std::mutex wakeMutex_;
   std::condition_variable wake_;
+  bool woken_ = false;             // a Wake() the presenter has not yet seen (under wakeMutex_)
   std::atomic<int64_t> seeks_{0};  // seeks requested since the start
   std::mutex settledMutex_;        // a callback being replaced is never running
   std::function<void()> onSettled_;
