@@ -85,15 +85,17 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   Q_ASSERT(controller_);
   // Start-up order: title, size, settings (handed to the controller), then the layout (which
   // places the sliders at the controller's values), then the controller's state, then the
-  // icon and the pictures. Work the controls do not need runs on other threads meanwhile: the
-  // font database loads, the map files are written and the first screen's pictures are
-  // decoded; the window takes the pictures over at the end and waits for the map files.
-  std::future<void> fonts = std::async(std::launch::async, PrepareSkinFonts);
-  std::future<FirstScreenPictures> pictures =
-      std::async(std::launch::async, DecodeFirstScreenPictures, qGuiApp->devicePixelRatio());
-  std::future<int> mapFiles = std::async(std::launch::async, [this] {
-    return workFolder_ ? workFolder_->ExtractMapFiles(language_) : 0;
-  });
+  // icon and the pictures. Work the controls do not need runs on another thread meanwhile:
+  // the font database loads (the first caption measured waits for it), the first screen's
+  // pictures are decoded and the map files are written; the window takes the pictures over
+  // at the end.
+  std::future<FirstScreenPictures> prepared =
+      std::async(std::launch::async, [this, ratio = qGuiApp->devicePixelRatio()] {
+        PrepareSkinFonts();
+        FirstScreenPictures pictures = DecodeFirstScreenPictures(ratio);
+        if (workFolder_) workFolder_->ExtractMapFiles(language_);
+        return pictures;
+      });
   setWindowTitle(QStringLiteral("Roadlog"));
   setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -118,11 +120,10 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   readyTimer_.start();
   ShowControlState(State());
   if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
-  FirstScreenPictures decoded = pictures.get();
-  setWindowIcon(ApplicationIcon(decoded.icon));
-  for (auto& [id, face] : decoded.faces) CacheSkinBitmap(id, std::move(face));
-  background_ = QPixmap::fromImage(std::move(decoded.background));
-  mapFiles.wait();
+  FirstScreenPictures pictures = prepared.get();
+  setWindowIcon(ApplicationIcon(pictures.icon));
+  for (auto& [id, face] : pictures.faces) CacheSkinBitmap(id, std::move(face));
+  background_ = QPixmap::fromImage(std::move(pictures.background));
 }
 
 CRoadlogDlg::~CRoadlogDlg() {
