@@ -179,6 +179,19 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The start-ups first, while this process is idle: later it plays a recording, whose
+  // decoding would compete with the measured processes for the processors.
+  const QString self = QCoreApplication::applicationFilePath();
+  // Alternating, so a busy moment of the machine weighs on both alike.
+  std::vector<double> mainRuns;
+  std::vector<double> minimalRuns;
+  for (int i = 0; i < kStartRuns; ++i) {
+    mainRuns.push_back(StartupOnce(self, QStringLiteral("--startup-main")));
+    minimalRuns.push_back(StartupOnce(self, QStringLiteral("--startup-minimal")));
+  }
+  const double startMain = Median(mainRuns);
+  const double startMinimal = Median(minimalRuns);
+
   QTemporaryDir dir;
   const QString big = dir.filePath(QStringLiteral("scan-card"));
   scancard::MakeCard(big);
@@ -220,17 +233,6 @@ int main(int argc, char** argv) {
   Wait(200);
   const OpenFigures open = TimeSelection(controller, 0);
   const OpenFigures next = TimeSelection(controller, 1);  // closes the playing one first
-
-  const QString self = QCoreApplication::applicationFilePath();
-  // Alternating, so a busy moment of the machine weighs on both alike.
-  std::vector<double> mainRuns;
-  std::vector<double> minimalRuns;
-  for (int i = 0; i < kStartRuns; ++i) {
-    mainRuns.push_back(StartupOnce(self, QStringLiteral("--startup-main")));
-    minimalRuns.push_back(StartupOnce(self, QStringLiteral("--startup-minimal")));
-  }
-  const double startMain = Median(mainRuns);
-  const double startMinimal = Median(minimalRuns);
 
   std::printf("window_load_recordings %d count\n", loadedRecordings);
   std::printf("window_load_total %.1f ms\n", loadMs);

@@ -30,15 +30,41 @@ constexpr int kSmallMapMs = 500;
 // Ready counter value at which the maps count as loaded.
 constexpr int kMapsReady = 3;
 
-// Built from the decoded pictures: adding the files would have the icon probe them with
+// The icon is built from decoded pictures: adding the files would have it probe them with
 // every image reader the installation has.
-QIcon ApplicationIcon() {
+QIcon ApplicationIcon(const std::vector<QImage>& pictures) {
   QIcon icon;
-  for (const QString& size : {QStringLiteral(""), QStringLiteral("@2x")}) {
-    icon.addPixmap(QPixmap::fromImage(QImage(
-        QStringLiteral(":/bitmaps/%1%2.png").arg(skin::bitmap::kApplicationIcon).arg(size))));
-  }
+  for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
   return icon;
+}
+
+// The pictures the window's first paint draws, decoded on another thread while the controls
+// are built: the application icon (single and double size), the background, and the faces of
+// the buttons in their normal and disabled looks and the gauge's resting needle.
+struct FirstScreenPictures {
+  std::vector<QImage> icon;
+  QImage background;
+  std::vector<std::pair<int, QImage>> faces;
+};
+
+FirstScreenPictures DecodeFirstScreenPictures(qreal ratio) {
+  FirstScreenPictures pictures;
+  for (const QString& size : {QStringLiteral(""), QStringLiteral("@2x")}) {
+    pictures.icon.emplace_back(
+        QStringLiteral(":/bitmaps/%1%2.png").arg(skin::bitmap::kApplicationIcon).arg(size));
+  }
+  std::vector<int> faces = {skin::bitmap::GaugeNeedle(0)};
+  for (const mainlayout::ButtonPlacement& button : mainlayout::kButtons) {
+    faces.push_back(button.faces.normal);
+    faces.push_back(button.faces.disabled);
+  }
+  std::sort(faces.begin(), faces.end());
+  faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+  for (int id : faces) {
+    if (id > 0) pictures.faces.emplace_back(id, DecodeSkinBitmap(id, ratio));
+  }
+  pictures.background = DecodeSkinBitmap(skin::bitmap::kMainWindow, ratio);
+  return pictures;
 }
 
 void SetUp(QTimer& timer, int ms, bool once) {
@@ -57,20 +83,23 @@ CRoadlogDlg::CRoadlogDlg(Options options)
       hooks_(std::move(options.hooks)),
       controller_(options.controller) {
   Q_ASSERT(controller_);
-  // Start-up order: title, icon, size, map files, settings (handed to the controller), then
-  // the layout (which places the sliders at the controller's values), then the controller's
-  // state. The background, the largest picture, is decoded on another thread meanwhile and
-  // taken over at the end.
-  std::future<QImage> background =
-      std::async(std::launch::async, [ratio = qGuiApp->devicePixelRatio()] {
-        return DecodeSkinBitmap(skin::bitmap::kMainWindow, ratio);
+  // Start-up order: title, size, settings (handed to the controller), then the layout (which
+  // places the sliders at the controller's values), then the controller's state, then the
+  // icon and the pictures. Work the controls do not need runs on another thread meanwhile:
+  // the font database loads (the first caption measured waits for it), the first screen's
+  // pictures are decoded and the map files are written; the window takes the pictures over
+  // at the end.
+  std::future<FirstScreenPictures> prepared =
+      std::async(std::launch::async, [this, ratio = qGuiApp->devicePixelRatio()] {
+        PrepareSkinFonts();
+        FirstScreenPictures pictures = DecodeFirstScreenPictures(ratio);
+        if (workFolder_) workFolder_->ExtractMapFiles(language_);
+        return pictures;
       });
   setWindowTitle(QStringLiteral("Roadlog"));
-  setWindowIcon(ApplicationIcon());
   setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  if (workFolder_) workFolder_->ExtractMapFiles(language_);
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
   controller_->SetVolume(settings_.volume);
   controller_->SetBrightness(settings_.bright);
@@ -91,7 +120,10 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   readyTimer_.start();
   ShowControlState(State());
   if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
-  background_ = QPixmap::fromImage(background.get());
+  FirstScreenPictures pictures = prepared.get();
+  setWindowIcon(ApplicationIcon(pictures.icon));
+  for (auto& [id, face] : pictures.faces) CacheSkinBitmap(id, std::move(face));
+  background_ = QPixmap::fromImage(std::move(pictures.background));
 }
 
 CRoadlogDlg::~CRoadlogDlg() {

@@ -1,5 +1,6 @@
 // The main window's skin: its controls built from the layout table, and the control states.
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
@@ -30,6 +31,25 @@ bool IsTypeFilter(int controlId) {
 constexpr int kPopupHideDelayMs = 500;
 constexpr int kSmallestCaptionPixels = 8;
 
+// The largest pixel size below the font's own at which text fits width, or the smallest
+// caption size. Every size measured loads a font of its own, so the search starts at the size
+// the full size's width scales to and measures only the sizes around it.
+int FittingPixelSize(const QFont& font, const QString& text, int width) {
+  const auto fits = [&font, &text, width](int pixels) {
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    return QFontMetrics(sized).horizontalAdvance(text) <= width;
+  };
+  const int full = font.pixelSize();
+  const int fullWidth = QFontMetrics(font).horizontalAdvance(text);
+  int pixels = full - 1;
+  if (fullWidth > 0)
+    pixels = std::clamp(full * width / fullWidth, kSmallestCaptionPixels, full - 1);
+  while (pixels > kSmallestCaptionPixels && !fits(pixels)) --pixels;
+  while (pixels + 1 < full && fits(pixels + 1)) ++pixels;
+  return pixels;
+}
+
 // Sets a caption on a button. One that does not fit the button's width is drawn in a smaller
 // size of its font; its leading spaces, which keep the text clear of the check box drawn in
 // the face, keep their width in the full-size font.
@@ -43,10 +63,7 @@ void SetFittedCaption(CxSkinButton* button, const QString& caption, const QFont&
   const QString text = caption.mid(start);
   const int indent = QFontMetrics(font).horizontalAdvance(caption.left(start));
   QFont smaller = font;
-  for (int pixels = font.pixelSize() - 1; pixels >= kSmallestCaptionPixels; --pixels) {
-    smaller.setPixelSize(pixels);
-    if (QFontMetrics(smaller).horizontalAdvance(text) <= width - indent) break;
-  }
+  smaller.setPixelSize(FittingPixelSize(font, text, width - indent));
   button->setFont(smaller);
   button->setText(text);
   button->SetTextIndent(indent);
@@ -107,8 +124,8 @@ void CRoadlogDlg::BuildTexts() {
     connect(label, &CSkinStatic::dragRequested, this, &CRoadlogDlg::StartDrag);
     statics_[placement.role] = label;
   }
-  memoDisplay_ = new CSkinEdit(this, mainlayout::kMemoDisplay.id);
-  memoDisplay_->RecreateEdit(CSkinEdit::kReadOnly | CSkinEdit::kAutoVScroll);
+  memoDisplay_ = new CSkinEdit(this, mainlayout::kMemoDisplay.id,
+                               CSkinEdit::kReadOnly | CSkinEdit::kAutoVScroll);
   const QFont& memoFont = Font(skin::FontRole::Memo);
   memoDisplay_->SetEditFont(memoFont.pixelSize(), memoFont.bold());
   memoDisplay_->SetTextColour(mainlayout::ToQColor(mainlayout::kMemoDisplay.colour));

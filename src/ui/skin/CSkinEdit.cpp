@@ -53,9 +53,10 @@ void SkinInnerEdit::focusOutEvent(QFocusEvent* event) {
   emit focusLeft();
 }
 
-CSkinEdit::CSkinEdit(QWidget* parent, int controlId) : QWidget(parent), controlId_(controlId) {
+CSkinEdit::CSkinEdit(QWidget* parent, int controlId, int style)
+    : QWidget(parent), controlId_(controlId) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  RecreateEdit(style_);
+  RecreateEdit(style);
 }
 
 void CSkinEdit::RecreateEdit(int style) {

@@ -52,7 +52,8 @@ class CSkinEdit : public QWidget {
   };
   static constexpr int kInnerEditId = 1002;
 
-  explicit CSkinEdit(QWidget* parent = nullptr, int controlId = 0);
+  // The inner edit is made with the given styles.
+  explicit CSkinEdit(QWidget* parent = nullptr, int controlId = 0, int style = kAutoVScroll);
 
   int ControlId() const { return controlId_; }
   // Destroys the inner edit and creates it again with the given styles.

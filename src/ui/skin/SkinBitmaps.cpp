@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QString>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,17 @@ QImage DecodeSkinBitmap(int id, qreal ratio) {
     }
   }
   return QImage(PathOf(id, false));
+}
+
+void CacheSkinBitmap(int id, QImage image) {
+  if (id <= 0 || image.isNull()) return;
+  const bool doubleSize = image.devicePixelRatio() > 1.0;
+  const QString path = PathOf(id, doubleSize);
+  QPixmap pixmap;
+  if (QPixmapCache::find(path, &pixmap)) return;
+  pixmap = QPixmap::fromImage(std::move(image));
+  pixmap.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+  QPixmapCache::insert(path, pixmap);
 }
 
 QImage LoadSkinImage(int id) {

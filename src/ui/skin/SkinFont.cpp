@@ -1,5 +1,8 @@
 #include "ui/skin/SkinFont.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 QFont SkinFont(skin::FontRole role, int languageIndex) {
   const skin::FontSpec spec = skin::MainFont(role, languageIndex);
   QFont font(QString::fromLatin1(spec.family));
@@ -7,3 +10,5 @@ QFont SkinFont(skin::FontRole role, int languageIndex) {
   font.setBold(spec.bold);
   return font;
 }
+
+void PrepareSkinFonts() { QFontDatabase::families(); }

@@ -442,7 +442,8 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
   }
 }
 
-// The type filter captions are drawn whole in every language, clear of the check box.
+// The type filter captions are drawn whole in every language, clear of the check box; one
+// drawn smaller is drawn in the largest size that fits.
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
     PlaybackController controller;
@@ -450,17 +451,24 @@ void MainWindowTest::filterCaptionsFitTheirButtons() {
     options.languageIndex = language;
     options.controller = &controller;
     CRoadlogDlg window(std::move(options));
-    for (int controlId :
-         {id::kNormalCheck, id::kNormalUncheck, id::kEventCheck, id::kEventUncheck}) {
+    const int fullSize = window.Font(skin::FontRole::A).pixelSize();
+    for (int controlId : {id::kNormalCheck, id::kNormalUncheck, id::kEventCheck, id::kEventUncheck,
+                          id::kUserCheck, id::kUserUncheck}) {
       CxSkinButton* button = window.Button(controlId);
       const QString text = button->text();
       const int indent = button->TextIndent() +
                          QFontMetrics(button->font())
                              .horizontalAdvance(text.left(text.size() - text.trimmed().size()));
       QVERIFY2(indent >= 12, qPrintable(text));  // the text starts right of the check box
-      QVERIFY2(indent + QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <=
-                   button->width() - 4,
+      const int room = button->width() - 4 - indent;
+      QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <= room,
                qPrintable(text));
+      const int size = button->font().pixelSize();
+      if (size + 1 < fullSize) {
+        QFont larger = button->font();
+        larger.setPixelSize(size + 1);
+        QVERIFY2(QFontMetrics(larger).horizontalAdvance(text.trimmed()) > room, qPrintable(text));
+      }
     }
   }
 }

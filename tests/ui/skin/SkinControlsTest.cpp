@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,7 @@ class SkinControlsTest : public QObject {
   void radioButtonsOfAGroupExcludeEachOther();
   void hoverSignalsWithAndWithoutHoverPicture();
   void facesByIdDrawAsGivenPictures();
+  void facesDecodedAheadAreDrawnAsCached();
   void messageBoxButtonsByKind_data();
   void messageBoxButtonsByKind();
   void messageBoxResultsAndCaptions();
@@ -173,6 +175,25 @@ void SkinControlsTest::facesByIdDrawAsGivenPictures() {
   }
   // The faces differ, so the comparison above tells them apart.
   QVERIFY(LoadSkinImage(2231) != LoadSkinImage(2232) && LoadSkinImage(2231) != LoadSkinImage(2011));
+}
+
+void SkinControlsTest::facesDecodedAheadAreDrawnAsCached() {
+  // A face decoded ahead (here a plain picture standing in for it) is what the button draws
+  // later: the cache hands it over and nothing decodes the file again. A face already cached
+  // is kept, and an empty picture caches nothing.
+  const int id = 2241;
+  QImage ahead = DecodeSkinBitmap(id, 1.0);
+  QVERIFY(!ahead.isNull());
+  ahead.fill(Qt::red);
+  CacheSkinBitmap(id, ahead);
+  CacheSkinBitmap(id, DecodeSkinBitmap(id, 1.0));
+  CacheSkinBitmap(2242, QImage());
+  CxSkinButton button(nullptr, 1);
+  button.SetSkin(id, 0, 0, 0, 0);
+  button.resize(ahead.size());
+  QCOMPARE(button.grab().toImage().pixel(5, 5), QColor(Qt::red).rgb());
+  QVERIFY(!LoadSkinBitmap(2242).isNull());
+  QPixmapCache::clear();  // the stand-in must not reach other tests
 }
 
 void SkinControlsTest::hoverSignalsWithAndWithoutHoverPicture() {
