@@ -53,6 +53,9 @@ using bench::Print;
 using bench::WaitFor;
 constexpr int kSeekCount = 20;
 constexpr int kOpenCount = 5;
+// Rounds of the floor and the main window's play, alternating: on a shared machine one
+// figure alone swings by a tenth.
+constexpr int kCpuRounds = 3;
 constexpr int kNoise = 12;  // luma steps of sensor noise in the realistic recording
 using MediaTime::kTicksPerSecond;
 
@@ -297,16 +300,50 @@ int main(int argc, char** argv) {
   }
 
   // Plain decode of the same streams.
-  double cpu0 = CpuSeconds();
+  const double cpu0 = CpuSeconds();
   reference::DecodeAll(card);
   const double plainCpu = CpuSeconds() - cpu0;
   Print("plain_decode_cpu", plainCpu, "s");
 
-  // The software floor: decode plus one conversion of each stream to its view's size.
-  cpu0 = CpuSeconds();
-  reference::DecodeAndConvert(card, {{800, 450}, {220, 165}});
-  const double floorCpu = CpuSeconds() - cpu0;
+  // The software floor (decode plus one conversion of each stream to its view's size) and
+  // the main window showing both cameras, the graph and the gauge (what the viewer costs),
+  // alternately, so the machine's busy and quiet moments weigh on both alike; their medians
+  // are compared.
+  std::vector<double> floors;
+  std::vector<double> windows;
+  PresentStats windowStats;
+  double windowPeakMb = 0;
+  bool windowFinished = true;
+  for (int round = 0; round < kCpuRounds; ++round) {
+    const double start = CpuSeconds();
+    reference::DecodeAndConvert(card, {{800, 450}, {220, 165}});
+    floors.push_back(CpuSeconds() - start);
+    ResetPeakMemory();
+    const PlayResult window = PlayInMainWindow(card);
+    // A fresh viewer's peak: later rounds start with what the earlier windows left cached.
+    if (round == 0) windowPeakMb = PeakResidentMb();
+    windows.push_back(window.cpu);
+    windowStats.late += window.stats.late;
+    windowStats.dropped += window.stats.dropped;
+    windowFinished = windowFinished && window.finished;
+  }
+  const double floorCpu = Median(floors);
+  const double roadlogCpu = Median(windows);
   Print("decode_convert_floor_cpu", floorCpu, "s");
+  Print("decode_convert_floor_cpu_min", *std::min_element(floors.begin(), floors.end()), "s");
+  Print("decode_convert_floor_cpu_max", *std::max_element(floors.begin(), floors.end()), "s");
+  Print("roadlog_cpu", roadlogCpu, "s");
+  Print("roadlog_cpu_min", *std::min_element(windows.begin(), windows.end()), "s");
+  Print("roadlog_cpu_max", *std::max_element(windows.begin(), windows.end()), "s");
+  Print("cpu_vs_floor", floorCpu > 0 ? roadlogCpu / floorCpu : 0, "x");
+  Print("window_1x_late_frames", static_cast<double>(windowStats.late), "frames");
+  Print("window_1x_dropped_frames", static_cast<double>(windowStats.dropped), "frames");
+  Print("window_peak_rss", windowPeakMb, "MB");
+  const double ffplayCpu = FfplayPairCpu(card, MediaTime::ToSecondsReal(duration));
+  if (ffplayCpu > 0) {
+    Print("ffplay_pair_cpu", ffplayCpu, "s");
+    Print("cpu_vs_ffplay_pair", roadlogCpu / ffplayCpu, "x");
+  }
 
   // The engine alone, with views of the main window's sizes, at 1x, then 2x.
   ResetPeakMemory();
@@ -320,20 +357,6 @@ int main(int argc, char** argv) {
   Print("play_1x_dropped_frames", static_cast<double>(one.stats.dropped), "frames");
   Print("play_1x_shown_frames", static_cast<double>(one.stats.shown), "frames");
   Print("play_peak_rss", peakMb, "MB");
-
-  // The main window showing both cameras, the graph and the gauge: what the viewer costs.
-  ResetPeakMemory();
-  const PlayResult window = PlayInMainWindow(card);
-  Print("window_1x_late_frames", static_cast<double>(window.stats.late), "frames");
-  Print("window_1x_dropped_frames", static_cast<double>(window.stats.dropped), "frames");
-  Print("window_peak_rss", PeakResidentMb(), "MB");
-  Print("roadlog_cpu", window.cpu, "s");
-  Print("cpu_vs_floor", floorCpu > 0 ? window.cpu / floorCpu : 0, "x");
-  const double ffplayCpu = FfplayPairCpu(card, MediaTime::ToSecondsReal(duration));
-  if (ffplayCpu > 0) {
-    Print("ffplay_pair_cpu", ffplayCpu, "s");
-    Print("cpu_vs_ffplay_pair", window.cpu / ffplayCpu, "x");
-  }
 
   const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
   Print("play_2x_cpu", fast.cpu, "s");
@@ -389,5 +412,5 @@ int main(int argc, char** argv) {
   Print("exact_seek_median", Median(seeks) * 1000, "ms");
   Print("exact_seek_ffmpeg_median", Median(referenceSeeks) * 1000, "ms");
   Print("exact_seek_ratio", Median(seeks) / std::max(Median(referenceSeeks), 1e-9), "x");
-  return one.finished && window.finished && fast.finished && two.finished ? 0 : 1;
+  return one.finished && windowFinished && fast.finished && two.finished ? 0 : 1;
 }
