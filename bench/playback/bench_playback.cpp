@@ -305,6 +305,12 @@ int main(int argc, char** argv) {
   const double plainCpu = CpuSeconds() - cpu0;
   Print("plain_decode_cpu", plainCpu, "s");
 
+  // The engine alone, with views of the main window's sizes, at 1x (then 2x below), first
+  // while the process holds no window's caches yet.
+  ResetPeakMemory();
+  const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
+  const double peakMb = PeakResidentMb();
+
   // The software floor (decode plus one conversion of each stream to its view's size) and
   // the main window showing both cameras, the graph and the gauge (what the viewer costs),
   // alternately, so the machine's busy and quiet moments weigh on both alike; their medians
@@ -345,10 +351,6 @@ int main(int argc, char** argv) {
     Print("cpu_vs_ffplay_pair", roadlogCpu / ffplayCpu, "x");
   }
 
-  // The engine alone, with views of the main window's sizes, at 1x, then 2x.
-  ResetPeakMemory();
-  const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
-  const double peakMb = PeakResidentMb();
   Print("play_1x_cpu", one.cpu, "s");
   Print("play_1x_wall", one.wall, "s");
   Print("play_1x_cpu_ratio_to_plain_decode", plainCpu > 0 ? one.cpu / plainCpu : 0, "x");
