@@ -305,11 +305,17 @@ int main(int argc, char** argv) {
   const double plainCpu = CpuSeconds() - cpu0;
   Print("plain_decode_cpu", plainCpu, "s");
 
-  // The engine alone, with views of the main window's sizes, at 1x (then 2x below), first
-  // while the process holds no window's caches yet.
+  // The engine alone, with views of the main window's sizes, at 1x, at 2x and with a hidden
+  // second player, first, while the process holds no window's caches yet.
   ResetPeakMemory();
   const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
   const double peakMb = PeakResidentMb();
+
+  const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
+  // The main player with the full-screen window's player hidden beside it.
+  ResetPeakMemory();
+  const PlayResult two = PlayToEnd(card, 1.0f, true, duration);
+  const double hiddenPeakMb = PeakResidentMb();
 
   // The software floor (decode plus one conversion of each stream to its view's size) and
   // the main window showing both cameras, the graph and the gauge (what the viewer costs),
@@ -360,21 +366,17 @@ int main(int argc, char** argv) {
   Print("play_1x_shown_frames", static_cast<double>(one.stats.shown), "frames");
   Print("play_peak_rss", peakMb, "MB");
 
-  const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
   Print("play_2x_cpu", fast.cpu, "s");
   Print("play_2x_late_frames", static_cast<double>(fast.stats.late), "frames");
   Print("play_2x_dropped_frames", static_cast<double>(fast.stats.dropped), "frames");
   Print("play_2x_shown_frames", static_cast<double>(fast.stats.shown), "frames");
 
-  // The main player with the full-screen window's player hidden beside it.
-  ResetPeakMemory();
-  const PlayResult two = PlayToEnd(card, 1.0f, true, duration);
   Print("play_1x_with_hidden_player_cpu", two.cpu, "s");
   Print("play_1x_with_hidden_player_cpu_ratio", one.cpu > 0 ? two.cpu / one.cpu : 0, "x");
   Print("play_1x_with_hidden_player_late_frames", static_cast<double>(two.stats.late), "frames");
   Print("play_1x_with_hidden_player_dropped_frames", static_cast<double>(two.stats.dropped),
         "frames");
-  Print("play_with_hidden_player_peak_rss", PeakResidentMb(), "MB");
+  Print("play_with_hidden_player_peak_rss", hiddenPeakMb, "MB");
 
   // Open to first picture.
   std::vector<double> opens;
