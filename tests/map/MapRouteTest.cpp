@@ -5,16 +5,9 @@
 #include <limits>
 
 #include "map/MapRoute.h"
+#include "support/GpsFixes.h"
 
 namespace {
-
-GpsFix Fix(double lat, double lng, bool valid = true) {
-  GpsFix fix;
-  fix.latitude = lat;
-  fix.longitude = lng;
-  fix.valid = valid;
-  return fix;
-}
 
 TEST(MapRoute, MoveMapArgumentsFollowTheValidFlagEverywhere) {
   struct Case {
@@ -24,15 +17,15 @@ TEST(MapRoute, MoveMapArgumentsFollowTheValidFlagEverywhere) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {Fix(35.733849, 139.657657), "35.733849", "139.657657"},
-      {Fix(-33.86882, 151.209296), "-33.868820", "151.209296"},  // south
-      {Fix(40.7128, -74.006), "40.712800", "-74.006000"},        // west
-      {Fix(0.0, 0.0), "0.000000", "0.000000"},                   // a real place
-      {Fix(9.999, 10.0), "9.999000", "10.000000"},
-      {Fix(35.7, 139.6, false), nullptr, nullptr},  // marked invalid
-      {Fix(nan, 139.6), nullptr, nullptr},
-      {Fix(90.5, 10.0), nullptr, nullptr},
-      {Fix(10.0, -180.01), nullptr, nullptr},
+      {fixes::At(35.733849, 139.657657), "35.733849", "139.657657"},
+      {fixes::At(-33.86882, 151.209296), "-33.868820", "151.209296"},  // south
+      {fixes::At(40.7128, -74.006), "40.712800", "-74.006000"},        // west
+      {fixes::At(0.0, 0.0), "0.000000", "0.000000"},                   // a real place
+      {fixes::At(9.999, 10.0), "9.999000", "10.000000"},
+      {fixes::At(35.7, 139.6, false), nullptr, nullptr},  // marked invalid
+      {fixes::At(nan, 139.6), nullptr, nullptr},
+      {fixes::At(90.5, 10.0), nullptr, nullptr},
+      {fixes::At(10.0, -180.01), nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fix.latitude << ", " << c.fix.longitude);
@@ -45,8 +38,9 @@ TEST(MapRoute, MoveMapArgumentsFollowTheValidFlagEverywhere) {
 }
 
 TEST(MapRoute, RouteBreaksAtSecondsWithoutPosition) {
-  const std::vector<GpsFix> fixes = {Fix(1, 2, false), Fix(35.1, 139.1), Fix(35.2, 139.2),
-                                     Fix(0, 0, false), Fix(35.3, 139.3), Fix(99, 1)};
+  const std::vector<GpsFix> fixes = {fixes::At(1, 2, false), fixes::At(35.1, 139.1),
+                                     fixes::At(35.2, 139.2), fixes::At(0, 0, false),
+                                     fixes::At(35.3, 139.3), fixes::At(99, 1)};
   const QJsonArray segments = QJsonDocument::fromJson(RouteJson(fixes).toUtf8()).array();
   ASSERT_EQ(segments.size(), 2);
   EXPECT_EQ(segments[0].toArray().size(), 2);
@@ -54,16 +48,16 @@ TEST(MapRoute, RouteBreaksAtSecondsWithoutPosition) {
   EXPECT_DOUBLE_EQ(segments[1][0][0].toDouble(), 35.3);
   EXPECT_DOUBLE_EQ(segments[1][0][1].toDouble(), 139.3);
   EXPECT_EQ(RouteJson({}), u"[]");
-  EXPECT_EQ(RouteJson({Fix(1, 1, false)}), u"[]");
+  EXPECT_EQ(RouteJson({fixes::At(1, 1, false)}), u"[]");
 }
 
 TEST(MapRoute, NearestSecondSkipsInvalidFixesAndCrossesTheDateLine) {
-  const std::vector<GpsFix> fixes = {Fix(-36.80, 174.70), Fix(-36.85, 174.75, false),
-                                     Fix(-36.90, 174.80), Fix(-36.95, 179.99)};
+  const std::vector<GpsFix> fixes = {fixes::At(-36.80, 174.70), fixes::At(-36.85, 174.75, false),
+                                     fixes::At(-36.90, 174.80), fixes::At(-36.95, 179.99)};
   EXPECT_EQ(NearestSecond(fixes, -36.86, 174.76), 2);  // second 1 is nearer but invalid
   EXPECT_EQ(NearestSecond(fixes, -36.80, 174.69), 0);
   EXPECT_EQ(NearestSecond(fixes, -36.95, -179.99), 3);  // across 180 degrees
-  EXPECT_EQ(NearestSecond({Fix(1, 1, false)}, 1, 1), -1);
+  EXPECT_EQ(NearestSecond({fixes::At(1, 1, false)}, 1, 1), -1);
   EXPECT_EQ(NearestSecond({}, 1, 1), -1);
 }
 

@@ -22,6 +22,7 @@
 #include "map/window/CSmallMapDlg.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
+#include "support/GpsFixes.h"
 #include "support/ImagePixels.h"
 #include "ui/skin/CxSkinButton.h"
 
@@ -30,14 +31,6 @@ namespace {
 using pixels::CountNear;
 
 constexpr int kReadyTimeoutMs = 20000;
-
-GpsFix Fix(double lat, double lng, bool valid = true) {
-  GpsFix fix;
-  fix.latitude = lat;
-  fix.longitude = lng;
-  fix.valid = valid;
-  return fix;
-}
 
 // Evaluates a script expression in a window's page and waits for its value.
 QVariant Eval(MapWindowBase* window, const QString& expression) {
@@ -201,8 +194,8 @@ void MapWindowsTest::notificationsKeepTheStateAcrossTheWindowSwitch() {
 
 void MapWindowsTest::moveToFollowsValidFixesEverywhere() {
   MapWindows& w = *map_->windows;
-  w.FolderLoaded();                       // shows the marker
-  w.MoveTo(Fix(-22.951916, -43.210487));  // south and west
+  w.FolderLoaded();                             // shows the marker
+  w.MoveTo(fixes::At(-22.951916, -43.210487));  // south and west
   for (MapWindowBase* window :
        {static_cast<MapWindowBase*>(w.SmallMap()), static_cast<MapWindowBase*>(w.LargeMap())}) {
     QTRY_COMPARE(Lat(window), -22.951916);  // hidden or not, both markers move
@@ -214,13 +207,14 @@ void MapWindowsTest::moveToFollowsValidFixesEverywhere() {
               1e-3);
   QCOMPARE(Eval(w.LargeMap(), "map_scroll").toInt(), 0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const GpsFix& bad :
-       {Fix(1.0, 1.0, false), Fix(nan, 10.0), Fix(91.0, 10.0), Fix(10.0, -181.0)}) {
+  for (const GpsFix& bad : {fixes::At(1.0, 1.0, false), fixes::At(nan, 10.0), fixes::At(91.0, 10.0),
+                            fixes::At(10.0, -181.0)}) {
     w.MoveTo(bad);
   }
-  w.MoveTo(Fix(0.0, 0.0));  // a real place: the last call wins only if the bad ones did nothing
+  w.MoveTo(
+      fixes::At(0.0, 0.0));  // a real place: the last call wins only if the bad ones did nothing
   QTRY_COMPARE(Lat(w.SmallMap()), 0.0);
-  w.MoveTo(Fix(5.0, 6.0, false));
+  w.MoveTo(fixes::At(5.0, 6.0, false));
   QTest::qWait(300);
   QCOMPARE(Lat(w.SmallMap()), 0.0);
   QCOMPARE(Lng(w.SmallMap()), 0.0);
@@ -264,7 +258,7 @@ void MapWindowsTest::routeClickSeeksToTheNearestSecond() {
   MapWindows& w = *map_->windows;
   w.SwitchToLarge();
   std::vector<GpsFix> fixes;
-  for (int s = 0; s < 30; ++s) fixes.push_back(Fix(-33.8688, 151.2000 + 0.0004 * s, s != 12));
+  for (int s = 0; s < 30; ++s) fixes.push_back(fixes::At(-33.8688, 151.2000 + 0.0004 * s, s != 12));
   w.SetRoute(fixes);
   CLargeMapDlg* large = w.LargeMap();
   QTRY_COMPARE(Eval(large, "route_lines.length").toInt(), 1);
@@ -400,7 +394,7 @@ void MapWindowsTest::pageWithoutTilesStillWorks() {
   QCOMPARE(Eval(small, "tileNote.textContent").toString(),
            QStringLiteral("地図タイルを読み込めませんでした"));
   map.windows->FolderLoaded();
-  map.windows->MoveTo(Fix(51.5007, -0.1246));
+  map.windows->MoveTo(fixes::At(51.5007, -0.1246));
   QTRY_COMPARE(Lat(small), 51.5007);
   QCOMPARE(Eval(small, "getComputedStyle(btnZoomIn).display").toString(), QStringLiteral("block"));
   small->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("1")});
@@ -414,7 +408,7 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   setup.tileCacheRoot = temp.filePath(QStringLiteral("cache"));
   MapWindows windows(nullptr, setup);
   windows.SetShown(true);
-  windows.MoveTo(Fix(48.8584, 2.2945));
+  windows.MoveTo(fixes::At(48.8584, 2.2945));
   windows.FolderLoaded();
   std::optional<bool> ran;
   windows.SmallMap()->CallScript(QStringLiteral("moveMap"), {}, [&](bool ok) { ran = ok; });
@@ -426,7 +420,7 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   QTRY_VERIFY_WITH_TIMEOUT(windows.CaptureMap()->IsSettled(),
                            CCaptureMapDlg::kMaxLoads * CCaptureMapDlg::kReloadDelayMs + 5000);
   QVERIFY(!windows.CaptureMap()->IsPageReady());
-  windows.PrepareCapture(Fix(48.8584, 2.2945));
+  windows.PrepareCapture(fixes::At(48.8584, 2.2945));
   const std::optional<QImage> picture = TakeCapture(windows, 1000);
   QVERIFY(picture && picture->isNull());
   windows.SwitchToLarge();
@@ -453,7 +447,7 @@ void MapWindowsTest::captureDrawsThePrintedMoment() {
   QVERIFY(none && none->isNull());
 
   std::vector<GpsFix> fixes;
-  for (int s = 0; s < 20; ++s) fixes.push_back(Fix(-33.8688, 151.2000 + 0.0004 * s));
+  for (int s = 0; s < 20; ++s) fixes.push_back(fixes::At(-33.8688, 151.2000 + 0.0004 * s));
   w.SetRoute(fixes);
   QElapsedTimer clock;
   clock.start();
@@ -502,7 +496,7 @@ void MapWindowsTest::captureEndsWithinItsWaitWhenTilesNeverCome() {
   QTRY_VERIFY_WITH_TIMEOUT(map.windows->CaptureMap()->IsPageReady(), kReadyTimeoutMs);
   QElapsedTimer clock;
   clock.start();
-  map.windows->PrepareCapture(Fix(51.5007, -0.1246));
+  map.windows->PrepareCapture(fixes::At(51.5007, -0.1246));
   const std::optional<QImage> picture =
       TakeCapture(*map.windows, CCaptureMapDlg::kDrawWaitMs + 5000);
   QVERIFY(picture.has_value());
