@@ -5,13 +5,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "playback/MediaTime.h"
-
-namespace {
-constexpr std::array<float, 7> kRates{0.125f, 0.25f, 0.5f, 1.0f, 1.5f, 2.0f, 4.0f};
-}  // namespace
 
 PlayerWindow::PlayerWindow() {
   auto* views = new QHBoxLayout;
@@ -35,7 +30,7 @@ bool PlayerWindow::Open(const QString& path) {
   setWindowTitle(QFileInfo(path).fileName());
   rear_.setVisible(player_.GetVideoStreamCount() > 1);
   ApplyPicture();
-  player_.SetRate(kRates[rateIndex_]);
+  player_.SetRate(PlaybackRules::kRateSteps[rateIndex_].rate);
   player_.Graph()->Run();
   return true;
 }
@@ -81,8 +76,9 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_BracketLeft:
     case Qt::Key_BracketRight:
-      rateIndex_ = std::clamp(rateIndex_ + (event->key() == Qt::Key_BracketLeft ? -1 : 1), 0, 6);
-      player_.SetRate(kRates[rateIndex_]);
+      rateIndex_ = std::clamp(rateIndex_ + (event->key() == Qt::Key_BracketLeft ? -1 : 1), 0,
+                              static_cast<int>(PlaybackRules::kRateSteps.size()) - 1);
+      player_.SetRate(PlaybackRules::kRateSteps[rateIndex_].rate);
       break;
     case Qt::Key_M:
       mirror_ = !mirror_;

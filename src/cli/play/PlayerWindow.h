@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "playback/CDShowPlayer.h"
+#include "playback/PlaybackRules.h"
 #include "playback/window/CNimVideoView.h"
 
 // The developer player: front and rear views side by side and a status line.
@@ -35,7 +36,7 @@ class PlayerWindow : public QWidget {
   QLabel status_;
   QTimer poll_;
   CDShowPlayer player_;
-  int rateIndex_ = 3;
+  int rateIndex_ = PlaybackRules::kNormalRateIndex;
   int brightness_ = 50;  // 0..100, as the viewer's setting
   bool mirror_ = false;
 };

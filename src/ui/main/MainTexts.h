@@ -43,9 +43,4 @@ inline constexpr KeyHelp kKeyHelp[] = {
       u"音量または明るさ (最後に使ったスライダー)", u"音量或亮度 (最后使用的滑块)"}},
 };
 
-// Playback speed labels by rate index.
-inline constexpr const char* kRateLabels[] = {"1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x"};
-inline constexpr double kRates[] = {0.125, 0.25, 0.5, 1.0, 1.5, 2.0, 4.0};
-inline constexpr int kNormalRateIndex = 3;
-
 }  // namespace maintext
