@@ -124,14 +124,11 @@ bool Demuxer::AnyRouteActive() const {
 bool Demuxer::QueuesFull() const {
   int64_t bytes = 0;
   bool allEnough = true;
-  bool anyActive = false;
   for (const Route& route : routes_) {
     bytes += route.queue->Bytes();
-    if (!*route.active) continue;
-    anyActive = true;
-    if (!route.queue->HasEnough()) allEnough = false;
+    if (*route.active && !route.queue->HasEnough()) allEnough = false;
   }
-  return bytes > kMaxQueuedBytes || !anyActive || allEnough;
+  return bytes > kMaxQueuedBytes || allEnough;
 }
 
 void Demuxer::DoSeek(int64_t target, int64_t seekPoint) {

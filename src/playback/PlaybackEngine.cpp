@@ -280,21 +280,25 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
 
 void PlaybackEngine::PresenterLoop() {
   int64_t notifiedSeeks = -1;  // none yet: the open's pictures are the first news
-  std::vector<bool> wasActive;
+  // The reader refills its queues on its own rounds; it hears at once only when the streams
+  // it reads change (and once at the start).
+  std::vector<bool> reading(video_.size(), false);
+  bool tellReader = true;
   while (!abort_) {
     bool becameActive = false;
     bool anyActive = false;
-    std::vector<bool> active;
-    for (auto& channel : video_) {
-      becameActive |= channel->UpdateActive();
-      active.push_back(channel->IsActive());
-      anyActive |= active.back();
+    for (size_t i = 0; i < video_.size(); ++i) {
+      becameActive |= video_[i]->UpdateActive();
+      const bool active = video_[i]->IsActive();
+      anyActive |= active;
+      if (reading[i] != active) {
+        reading[i] = active;
+        tellReader = true;
+      }
     }
-    // The reader refills its queues on its own rounds; it hears at once only when the streams
-    // it reads change.
-    if (active != wasActive) {
+    if (tellReader) {
       demuxer_->Wake();
-      wasActive = std::move(active);
+      tellReader = false;
     }
     if (becameActive) {
       // A view shown again gets the picture of the current position at once.
