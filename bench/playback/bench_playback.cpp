@@ -37,9 +37,7 @@
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoPathRules.h"
-#include "playback/window/CFullScreenDlg.h"
 #include "playback/window/CNimVideoView.h"
-#include "playback/window/CVideo2Dlg.h"
 #include "playback/window/VideoPathProbe.h"
 #include "telemetry/window/CGraphDlg.h"
 #include "ui/main/CRoadlogDlg.h"
@@ -187,18 +185,14 @@ PlayResult PlayInMainWindow(const QString& path) {
   }
   WorkFolder work(dir.path());
   PlaybackController controller;
-  auto* rear = new CVideo2Dlg(&controller, kBuildLanguageIndex);
-  auto* full = new CFullScreenDlg(&controller, kBuildLanguageIndex);
-  VideoWindowsHook videoWindows(rear, full);
+  VideoWindowsHook videoWindows(&controller, kBuildLanguageIndex);
   CRoadlogDlg::Options options;
   options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
   options.workFolder = &work;
   options.controller = &controller;
   options.hooks.video = &videoWindows;
   CRoadlogDlg window(std::move(options));
-  controller.AttachMainWindows(rear->View()->Surface(), window.FrontView()->Surface());
-  rear->SetOwner(&window);
-  full->SetOwner(&window);
+  videoWindows.Attach(&window, &controller);
   window.AdoptGraphWindow(new CGraphDlg(&controller, kBuildLanguageIndex));
   window.show();
   if (!window.LoadFolder(card)) return {};

@@ -20,9 +20,7 @@
 #include "map/MapTileSettings.h"
 #include "map/window/MapBrowserProfile.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/CFullScreenDlg.h"
 #include "playback/window/CNimVideoView.h"
-#include "playback/window/CVideo2Dlg.h"
 #include "telemetry/window/CGraphDlg.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/VideoWindowsHook.h"
@@ -122,10 +120,8 @@ int main(int argc, char** argv) {
   // database; the companion windows connect themselves to it.
   MapWindowsHook mapHook;  // outlives the controller that follows through it
   PlaybackController controller;
-  // Owned by the main window once it exists (SetOwner below).
-  auto* rear = new CVideo2Dlg(&controller, options.languageIndex);
-  auto* full = new CFullScreenDlg(&controller, options.languageIndex);
-  VideoWindowsHook videoWindows(rear, full);
+  // The rear and full-screen windows, owned by the main window once it exists (Attach below).
+  VideoWindowsHook videoWindows(&controller, options.languageIndex);
   options.controller = &controller;
   options.hooks.video = &videoWindows;
   options.hooks.maps = &mapHook;
@@ -136,9 +132,7 @@ int main(int argc, char** argv) {
   const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));
-  controller.AttachMainWindows(rear->View()->Surface(), window.FrontView()->Surface());
-  rear->SetOwner(&window);
-  full->SetOwner(&window);
+  videoWindows.Attach(&window, &controller);
   auto* graph = new CGraphDlg(&controller, language);
   window.AdoptGraphWindow(graph);
   companions.Attach(&window);

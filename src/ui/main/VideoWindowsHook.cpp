@@ -1,10 +1,20 @@
 #include "ui/main/VideoWindowsHook.h"
 
+#include "playback/PlaybackController.h"
 #include "playback/window/CFullScreenDlg.h"
+#include "playback/window/CNimVideoView.h"
 #include "playback/window/CVideo2Dlg.h"
+#include "ui/main/CRoadlogDlg.h"
 
-VideoWindowsHook::VideoWindowsHook(CVideo2Dlg* rear, CFullScreenDlg* full)
-    : rear_(rear), full_(full) {}
+VideoWindowsHook::VideoWindowsHook(PlaybackController* controller, int languageIndex)
+    : rear_(new CVideo2Dlg(controller, languageIndex)),
+      full_(new CFullScreenDlg(controller, languageIndex)) {}
+
+void VideoWindowsHook::Attach(CRoadlogDlg* window, PlaybackController* controller) {
+  controller->AttachMainWindows(rear_->View()->Surface(), window->FrontView()->Surface());
+  rear_->SetOwner(window);
+  full_->SetOwner(window);
+}
 
 void VideoWindowsHook::SwitchFullScreenCamera() { full_->SwitchCamera(); }
 

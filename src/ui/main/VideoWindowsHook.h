@@ -5,14 +5,21 @@
 #include "ui/main/MainWindowHooks.h"
 
 class CFullScreenDlg;
+class CRoadlogDlg;
 class CVideo2Dlg;
+class PlaybackController;
 
 // The main window's face of the rear video window and the full-screen window.
 class VideoWindowsHook : public QObject, public IVideoWindows {
   Q_OBJECT
 
  public:
-  VideoWindowsHook(CVideo2Dlg* rear, CFullScreenDlg* full);
+  // Makes both windows over the controller; they belong to the main window from Attach on.
+  VideoWindowsHook(PlaybackController* controller, int languageIndex);
+
+  // Plays the controller's main player on the window's front view and the rear window's view,
+  // and gives both windows to the main window.
+  void Attach(CRoadlogDlg* window, PlaybackController* controller);
 
   void SwitchFullScreenCamera() override;
   void SetRearShown(bool shown) override;
