@@ -15,14 +15,18 @@ QString PathOf(int id, bool doubleSize) {
 // Decoded into an image that the pixmap then takes over (loading a QPixmap from the file
 // would copy the decoded picture once more), and kept in the pixmap cache so that a face
 // several buttons share is decoded once. The ratio is set before the pixmap is shared.
-QPixmap PixmapOf(const QString& path, qreal ratio) {
-  QPixmap pixmap;
-  if (QPixmapCache::find(path, &pixmap)) return pixmap;
-  pixmap = QPixmap::fromImage(QImage(path));
+QPixmap Cache(const QString& path, QImage image, qreal ratio) {
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
   if (pixmap.isNull()) return pixmap;
   pixmap.setDevicePixelRatio(ratio);
   QPixmapCache::insert(path, pixmap);
   return pixmap;
+}
+
+QPixmap PixmapOf(const QString& path, qreal ratio) {
+  QPixmap pixmap;
+  if (QPixmapCache::find(path, &pixmap)) return pixmap;
+  return Cache(path, QImage(path), ratio);
 }
 
 }  // namespace
@@ -53,11 +57,8 @@ void CacheSkinBitmap(int id, QImage image) {
   if (id <= 0 || image.isNull()) return;
   const bool doubleSize = image.devicePixelRatio() > 1.0;
   const QString path = PathOf(id, doubleSize);
-  QPixmap pixmap;
-  if (QPixmapCache::find(path, &pixmap)) return;
-  pixmap = QPixmap::fromImage(std::move(image));
-  pixmap.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
-  QPixmapCache::insert(path, pixmap);
+  QPixmap cached;
+  if (!QPixmapCache::find(path, &cached)) Cache(path, std::move(image), doubleSize ? 2.0 : 1.0);
 }
 
 QImage LoadSkinImage(int id) {
