@@ -7,12 +7,22 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "Art.h"
 
 namespace {
+
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+      return false;
+  }
+  return true;
+}
 
 QImage Render(const skin::Art& art, int scale) {
   QImage image(art.size * scale, QImage::Format_ARGB32_Premultiplied);
@@ -26,6 +36,10 @@ QImage Render(const skin::Art& art, int scale) {
   if (art.binaryMask) {
     // Masks are strictly black (part of the button) and white (transparent).
     image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  } else if (IsOpaque(image)) {
+    // Saved without an alpha channel: the program decodes it faster and draws it as a
+    // plain copy instead of blending every pixel.
+    image = image.convertToFormat(QImage::Format_RGB32);
   }
   return image;
 }
