@@ -12,7 +12,7 @@ packages=(
   libyuv-dev
   libsqlite3-dev sqlite3
   libjs-leaflet chromium
-  libfontconfig-dev
+  libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
   clang libclang-rt-14-dev

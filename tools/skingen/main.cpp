@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Art.h"
+#include "FastPng.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ QImage Render(const skin::Art& art, int scale) {
     // Masks are strictly black (part of the button) and white (transparent).
     image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
   } else if (IsOpaque(image)) {
-    // Saved without an alpha channel: the program decodes it faster and draws it as a
-    // plain copy instead of blending every pixel.
+    // Saved without an alpha channel: the program draws it as a plain copy instead of
+    // blending every pixel.
     image = image.convertToFormat(QImage::Format_RGB32);
+  } else {
+    image = image.convertToFormat(QImage::Format_ARGB32);
   }
   return image;
 }
@@ -87,7 +90,11 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2}) {
       const QString name = scale == 1 ? QStringLiteral("%1.png").arg(art.id)
                                       : QStringLiteral("%1@2x.png").arg(art.id);
-      if (!Render(art, scale).save(outDir + QLatin1Char('/') + name, "PNG")) {
+      const QImage picture = Render(art, scale);
+      const QString path = outDir + QLatin1Char('/') + name;
+      const bool written = picture.format() == QImage::Format_Mono ? picture.save(path, "PNG")
+                                                                   : WriteFastPng(picture, path);
+      if (!written) {
         std::fprintf(stderr, "roadlog-skingen: cannot write %s\n", qPrintable(name));
         return 1;
       }
