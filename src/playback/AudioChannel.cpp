@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "playback/Clock.h"
@@ -10,7 +11,9 @@
 namespace {
 // Without a device, sound is decoded this far ahead of the clock and then dropped.
 constexpr int64_t kSilentLead = kTicksPerSecond / 5;
-constexpr auto kPaceWait = std::chrono::milliseconds(10);
+// Without a device, the longest and shortest sleep before the clock is checked again.
+constexpr auto kPaceWait = std::chrono::milliseconds(20);
+constexpr auto kShortestPaceWait = std::chrono::milliseconds(1);
 
 // The sample format of PCM that needs no decoder; none for layouts that do.
 AVSampleFormat DirectPcmFormat(AVCodecID id) {
@@ -174,9 +177,14 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
   if (got <= 0) return true;
 
   if (output_) return output_->Write(converted_.data(), static_cast<size_t>(got), pts, serial);
-  // No device: wait until the clock is near these samples, then let them go.
-  while (!abort_ && serial == packets_.Serial() && pts - clock_->Get() > kSilentLead) {
-    std::this_thread::sleep_for(kPaceWait);
+  // No device: wait until the clock is near these samples, then let them go. One sleep for
+  // the distance at normal speed, capped so that a stop, a seek or a faster speed is noticed
+  // soon, instead of waking every few milliseconds.
+  while (!abort_ && serial == packets_.Serial()) {
+    const int64_t ahead = pts - clock_->Get() - kSilentLead;
+    if (ahead <= 0) break;
+    std::this_thread::sleep_for(std::clamp(
+        std::chrono::milliseconds(ahead / MediaTime::kTicksPerMs), kShortestPaceWait, kPaceWait));
   }
   return !abort_;
 }
