@@ -14,6 +14,7 @@ packages=(
   libjs-leaflet chromium
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
+  libxcb1-dev libxcb-shm0-dev
   clang libclang-rt-14-dev
   libgeographiclib-dev gpsbabel
   poppler-utils
