@@ -73,6 +73,11 @@ void CNimVideoView::resizeEvent(QResizeEvent* event) {
   UpdateTargetSize();
 }
 
+void CNimVideoView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (xshm_) xshm_->FollowParent();
+}
+
 void CNimVideoView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   UpdateTargetSize();

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QWindow>
 #include <cstdlib>
 
 #include "playback/CVideoSurface.h"
@@ -136,6 +137,12 @@ void XShmVideoWidget::paintEvent(QPaintEvent*) {
     return;
   }
   Put(true);
+}
+
+void XShmVideoWidget::FollowParent() {
+  QWindow* window = windowHandle();
+  QWidget* host = nativeParentWidget();
+  if (window && host) window->setGeometry(QRect(mapTo(host, QPoint()), size()));
 }
 
 QSize XShmVideoWidget::DeviceSize() const {

@@ -42,6 +42,9 @@ class XShmVideoWidget : public QWidget {
   // Puts the surface's newest picture (black without one) on the window, unless it is the
   // one shown already.
   void ShowPicture() { Put(false); }
+  // Moves the window to the widget's place after its parent moved: Qt moves a native window
+  // when the widget itself moves, not when a parent without a window of its own does.
+  void FollowParent();
 
  protected:
   bool event(QEvent* event) override;

@@ -112,6 +112,20 @@ void XShmVideoViewTest::showsPicturesStretchedAfterResizeAndHide() {
   QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view->geometry()),
            blue);
 
+  // Moved inside its window (the rear window's picture does), the picture goes along.
+  view->move(40, 30);
+  QTRY_VERIFY(SameOnScreen(*view, blue));
+  // The view alone hidden (the full-screen window switching cameras): the window's own
+  // background shows there again.
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  view->hide();
+  QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::white)));
+  view->show();
+  QTRY_VERIFY(SameOnScreen(*view, blue));
+
   surface->ClearImage();
   QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::black)));
 }
