@@ -12,6 +12,7 @@ packages=(
   libyuv-dev
   libsqlite3-dev sqlite3
   libjs-leaflet chromium
+  libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
   libxcb1-dev libxcb-shm0-dev

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "BenchFigures.h"
@@ -24,6 +25,7 @@
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/main/CRoadlogDlg.h"
+#include "ui/skin/FontConfigPreload.h"
 
 namespace {
 
@@ -122,6 +124,9 @@ CRoadlogDlg::Options WindowOptions(const QTemporaryDir& dir, WorkFolder& work,
 int StartupChild(int argc, char** argv, bool mainWindow) {
   QElapsedTimer sinceStart;
   sinceStart.start();
+  // The viewer reads the font configuration while its application object starts.
+  std::optional<FontConfigPreload> fontConfig;
+  if (mainWindow) fontConfig.emplace();
   QApplication app(argc, argv);
   auto report = [&sinceStart] {
     std::printf("%.1f\n", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);

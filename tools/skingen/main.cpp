@@ -7,12 +7,23 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "Art.h"
+#include "FastPng.h"
 
 namespace {
+
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+      return false;
+  }
+  return true;
+}
 
 QImage Render(const skin::Art& art, int scale) {
   QImage image(art.size * scale, QImage::Format_ARGB32_Premultiplied);
@@ -26,6 +37,12 @@ QImage Render(const skin::Art& art, int scale) {
   if (art.binaryMask) {
     // Masks are strictly black (part of the button) and white (transparent).
     image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  } else if (IsOpaque(image)) {
+    // Saved without an alpha channel: the program draws it as a plain copy instead of
+    // blending every pixel.
+    image = image.convertToFormat(QImage::Format_RGB32);
+  } else {
+    image = image.convertToFormat(QImage::Format_ARGB32);
   }
   return image;
 }
@@ -73,7 +90,11 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2}) {
       const QString name = scale == 1 ? QStringLiteral("%1.png").arg(art.id)
                                       : QStringLiteral("%1@2x.png").arg(art.id);
-      if (!Render(art, scale).save(outDir + QLatin1Char('/') + name, "PNG")) {
+      const QImage picture = Render(art, scale);
+      const QString path = outDir + QLatin1Char('/') + name;
+      const bool written = picture.format() == QImage::Format_Mono ? picture.save(path, "PNG")
+                                                                   : WriteFastPng(picture, path);
+      if (!written) {
         std::fprintf(stderr, "roadlog-skingen: cannot write %s\n", qPrintable(name));
         return 1;
       }

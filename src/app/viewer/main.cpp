@@ -24,6 +24,7 @@
 #include "telemetry/window/CGraphDlg.h"
 #include "ui/main/CRoadlogDlg.h"
 #include "ui/main/VideoWindowsHook.h"
+#include "ui/skin/FontConfigPreload.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
 
   SingleInstanceLock instance;
   if (!instance.TryAcquire()) return 0;
+  // Read while the application object connects to the display.
+  const FontConfigPreload fontConfig;
 
   // The map pages fetch their tiles through the program's own scheme, which must be known
   // before the application object exists; the browser engine shares the GL context.

@@ -1,6 +1,7 @@
 #include "ui/main/CRoadlogDlg.h"
 
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -89,6 +90,11 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   // the font database loads (the first caption measured waits for it), the first screen's
   // pictures are decoded and the map files are written; the window takes the pictures over
   // at the end.
+  // The accessibility bridge, started by the first control that is disabled, connects to the
+  // session bus first; without a running bus that means a failed attempt to start one. Made
+  // on another thread now, the connection is ready (or known to be missing) by the time the
+  // controls get there.
+  sessionBus_ = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
   std::future<FirstScreenPictures> prepared =
       std::async(std::launch::async, [this, ratio = qGuiApp->devicePixelRatio()] {
         PrepareSkinFonts();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -184,6 +185,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   int markedRow_ = -1;  // the list row that carries the open recording's mark
 
   bool shutDown_ = false;
+  std::future<void> sessionBus_;  // connecting on another thread at start-up
   bool listFocusBeforeOpen_ = false;  // the list had the keyboard focus when an open began
   int gaugeIndex_ = 0;
   int shownGauge_ = -1;

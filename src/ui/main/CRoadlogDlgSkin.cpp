@@ -93,8 +93,6 @@ void CRoadlogDlg::BuildButtons() {
     if (placement.hint[static_cast<size_t>(language_)]) {
       button->setToolTip(Tr(placement.hint, language_));
     }
-    button->setEnabled(placement.start != mainlayout::Start::Disabled);
-    button->setVisible(placement.start != mainlayout::Start::Hidden);
     if (IsTypeFilter(placement.id)) button->setCursor(Qt::PointingHandCursor);
     connect(button, &QAbstractButton::clicked, this,
             [this, controlId = placement.id] { RunCommand(controlId); });
@@ -109,6 +107,14 @@ void CRoadlogDlg::BuildButtons() {
         text.align == mainlayout::Align::Centre ? 0 : mainlayout::ToTextFormat(text.align));
   }
   SetCameraLabel();
+  // The first disabled or hidden control starts the desktop's accessibility bridge, which
+  // waits for the session bus. The captions above keep the window thread busy meanwhile
+  // while another thread connects to the bus (see the constructor).
+  for (const mainlayout::ButtonPlacement& placement : mainlayout::kButtons) {
+    CxSkinButton* button = buttons_.at(placement.id);
+    button->setEnabled(placement.start != mainlayout::Start::Disabled);
+    button->setVisible(placement.start != mainlayout::Start::Hidden);
+  }
 }
 
 void CRoadlogDlg::BuildTexts() {
