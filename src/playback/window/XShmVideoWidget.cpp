@@ -10,10 +10,18 @@
 #include <QPainter>
 #include <QWindow>
 #include <cstdlib>
+#include <memory>
 
 #include "playback/CVideoSurface.h"
 
 namespace {
+// Replies and errors of xcb are the caller's to free.
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
 // "backingstore" paints through Qt as on other platforms; "xshm" (the default on X11) puts
 // pictures on the window from shared memory when the display allows it.
 constexpr char kOutputVariable[] = "ROADLOG_VIDEO_OUTPUT";
@@ -47,10 +55,8 @@ bool ServerTakesSharedPictures(xcb_connection_t* connection) {
   const SharedImagePool::Segment segment = probe->SegmentOf(image);
   if (segment.shmId < 0) return false;
   const xcb_shm_seg_t id = xcb_generate_id(connection);
-  xcb_generic_error_t* error =
-      xcb_request_check(connection, xcb_shm_attach_checked(connection, id, segment.shmId, 1));
-  if (error) {
-    std::free(error);
+  if (XcbPtr<xcb_generic_error_t>(xcb_request_check(
+          connection, xcb_shm_attach_checked(connection, id, segment.shmId, 1)))) {
     return false;
   }
   xcb_shm_detach(connection, id);
@@ -157,15 +163,16 @@ bool XShmVideoWidget::PrepareWindow() {
   gc_ = 0;
   window_ = window;
   if (!window_) return false;
-  xcb_get_geometry_reply_t* geometry =
-      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr);
-  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-      connection_, xcb_get_window_attributes(connection_, window_), nullptr);
+  const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection_, window_);
+  const xcb_get_window_attributes_cookie_t attributesCookie =
+      xcb_get_window_attributes(connection_, window_);
+  const XcbPtr<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection_, geometryCookie, nullptr));
+  const XcbPtr<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(connection_, attributesCookie, nullptr));
   depth_ = geometry ? geometry->depth : 0;
   const bool usable = geometry && attributes && (depth_ == 24 || depth_ == 32) &&
                       IsRgb32Visual(xcb_get_setup(connection_), attributes->visual);
-  std::free(geometry);
-  std::free(attributes);
   if (!usable) {
     Fail();
     return false;
@@ -220,10 +227,9 @@ uint32_t XShmVideoWidget::ServerSegment(const SharedImagePool* pool,
   const auto key = std::make_pair(pool, segment.serial);
   if (const auto it = attached_.find(key); it != attached_.end()) return it->second;
   const xcb_shm_seg_t id = xcb_generate_id(connection_);
-  xcb_generic_error_t* error =
-      xcb_request_check(connection_, xcb_shm_attach_checked(connection_, id, segment.shmId, 1));
-  if (error) {
-    std::free(error);
+  // Read-only: the server never writes into the pictures.
+  if (XcbPtr<xcb_generic_error_t>(xcb_request_check(
+          connection_, xcb_shm_attach_checked(connection_, id, segment.shmId, 1)))) {
     Fail();
     return 0;
   }
@@ -233,7 +239,8 @@ uint32_t XShmVideoWidget::ServerSegment(const SharedImagePool* pool,
 
 void XShmVideoWidget::FinishInFlight() {
   if (!inFlight_) return;
-  std::free(xcb_get_input_focus_reply(connection_, {inFlight_->fence}, nullptr));
+  XcbPtr<xcb_get_input_focus_reply_t>(
+      xcb_get_input_focus_reply(connection_, {inFlight_->fence}, nullptr));
   inFlight_.reset();
 }
 
