@@ -77,3 +77,17 @@ void CVideoSurface::SetChangeCallback(std::function<void()> callback) {
   std::lock_guard lock(mutex_);
   changeCallback_ = std::move(callback);
 }
+
+void CVideoSurface::SetImageAllocator(std::function<QImage(QSize)> allocator) {
+  std::lock_guard lock(mutex_);
+  allocator_ = std::move(allocator);
+}
+
+QImage CVideoSurface::AllocateImage(QSize size) const {
+  std::function<QImage(QSize)> allocator;
+  {
+    std::lock_guard lock(mutex_);
+    allocator = allocator_;
+  }
+  return allocator ? allocator(size) : QImage();
+}

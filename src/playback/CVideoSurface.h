@@ -38,6 +38,14 @@ class CVideoSurface {
   QSize TargetSize() const;
   bool IsVisible() const;
 
+  // View side: where the engine's converted pictures should be written (for example memory
+  // the display server reads in place). The allocator returns a null image when it has no
+  // buffer of that size free; it is called on engine threads.
+  void SetImageAllocator(std::function<QImage(QSize)> allocator);
+  // Engine side: a buffer for a picture of the size from the view's allocator, or a null
+  // image (the converter then makes its own).
+  QImage AllocateImage(QSize size) const;
+
   // View side: called when a new picture is set (from the presenter thread).
   void SetFrameCallback(std::function<void()> callback);
   // Engine side: called when the view's size or visibility changes.
@@ -52,4 +60,5 @@ class CVideoSurface {
   bool visible_ = false;
   std::function<void()> frameCallback_;
   std::function<void()> changeCallback_;
+  std::function<QImage(QSize)> allocator_;
 };

@@ -33,12 +33,28 @@ void AddToLuma(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, i
   }
 }
 
+// Copies a 32-bit picture into another of its size, each row turned left to right.
+void MirrorRows(const QImage& from, QImage* to) {
+  const int width = from.width();
+  for (int y = 0; y < from.height(); ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(from.constScanLine(y));
+    std::reverse_copy(in, in + width, reinterpret_cast<uint32_t*>(to->scanLine(y)));
+  }
+}
+
 }  // namespace
 
-QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightness, bool mirror) {
+QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightness, bool mirror,
+                                 QImage target) {
   if (!frame || frame->width <= 0 || frame->height <= 0) return {};
   if (size.isEmpty()) size = QSize(frame->width, frame->height);
-  QImage image(size, QImage::Format_RGB32);
+  if (target.size() != size || target.format() != QImage::Format_RGB32) {
+    target = QImage(size, QImage::Format_RGB32);
+  }
+  if (target.isNull()) return {};
+  // A mirrored picture is converted aside and turned round into the target.
+  if (mirror && unmirrored_.size() != size) unmirrored_ = QImage(size, QImage::Format_RGB32);
+  QImage& image = mirror ? unmirrored_ : target;
   if (image.isNull()) return {};
   // A picture at its own size (a capture, a report) is converted exactly by FFmpeg's scaler.
   // One scaled for a view is scaled while still YUV, where the colour planes are a quarter of
@@ -50,8 +66,8 @@ QImage PictureConverter::Convert(const AVFrame* frame, QSize size, int brightnes
       !ScaleAndConvert(frame, brightness, &image)) {
     return {};
   }
-  if (mirror) image = image.mirrored(true, false);
-  return image;
+  if (mirror) MirrorRows(unmirrored_, &target);
+  return target;
 }
 
 bool PictureConverter::ScaleYuvFirst(const AVFrame* frame, int brightness, QImage* image) {

@@ -12,8 +12,10 @@
 // mirrored left-right when asked. One converter per thread that uses it.
 class PictureConverter {
  public:
-  // An empty size means the picture's own size. Returns a null image on failure.
-  QImage Convert(const AVFrame* frame, QSize size, int brightness, bool mirror);
+  // An empty size means the picture's own size. Returns a null image on failure. A target of
+  // that size and format (a buffer the display reads in place) receives the picture and is
+  // returned; otherwise the converter makes a new image.
+  QImage Convert(const AVFrame* frame, QSize size, int brightness, bool mirror, QImage target = {});
 
  private:
   // A 4:2:0 picture scaled for a view: scaled while still YUV, then the small picture
@@ -38,6 +40,7 @@ class PictureConverter {
   };
 
   SwsPtr sws_;
+  QImage unmirrored_;  // a mirrored picture before it is turned round
   Setup setup_;
   std::vector<uint8_t> luma_;    // the brightened luma plane
   std::vector<uint8_t> scaled_;  // the Y, U and V planes at the view's size

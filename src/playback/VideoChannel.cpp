@@ -65,7 +65,9 @@ void VideoChannel::Redraw() {
     return;
   }
   planes_ = YuvPicture();
-  surface_->SetImage(converter_.Convert(frame.get(), surface_->TargetSize(), brightness_, mirror_));
+  const QSize size = surface_->TargetSize();
+  surface_->SetImage(
+      converter_.Convert(frame.get(), size, brightness_, mirror_, surface_->AllocateImage(size)));
 }
 
 void VideoChannel::ShowPlanes(const AVFrame* frame) {
@@ -174,8 +176,11 @@ void VideoChannel::DecodeLoop() {
     QueuedFrame item{std::move(queued), pts, serial, {}, brightness_, mirror_};
     // A view that paints planes converts on the graphics processor: nothing to do here.
     const QSize size = surface_->TargetSize();
-    if (!size.isEmpty() && !surface_->WantsPlanes())
-      item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror);
+    // Written straight into a buffer the view offers (one the display reads in place) if any.
+    if (!size.isEmpty() && !surface_->WantsPlanes()) {
+      item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror,
+                                     surface_->AllocateImage(size));
+    }
     if (!frames_.Push(std::move(item))) return;
     pushedOfSerial = true;
   }

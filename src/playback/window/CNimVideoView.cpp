@@ -5,6 +5,7 @@
 #include "playback/CVideoSurface.h"
 #include "playback/window/GlVideoWidget.h"
 #include "playback/window/VideoPathProbe.h"
+#include "playback/window/XShmVideoWidget.h"
 
 CNimVideoView::CNimVideoView(const QString& caption, QWidget* parent)
     : CNimVideoView(caption, VideoPathProbe::Choose(), parent) {}
@@ -23,6 +24,8 @@ CNimVideoView::CNimVideoView(const QString& caption, VideoPath path, QWidget* pa
         surface_, [this] { FallBackToSoftware(); }, this);
     gl_->setGeometry(rect());
     surface_->SetWantsPlanes(true);
+  } else {
+    UseSharedMemory();
   }
   // Pictures arrive from the presenter thread; a queued update repaints on this thread.
   surface_->SetFrameCallback([this] {
@@ -31,6 +34,8 @@ CNimVideoView::CNimVideoView(const QString& caption, VideoPath path, QWidget* pa
         [this] {
           if (gl_)
             gl_->update();
+          else if (xshm_)
+            xshm_->ShowPicture();
           else
             update();
         },
@@ -40,6 +45,7 @@ CNimVideoView::CNimVideoView(const QString& caption, VideoPath path, QWidget* pa
 
 CNimVideoView::~CNimVideoView() {
   surface_->SetFrameCallback(nullptr);
+  surface_->SetImageAllocator(nullptr);
   surface_->SetVisible(false);
 }
 
@@ -49,7 +55,7 @@ QImage CNimVideoView::Painted() {
 }
 
 void CNimVideoView::paintEvent(QPaintEvent*) {
-  if (gl_) return;  // the GL widget covers the whole view
+  if (gl_ || xshm_) return;  // the child covers the whole view
   QPainter painter(this);
   const QImage image = surface_->Image();
   if (image.isNull()) {
@@ -63,7 +69,13 @@ void CNimVideoView::paintEvent(QPaintEvent*) {
 void CNimVideoView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (gl_) gl_->setGeometry(rect());
+  if (xshm_) xshm_->setGeometry(rect());
   UpdateTargetSize();
+}
+
+void CNimVideoView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (xshm_) xshm_->FollowParent();
 }
 
 void CNimVideoView::showEvent(QShowEvent* event) {
@@ -89,5 +101,29 @@ void CNimVideoView::FallBackToSoftware() {
   gl_ = nullptr;
   // The graph draws the shown picture again, converted on the processor.
   surface_->SetWantsPlanes(false);
+  UseSharedMemory();
+  update();
+}
+
+void CNimVideoView::UseSharedMemory() {
+  xshm_ = XShmVideoWidget::Create(
+      surface_, [this] { FallBackToBackingStore(); }, this);
+  if (!xshm_) return;
+  xshm_->setGeometry(rect());
+  xshm_->show();
+  // The converter writes the pictures straight into the buffers the server reads.
+  std::weak_ptr<SharedImagePool> pool = xshm_->Pool();
+  surface_->SetImageAllocator([pool](QSize size) {
+    const std::shared_ptr<SharedImagePool> buffers = pool.lock();
+    return buffers ? buffers->Acquire(size) : QImage();
+  });
+}
+
+void CNimVideoView::FallBackToBackingStore() {
+  if (!xshm_) return;
+  surface_->SetImageAllocator(nullptr);
+  xshm_->hide();
+  xshm_->deleteLater();
+  xshm_ = nullptr;
   update();
 }

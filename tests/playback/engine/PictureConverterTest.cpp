@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "playback/PictureConverter.h"
+#include "playback/SharedImagePool.h"
 #include "support/ImagePixels.h"
 #include "support/RampFrame.h"
 
@@ -125,6 +126,12 @@ void PictureConverterTest::scaledPictureHasTheExactColours() {
   QCOMPARE(scaled.format(), QImage::Format_RGB32);
   VerifyClose(scaled, expected.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
               "scaled");
+
+  // Into a buffer the display reads in place: the same picture, written in that buffer.
+  const auto pool = SharedImagePool::Create(1);
+  const QImage into = converter.Convert(frame.get(), size, brightness, mirror, pool->Acquire(size));
+  QVERIFY(pool->SegmentOf(into).shmId >= 0);
+  QCOMPARE(into, scaled);
 }
 
 QTEST_GUILESS_MAIN(PictureConverterTest)

@@ -1,0 +1,186 @@
+// The software video view on X11 puts its pictures on a window of its own from shared
+// memory. Under Xvfb: what the screen shows is the picture (black before one), stretched to
+// the view, after resizing and hiding; the engine writes pictures straight into the view's
+// buffers; grabs still get the picture; ROADLOG_VIDEO_OUTPUT=backingstore paints through Qt.
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ControllerCard.h"
+#include "SelectAndWait.h"
+#include "cardgen/CardGen.h"
+#include "playback/CVideoSurface.h"
+#include "playback/PlaybackController.h"
+#include "playback/SharedImagePool.h"
+#include "playback/window/CNimVideoView.h"
+#include "playback/window/XShmVideoWidget.h"
+#include "support/ImagePixels.h"
+
+namespace {
+// Four quadrants of plain colours, so a stretched picture can be checked anywhere.
+QImage Quadrants(QImage image) {
+  const int w = image.width() / 2;
+  const int h = image.height() / 2;
+  const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.setPixel(x, y, colours[(y >= h ? 2 : 0) + (x >= w ? 1 : 0)].rgb());
+    }
+  }
+  return image;
+}
+
+// What the screen shows where the view is.
+QImage OnScreen(const QWidget& view) {
+  const QPoint origin = view.mapToGlobal(QPoint());
+  return view.screen()
+      ->grabWindow(0, origin.x(), origin.y(), view.width(), view.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+bool SameOnScreen(const QWidget& view, const QImage& expected) {
+  const QImage shown = OnScreen(view);
+  return shown.size() == expected.size() && pixels::Compare(shown, expected).largest == 0;
+}
+
+QImage Filled(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+SharedImagePool* PoolOf(const CNimVideoView& view) {
+  const auto* xshm = view.findChild<XShmVideoWidget*>();
+  return xshm ? xshm->Pool().get() : nullptr;
+}
+}  // namespace
+
+class XShmVideoViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void showsPicturesStretchedAfterResizeAndHide();
+  void engineWritesIntoTheSharedBuffers();
+  void backingStoreWhenForced();
+};
+
+void XShmVideoViewTest::initTestCase() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QSKIP("needs an X display (the test runs under xvfb-run)");
+  }
+}
+
+void XShmVideoViewTest::showsPicturesStretchedAfterResizeAndHide() {
+  QWidget window;
+  window.resize(300, 200);
+  auto* view = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
+  view->setGeometry(10, 20, 160, 120);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(view->PutsFromSharedMemory());
+  const std::shared_ptr<CVideoSurface> surface = view->Surface();
+  QCOMPARE(surface->TargetSize(), QSize(160, 120));
+  QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::black)));
+
+  // A picture in one of the view's buffers, as the engine writes it.
+  const QImage picture = Quadrants(surface->AllocateImage(QSize(160, 120)));
+  QVERIFY(PoolOf(*view)->SegmentOf(picture).shmId >= 0);
+  surface->SetImage(picture);
+  QTRY_VERIFY(SameOnScreen(*view, picture));
+  QCOMPARE(view->Painted().convertToFormat(QImage::Format_RGB32), picture);
+
+  // A picture of another size (made elsewhere) is stretched over the whole view.
+  surface->SetImage(Quadrants(QImage(40, 30, QImage::Format_RGB32)));
+  QTRY_VERIFY(SameOnScreen(*view, picture));
+
+  // Larger: the old picture stretched until the engine sends one of the new size.
+  view->resize(240, 160);
+  QCOMPARE(surface->TargetSize(), QSize(240, 160));
+  const QImage larger = Quadrants(QImage(240, 160, QImage::Format_RGB32));
+  QTRY_VERIFY(SameOnScreen(*view, larger));
+
+  // Hidden, a new picture arrives; shown again, the screen shows it, and so does a grab.
+  window.hide();
+  QTRY_VERIFY(!surface->IsVisible());
+  const QImage blue = Filled(QSize(240, 160), Qt::blue);
+  surface->SetImage(blue);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(SameOnScreen(*view, blue));
+  QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view->geometry()),
+           blue);
+
+  // Moved inside its window (the rear window's picture does), the picture goes along.
+  view->move(40, 30);
+  QTRY_VERIFY(SameOnScreen(*view, blue));
+  // The view alone hidden (the full-screen window switching cameras): the window's own
+  // background shows there again.
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  view->hide();
+  QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::white)));
+  view->show();
+  QTRY_VERIFY(SameOnScreen(*view, blue));
+
+  surface->ClearImage();
+  QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::black)));
+}
+
+void XShmVideoViewTest::engineWritesIntoTheSharedBuffers() {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("card/"));
+  const RecordingTable table = controller_card::WriteCard(folder, 1, 2, 2, controller_card::kFps);
+  QCOMPARE(table.size(), size_t(1));
+
+  QWidget owner;
+  owner.resize(340, 130);
+  auto* front = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &owner);
+  auto* rear = new CNimVideoView(QStringLiteral("Video window 2"), VideoPath::kSoftware, &owner);
+  front->setGeometry(0, 0, 160, 120);
+  rear->setGeometry(170, 0, 160, 120);
+  PlaybackController controller;
+  controller.AttachMainWindows(rear->Surface(), front->Surface());
+  owner.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+  controller.SetRecordings(folder, table);
+  QVERIFY(controller_card::SelectAndWait(controller, 0));
+  controller.Pause();
+  controller.SeekToSecond(1);
+  controller.SetMirror(2, true);
+  const int index = controller_card::kFps;
+  for (const CNimVideoView* view : {front, rear}) {
+    QVERIFY(view->PutsFromSharedMemory());
+    QTRY_VERIFY_WITH_TIMEOUT(cardgen::ReadFrameIndex(OnScreen(*view), view == rear) == index, 5000);
+    // The converter wrote the picture on screen into the view's own shared buffer.
+    const QImage shown = view->Surface()->Image();
+    QCOMPARE(shown.size(), view->size());
+    QVERIFY(PoolOf(*view)->SegmentOf(shown).shmId >= 0);
+    QVERIFY(SameOnScreen(*view, shown));
+  }
+}
+
+void XShmVideoViewTest::backingStoreWhenForced() {
+  qputenv("ROADLOG_VIDEO_OUTPUT", "backingstore");
+  QWidget window;
+  window.resize(200, 150);
+  auto* view = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
+  view->setGeometry(0, 0, 160, 120);
+  window.show();
+  qunsetenv("ROADLOG_VIDEO_OUTPUT");
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(!view->PutsFromSharedMemory());
+  QVERIFY(view->findChild<XShmVideoWidget*>() == nullptr);
+  QVERIFY(view->Surface()->AllocateImage(QSize(160, 120)).isNull());
+  QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::black)));
+  const QImage picture = Quadrants(QImage(160, 120, QImage::Format_RGB32));
+  view->Surface()->SetImage(picture);
+  QTRY_VERIFY(SameOnScreen(*view, picture));
+}
+
+QTEST_MAIN(XShmVideoViewTest)
+#include "XShmVideoViewTest.moc"
