@@ -6,8 +6,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "ControllerCard.h"
-#include "SelectAndWait.h"
+#include "TwoViewsOnCard.h"
 #include "cardgen/CardGen.h"
 #include "playback/CVideoSurface.h"
 #include "playback/FFmpegPtr.h"
@@ -112,27 +111,10 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
 }
 
 void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("card/"));
-  const RecordingTable table = controller_card::WriteCard(folder, 1, 2, 2, controller_card::kFps);
-  QCOMPARE(table.size(), size_t(1));
-
-  QWidget owner;
-  owner.resize(660, 260);
-  auto* front = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kGl, &owner);
-  auto* rear = new CNimVideoView(QStringLiteral("Video window 2"), VideoPath::kSoftware, &owner);
-  front->setGeometry(0, 0, 320, 240);
-  rear->setGeometry(330, 0, 320, 240);
-  PlaybackController controller;
-  controller.AttachMainWindows(rear->Surface(), front->Surface());
-  owner.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&owner));
-
-  controller.SetRecordings(folder, table);
-  QVERIFY(controller_card::SelectAndWait(controller, 0));
-  controller.Pause();
-  controller.SeekToSecond(1);
-  controller.SetMirror(1, true);
+  TwoViewsOnCard rig;
+  QVERIFY(rig.Open(VideoPath::kGl, QSize(320, 240), 1));
+  CNimVideoView* front = rig.front;
+  CNimVideoView* rear = rig.rear;
   QTRY_VERIFY_WITH_TIMEOUT(!front->Surface()->Planes().IsNull(), 5000);
   QTRY_VERIFY_WITH_TIMEOUT(!rear->Surface()->Image().isNull(), 5000);
   // The GL view gets planes only: no frame was converted for it on the processor.
@@ -143,7 +125,7 @@ void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   // first frame of second 1, mirrored.
   const int index = controller_card::kFps;
   QImage grabbed;
-  QTRY_VERIFY_WITH_TIMEOUT(controller.MainPlayer().GrabFrame(0, &grabbed) == 1 &&
+  QTRY_VERIFY_WITH_TIMEOUT(rig.controller.MainPlayer().GrabFrame(0, &grabbed) == 1 &&
                                cardgen::ReadFrameIndex(grabbed, true) == index,
                            5000);
   QTRY_COMPARE_WITH_TIMEOUT(cardgen::ReadFrameIndex(front->Painted(), true), index, 5000);

@@ -6,8 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ControllerCard.h"
-#include "SelectAndWait.h"
+#include "TwoViewsOnCard.h"
 #include "cardgen/CardGen.h"
 #include "playback/CVideoSurface.h"
 #include "playback/PlaybackController.h"
@@ -131,27 +130,10 @@ void XShmVideoViewTest::showsPicturesStretchedAfterResizeAndHide() {
 }
 
 void XShmVideoViewTest::engineWritesIntoTheSharedBuffers() {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("card/"));
-  const RecordingTable table = controller_card::WriteCard(folder, 1, 2, 2, controller_card::kFps);
-  QCOMPARE(table.size(), size_t(1));
-
-  QWidget owner;
-  owner.resize(340, 130);
-  auto* front = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &owner);
-  auto* rear = new CNimVideoView(QStringLiteral("Video window 2"), VideoPath::kSoftware, &owner);
-  front->setGeometry(0, 0, 160, 120);
-  rear->setGeometry(170, 0, 160, 120);
-  PlaybackController controller;
-  controller.AttachMainWindows(rear->Surface(), front->Surface());
-  owner.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&owner));
-
-  controller.SetRecordings(folder, table);
-  QVERIFY(controller_card::SelectAndWait(controller, 0));
-  controller.Pause();
-  controller.SeekToSecond(1);
-  controller.SetMirror(2, true);
+  TwoViewsOnCard rig;
+  QVERIFY(rig.Open(VideoPath::kSoftware, QSize(160, 120), 2));
+  CNimVideoView* front = rig.front;
+  CNimVideoView* rear = rig.rear;
   const int index = controller_card::kFps;
   for (const CNimVideoView* view : {front, rear}) {
     QVERIFY(view->PutsFromSharedMemory());
