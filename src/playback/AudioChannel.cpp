@@ -1,12 +1,11 @@
 #include "playback/AudioChannel.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include "playback/Clock.h"
 #include "playback/Demuxer.h"
+#include "playback/NamedThread.h"
 
 namespace {
 // Without a device, sound is decoded this far ahead of the clock and then dropped.
@@ -60,16 +59,8 @@ AudioChannel::~AudioChannel() {
 }
 
 void AudioChannel::StartDecoding() {
-  if (path_ == Path::kDecoder)
-    thread_ = std::thread([this] {
-      pthread_setname_np(pthread_self(), "rl-audio");
-      DecodeLoop();
-    });
-  if (path_ == Path::kPcm)
-    thread_ = std::thread([this] {
-      pthread_setname_np(pthread_self(), "rl-audio");
-      PcmLoop();
-    });
+  if (path_ == Path::kDecoder) thread_ = NamedThread("rl-audio", [this] { DecodeLoop(); });
+  if (path_ == Path::kPcm) thread_ = NamedThread("rl-audio", [this] { PcmLoop(); });
 }
 
 void AudioChannel::Stop() {

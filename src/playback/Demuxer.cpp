@@ -1,11 +1,11 @@
 #include "playback/Demuxer.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+
+#include "playback/NamedThread.h"
 
 namespace {
 // ffplay's MAX_QUEUE_SIZE: past this many bytes queued in all, reading waits whatever the
@@ -83,10 +83,7 @@ void Demuxer::SetFlushCallback(std::function<void(int)> callback) {
 void Demuxer::Start() {
   // Start like a seek to 0, so every stream begins on serial 1 with target 0.
   RequestSeek(0, 0);
-  thread_ = std::thread([this] {
-    pthread_setname_np(pthread_self(), "rl-demux");
-    Run();
-  });
+  thread_ = NamedThread("rl-demux", [this] { Run(); });
 }
 
 void Demuxer::RequestSeek(int64_t target, int64_t seekPoint, int onlyIfSerial) {

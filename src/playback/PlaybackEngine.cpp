@@ -1,11 +1,10 @@
 #include "playback/PlaybackEngine.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <mutex>
 
 #include "playback/CVideoSurface.h"
+#include "playback/NamedThread.h"
 
 namespace {
 // The presenter looks at its queues at least this often; a due picture is shown within it.
@@ -126,10 +125,7 @@ void PlaybackEngine::Start() {
   for (auto& channel : video_) channel->StartDecoding();
   if (audio_) audio_->StartDecoding();
   demuxer_->Start();
-  presenter_ = std::thread([this] {
-    pthread_setname_np(pthread_self(), "rl-present");
-    PresenterLoop();
-  });
+  presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
 int64_t PlaybackEngine::Position() const {

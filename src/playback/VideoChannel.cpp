@@ -1,8 +1,7 @@
 #include "playback/VideoChannel.h"
 
-#include <pthread.h>
-
 #include "playback/Demuxer.h"
+#include "playback/NamedThread.h"
 
 namespace {
 // Pictures decoded ahead of the clock: enough to absorb a slow frame, few enough that a
@@ -36,11 +35,7 @@ bool VideoChannel::UpdateActive() {
 }
 
 void VideoChannel::StartDecoding() {
-  if (decoder_)
-    thread_ = std::thread([this] {
-      pthread_setname_np(pthread_self(), "rl-video");
-      DecodeLoop();
-    });
+  if (decoder_) thread_ = NamedThread("rl-video", [this] { DecodeLoop(); });
 }
 
 void VideoChannel::Stop() {
