@@ -5,6 +5,7 @@
 #include "playback/CVideoSurface.h"
 #include "playback/window/GlVideoWidget.h"
 #include "playback/window/VideoPathProbe.h"
+#include "playback/window/ViewPicture.h"
 #include "playback/window/XShmVideoWidget.h"
 
 CNimVideoView::CNimVideoView(const QString& caption, QWidget* parent)
@@ -57,13 +58,7 @@ QImage CNimVideoView::Painted() {
 void CNimVideoView::paintEvent(QPaintEvent*) {
   if (gl_ || xshm_) return;  // the child covers the whole view
   QPainter painter(this);
-  const QImage image = surface_->Image();
-  if (image.isNull()) {
-    painter.fillRect(rect(), Qt::black);
-    return;
-  }
-  // Stretched to the whole view, no aspect ratio kept, as the camera's renderer did.
-  painter.drawImage(rect(), image);
+  PaintViewPicture(painter, rect(), surface_->Image());
 }
 
 void CNimVideoView::resizeEvent(QResizeEvent* event) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "playback/CVideoSurface.h"
+#include "playback/window/ViewPicture.h"
 
 namespace {
 // Replies and errors of xcb are the caller's to free.
@@ -37,6 +38,17 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// Has the server attach a shared-memory segment, read-only (it never writes into the
+// pictures); 0 when it refuses (a remote server cannot reach this process's memory).
+xcb_shm_seg_t AttachSegment(xcb_connection_t* connection, int shmId) {
+  const xcb_shm_seg_t id = xcb_generate_id(connection);
+  if (XcbPtr<xcb_generic_error_t>(
+          xcb_request_check(connection, xcb_shm_attach_checked(connection, id, shmId, 1)))) {
+    return 0;
+  }
+  return id;
+}
+
 // Whether the server shows shared-memory pictures laid out as QImage::Format_RGB32: the
 // extension is there, 32-bit pixels in little-endian order, and it can attach this process's
 // memory (a remote server cannot).
@@ -54,11 +66,8 @@ bool ServerTakesSharedPictures(xcb_connection_t* connection) {
   const QImage image = probe->Acquire(QSize(16, 16));
   const SharedImagePool::Segment segment = probe->SegmentOf(image);
   if (segment.shmId < 0) return false;
-  const xcb_shm_seg_t id = xcb_generate_id(connection);
-  if (XcbPtr<xcb_generic_error_t>(xcb_request_check(
-          connection, xcb_shm_attach_checked(connection, id, segment.shmId, 1)))) {
-    return false;
-  }
+  const xcb_shm_seg_t id = AttachSegment(connection, segment.shmId);
+  if (!id) return false;
   xcb_shm_detach(connection, id);
   xcb_flush(connection);
   return true;
@@ -135,11 +144,7 @@ void XShmVideoWidget::paintEvent(QPaintEvent*) {
   if (redirected(nullptr) || sharedPainter()) {
     // A grab of this widget or a window holding it: paint the picture into that.
     QPainter painter(this);
-    const QImage picture = surface_->Image();
-    if (picture.isNull())
-      painter.fillRect(rect(), Qt::black);
-    else
-      painter.drawImage(rect(), picture);
+    PaintViewPicture(painter, rect(), surface_->Image());
     return;
   }
   Put(true);
@@ -226,10 +231,8 @@ uint32_t XShmVideoWidget::ServerSegment(const SharedImagePool* pool,
                                         const SharedImagePool::Segment& segment) {
   const auto key = std::make_pair(pool, segment.serial);
   if (const auto it = attached_.find(key); it != attached_.end()) return it->second;
-  const xcb_shm_seg_t id = xcb_generate_id(connection_);
-  // Read-only: the server never writes into the pictures.
-  if (XcbPtr<xcb_generic_error_t>(xcb_request_check(
-          connection_, xcb_shm_attach_checked(connection_, id, segment.shmId, 1)))) {
+  const xcb_shm_seg_t id = AttachSegment(connection_, segment.shmId);
+  if (!id) {
     Fail();
     return 0;
   }
