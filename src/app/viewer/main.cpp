@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
   CRoadlogDlg window(std::move(options));
-  videoWindows.Attach(&window, &controller);
+  videoWindows.Attach(&window);
   auto* graph = new CGraphDlg(&controller, language);
   window.AdoptGraphWindow(graph);
   companions.Attach(&window);

@@ -7,11 +7,12 @@
 #include "ui/main/CRoadlogDlg.h"
 
 VideoWindowsHook::VideoWindowsHook(PlaybackController* controller, int languageIndex)
-    : rear_(new CVideo2Dlg(controller, languageIndex)),
+    : controller_(controller),
+      rear_(new CVideo2Dlg(controller, languageIndex)),
       full_(new CFullScreenDlg(controller, languageIndex)) {}
 
-void VideoWindowsHook::Attach(CRoadlogDlg* window, PlaybackController* controller) {
-  controller->AttachMainWindows(rear_->View()->Surface(), window->FrontView()->Surface());
+void VideoWindowsHook::Attach(CRoadlogDlg* window) {
+  controller_->AttachMainWindows(rear_->View()->Surface(), window->FrontView()->Surface());
   rear_->SetOwner(window);
   full_->SetOwner(window);
 }

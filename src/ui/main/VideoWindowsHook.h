@@ -19,13 +19,14 @@ class VideoWindowsHook : public QObject, public IVideoWindows {
 
   // Plays the controller's main player on the window's front view and the rear window's view,
   // and gives both windows to the main window.
-  void Attach(CRoadlogDlg* window, PlaybackController* controller);
+  void Attach(CRoadlogDlg* window);
 
   void SwitchFullScreenCamera() override;
   void SetRearShown(bool shown) override;
   void PlaceRear(const QRect& mainFrame) override;
 
  private:
+  PlaybackController* controller_;
   CVideo2Dlg* rear_;
   CFullScreenDlg* full_;
 };
