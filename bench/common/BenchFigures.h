@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -24,6 +25,19 @@ inline double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The median of rounds as `name`, and their spread as `name_min` and `name_max`; returns the
+// median.
+inline double PrintMedianOfRounds(const char* name, const std::vector<double>& rounds,
+                                  const char* unit) {
+  const double median = Median(rounds);
+  Print(name, median, unit);
+  if (rounds.empty()) return median;
+  const auto [least, most] = std::minmax_element(rounds.begin(), rounds.end());
+  Print((std::string(name) + "_min").c_str(), *least, unit);
+  Print((std::string(name) + "_max").c_str(), *most, unit);
+  return median;
 }
 
 // Runs the event loop until done() or the timeout; false on timeout.

@@ -48,6 +48,7 @@ namespace {
 using bench::Median;
 using bench::PeakResidentMb;
 using bench::Print;
+using bench::PrintMedianOfRounds;
 using bench::WaitFor;
 constexpr int kSeekCount = 20;
 constexpr int kOpenCount = 5;
@@ -192,7 +193,7 @@ PlayResult PlayInMainWindow(const QString& path) {
   options.controller = &controller;
   options.hooks.video = &videoWindows;
   CRoadlogDlg window(std::move(options));
-  videoWindows.Attach(&window, &controller);
+  videoWindows.Attach(&window);
   window.AdoptGraphWindow(new CGraphDlg(&controller, kBuildLanguageIndex));
   window.show();
   if (!window.LoadFolder(card)) return {};
@@ -333,14 +334,8 @@ int main(int argc, char** argv) {
     windowStats.dropped += window.stats.dropped;
     windowFinished = windowFinished && window.finished;
   }
-  const double floorCpu = Median(floors);
-  const double roadlogCpu = Median(windows);
-  Print("decode_convert_floor_cpu", floorCpu, "s");
-  Print("decode_convert_floor_cpu_min", *std::min_element(floors.begin(), floors.end()), "s");
-  Print("decode_convert_floor_cpu_max", *std::max_element(floors.begin(), floors.end()), "s");
-  Print("roadlog_cpu", roadlogCpu, "s");
-  Print("roadlog_cpu_min", *std::min_element(windows.begin(), windows.end()), "s");
-  Print("roadlog_cpu_max", *std::max_element(windows.begin(), windows.end()), "s");
+  const double floorCpu = PrintMedianOfRounds("decode_convert_floor_cpu", floors, "s");
+  const double roadlogCpu = PrintMedianOfRounds("roadlog_cpu", windows, "s");
   Print("cpu_vs_floor", floorCpu > 0 ? roadlogCpu / floorCpu : 0, "x");
   Print("window_1x_late_frames", static_cast<double>(windowStats.late), "frames");
   Print("window_1x_dropped_frames", static_cast<double>(windowStats.dropped), "frames");
