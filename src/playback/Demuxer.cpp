@@ -11,11 +11,9 @@ namespace {
 // ffplay's MAX_QUEUE_SIZE: past this many bytes queued in all, reading waits whatever the
 // per-stream counts say.
 constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
-// How long the reader sleeps with its queues full before looking again (nothing tells it
-// when the decoders take packets).
-constexpr auto kIdleWait = std::chrono::milliseconds(10);
-// At the end of the file, or with no stream read, only a seek, a stream read again or the
-// stop give it work, and each of those wakes it; it looks again this often all the same.
+// With its queues full, the reader sleeps until one runs low; at the end of the file, or
+// with no stream read, until a seek, a stream read again or the stop. Each of those wakes
+// it; it looks again this often all the same.
 constexpr auto kDormantWait = std::chrono::milliseconds(250);
 }  // namespace
 
@@ -74,10 +72,15 @@ int64_t Demuxer::ToTicks(int64_t pts, AVRational timeBase) const {
 
 void Demuxer::AddRoute(int streamIndex, PacketQueue* queue, const std::atomic<bool>* active) {
   routes_.push_back({streamIndex, queue, active});
+  queue->SetLowWaterCallback([this] { Refill(); });
 }
 
 void Demuxer::SetFlushCallback(std::function<void(int)> callback) {
   onFlush_ = std::move(callback);
+}
+
+void Demuxer::SetSeekDoneCallback(std::function<void()> callback) {
+  onSeekDone_ = std::move(callback);
 }
 
 void Demuxer::Start() {
@@ -98,6 +101,15 @@ void Demuxer::RequestSeek(int64_t target, int64_t seekPoint, int onlyIfSerial) {
 
 void Demuxer::Wake() {
   std::lock_guard lock(mutex_);
+  woken_ = true;
+  cond_.notify_all();
+}
+
+void Demuxer::Refill() {
+  std::lock_guard lock(mutex_);
+  // Already told, or reading: the reader looks at the queues before it sleeps again.
+  if (refill_) return;
+  refill_ = true;
   cond_.notify_all();
 }
 
@@ -160,19 +172,27 @@ void Demuxer::Run() {
         DoSeek(target, point);
         endOfFile = false;
         lock.lock();
-        if (!seekRequested_) seekPending_ = false;
+        if (seekRequested_) continue;
+        seekPending_ = false;
+        lock.unlock();
+        if (onSeekDone_) onSeekDone_();
         continue;
       }
       for (const Route& route : routes_) {
         format_->streams[route.streamIndex]->discard =
             *route.active ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
       }
+      // A queue running low matters only while reading; the flags are cleared after each
+      // look, so whatever happens after the look wakes the next sleep.
+      woken_ = false;
       if (endOfFile || !AnyRouteActive()) {
-        cond_.wait_for(lock, kDormantWait);
+        cond_.wait_for(lock, kDormantWait, [this] { return abort_ || seekRequested_ || woken_; });
         continue;
       }
+      refill_ = false;
       if (QueuesFull()) {
-        cond_.wait_for(lock, kIdleWait);
+        cond_.wait_for(lock, kDormantWait,
+                       [this] { return abort_ || seekRequested_ || woken_ || refill_; });
         continue;
       }
     }

@@ -14,7 +14,7 @@
 #include "playback/PacketQueue.h"
 
 // Reads one recording file on its own thread and hands each used stream's packets to that
-// stream's queue, pausing while the queues hold enough. Seeks are requested from any thread
+// stream's queue, pausing while the queues hold enough until one of them runs low. Seeks are requested from any thread
 // and carried out here: seek the file back to a keyframe at or before the seek point, then
 // flush every queue, which raises the serial and hands the decoders the exact target.
 // Every blocking read is abortable through the format context's interrupt callback.
@@ -36,10 +36,13 @@ class Demuxer {
   int64_t ToTicks(int64_t pts, AVRational timeBase) const;
 
   // Before Start. Sends the stream's packets to queue while *active holds; the others are
-  // not read at all.
+  // not read at all. The queue's consumer tells this reader when it runs low, so the queue
+  // must not be read after this object is gone.
   void AddRoute(int streamIndex, PacketQueue* queue, const std::atomic<bool>* active);
   // Called on the demuxer thread right after a seek flushed the queues, with the new serial.
   void SetFlushCallback(std::function<void(int serial)> callback);
+  // Called on the demuxer thread when the last seek asked for is done (SeekPending() false).
+  void SetSeekDoneCallback(std::function<void()> callback);
   void Start();
 
   // Any thread. Exact seek to target (ticks), reading from a keyframe at or before
@@ -62,12 +65,15 @@ class Demuxer {
   static int Interrupt(void* opaque);
   void Run();
   void DoSeek(int64_t target, int64_t seekPoint);
+  // Any thread: a queue ran low.
+  void Refill();
   bool QueuesFull() const;
   bool AnyRouteActive() const;
 
   FormatContextPtr format_;
   std::vector<Route> routes_;
   std::function<void(int)> onFlush_;
+  std::function<void()> onSeekDone_;
   std::thread thread_;
   std::atomic<bool> abort_{false};
   std::shared_ptr<const std::atomic<bool>> cancel_;  // the opener's flag; set before any read
@@ -76,6 +82,8 @@ class Demuxer {
   std::mutex mutex_;
   std::condition_variable cond_;
   bool seekRequested_ = false;
+  bool woken_ = false;   // a Wake() not yet seen by the reader
+  bool refill_ = false;  // a queue ran low since the reader last looked
   int64_t seekTarget_ = 0;
   int64_t seekPoint_ = 0;
   int serial_ = 0;

@@ -1,9 +1,10 @@
 #include "playback/FrameQueue.h"
 
-bool FrameQueue::Push(QueuedFrame frame) {
+bool FrameQueue::Push(QueuedFrame frame, bool* wasEmpty) {
   std::unique_lock lock(mutex_);
   cond_.wait(lock, [this] { return aborted_ || pending_.size() < capacity_; });
   if (aborted_) return false;
+  if (wasEmpty) *wasEmpty = pending_.empty();
   pending_.push_back(std::move(frame));
   return true;
 }

@@ -27,7 +27,8 @@ class FrameQueue {
   explicit FrameQueue(size_t capacity) : capacity_(capacity) {}
 
   // Decoder thread. Waits for room; false once aborted (the frame is then dropped).
-  bool Push(QueuedFrame frame);
+  // *wasEmpty (when given) tells whether no picture was pending before this one.
+  bool Push(QueuedFrame frame, bool* wasEmpty = nullptr);
 
   // Presenter thread. Information about the pending pictures, oldest first.
   bool HasPending() const;

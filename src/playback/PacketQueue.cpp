@@ -27,18 +27,23 @@ void PacketQueue::PutDrain() {
 }
 
 bool PacketQueue::Get(PacketPtr* packet, int* serial, int64_t* target) {
-  std::unique_lock lock(mutex_);
-  cond_.wait(lock, [this] { return aborted_ || !entries_.empty(); });
-  if (aborted_) return false;
-  Entry entry = entries_.front();
-  entries_.pop_front();
-  bytes_ -= entry.packet->size + static_cast<int64_t>(sizeof(AVPacket));
-  if (entry.packet->duration > 0) {
-    durationTicks_ -= av_rescale_q(entry.packet->duration, entry.packet->time_base, kTickBase);
+  bool low = false;
+  {
+    std::unique_lock lock(mutex_);
+    cond_.wait(lock, [this] { return aborted_ || !entries_.empty(); });
+    if (aborted_) return false;
+    Entry entry = entries_.front();
+    entries_.pop_front();
+    bytes_ -= entry.packet->size + static_cast<int64_t>(sizeof(AVPacket));
+    if (entry.packet->duration > 0) {
+      durationTicks_ -= av_rescale_q(entry.packet->duration, entry.packet->time_base, kTickBase);
+    }
+    packet->reset(entry.packet);
+    *serial = entry.serial;
+    *target = target_;
+    low = !AboveLowWaterLocked();
   }
-  packet->reset(entry.packet);
-  *serial = entry.serial;
-  *target = target_;
+  if (low && onLow_) onLow_();
   return true;
 }
 
@@ -69,6 +74,11 @@ int64_t PacketQueue::Bytes() const {
 bool PacketQueue::HasEnough() const {
   std::lock_guard lock(mutex_);
   return entries_.size() > kEnoughPackets && (durationTicks_ == 0 || durationTicks_ > kEnoughTicks);
+}
+
+bool PacketQueue::AboveLowWaterLocked() const {
+  return entries_.size() > kEnoughPackets / 2 &&
+         (durationTicks_ == 0 || durationTicks_ > kEnoughTicks / 2);
 }
 
 void PacketQueue::ClearLocked() {

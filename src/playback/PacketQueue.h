@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "playback/FFmpegPtr.h"
@@ -23,8 +24,14 @@ class PacketQueue {
   void Put(PacketPtr packet);
   void PutDrain();
 
-  // Decoder thread. Blocks until a packet arrives; false once aborted.
+  // Decoder thread. Blocks until a packet arrives; false once aborted. Calls the low-water
+  // callback when the queue is left at or below half of what HasEnough() asks.
   bool Get(PacketPtr* packet, int* serial, int64_t* target);
+
+  // Before any Get. Called on the consumer's thread, outside the queue's lock, after each
+  // packet taken while the queue is low, so the reader refills it in one go instead of
+  // being told of every packet. Its target must outlive the consumer.
+  void SetLowWaterCallback(std::function<void()> callback) { onLow_ = std::move(callback); }
 
   // Any thread. Drops every queued packet and starts a new serial with this seek target.
   void Flush(int64_t target);
@@ -43,6 +50,7 @@ class PacketQueue {
     int serial;
   };
   void ClearLocked();
+  bool AboveLowWaterLocked() const;
 
   mutable std::mutex mutex_;
   std::condition_variable cond_;
@@ -52,4 +60,5 @@ class PacketQueue {
   int64_t bytes_ = 0;
   int64_t durationTicks_ = 0;
   bool aborted_ = false;
+  std::function<void()> onLow_;
 };

@@ -7,11 +7,12 @@
 #include "playback/NamedThread.h"
 
 namespace {
-// The presenter looks at its queues at least this often; a due picture is shown within it.
-constexpr auto kMaxPresenterWait = std::chrono::milliseconds(10);
-// With no view shown and nothing left to tell, it sleeps until woken (a seek, a view shown,
-// new settings), looking again this often all the same.
-constexpr auto kDormantPresenterWait = std::chrono::milliseconds(250);
+// The presenter sleeps until the earliest due picture of all views, or until woken (a
+// picture where none was pending, a seek, a view shown or hidden, new settings, a speed).
+// A picture due within this much is shown in the same wake as the others, not in one of
+// its own.
+constexpr auto kShowEarly = std::chrono::milliseconds(2);
+constexpr auto kNoDeadline = std::chrono::nanoseconds::max();
 // A seek holds the clock until its pictures are on screen, but never longer than this
 // (a stream that decodes nothing must not freeze the position).
 constexpr auto kMaxHold = std::chrono::seconds(3);
@@ -108,6 +109,9 @@ void PlaybackEngine::Start() {
     serial_ = serial;
     Wake();
   });
+  // A seek's end may settle the position with no picture to wait for (every view hidden).
+  demuxer_->SetSeekDoneCallback([this] { Wake(); });
+  for (auto& channel : video_) channel->SetPictureCallback([this] { Wake(); });
   for (const auto& surface : surfaces_) {
     if (surface)
       surface->SetChangeCallback([this] {
@@ -254,8 +258,10 @@ void PlaybackEngine::PresentChannel(VideoChannel* channel, int serial,
   const int64_t now = clock_.Get();
   if (pts > now) {
     const auto ahead = std::chrono::nanoseconds(static_cast<int64_t>((pts - now) * 100 / speed_));
-    *wait = std::min(*wait, ahead);
-    return;
+    if (ahead > kShowEarly) {
+      *wait = std::min(*wait, ahead);
+      return;
+    }
   }
   int64_t nextPts = 0;
   int nextSerial = 0;
@@ -281,6 +287,12 @@ void PlaybackEngine::PresenterLoop() {
   std::vector<bool> reading(video_.size(), false);
   bool tellReader = true;
   while (!abort_) {
+    // Everything that changes what is due wakes this thread after the change; the flag is
+    // cleared before this round looks, so a change during the look wakes the sleep after it.
+    {
+      std::lock_guard lock(wakeMutex_);
+      woken_ = false;
+    }
     bool becameActive = false;
     bool anyActive = false;
     for (size_t i = 0; i < video_.size(); ++i) {
@@ -304,33 +316,44 @@ void PlaybackEngine::PresenterLoop() {
       for (auto& channel : video_) channel->Redraw();
     }
 
-    std::chrono::nanoseconds wait = kMaxPresenterWait;
+    std::chrono::nanoseconds wait = kNoDeadline;
     const int serial = serial_;
     if (!demuxer_->SeekPending()) {
       for (auto& channel : video_) {
         if (channel->IsActive()) PresentChannel(channel.get(), serial, &wait);
       }
     }
-    ReleaseHoldWhenShown(anyActive);
+    // The clock runs from here: the pictures after the seek's first ones are due from now.
+    if (ReleaseHoldWhenShown(anyActive)) wait = std::chrono::nanoseconds(0);
+    if (held_) {
+      // A hold that never completes ends at its time limit.
+      const auto heldFor = std::chrono::nanoseconds(SteadyNs() - heldSinceNs_);
+      wait = std::min(wait, std::max(std::chrono::nanoseconds(kMaxHold) - heldFor,
+                                     std::chrono::nanoseconds(0)));
+    }
     // Once per settling: a seek that comes and settles between two rounds is still told.
     const int64_t seeks = seeks_;
     if (seeks != notifiedSeeks && IsSettled()) {
       notifiedSeeks = seeks;
       NotifySettled();
     }
-    // A hidden player (the full-screen window's while it is closed) has nothing to show.
-    if (!anyActive && seeks == notifiedSeeks && !redraw_) wait = kDormantPresenterWait;
+    if (wait <= std::chrono::nanoseconds(0)) continue;
+    // A hidden player (the full-screen window's while it is closed) has nothing due and
+    // sleeps until woken.
     std::unique_lock lock(wakeMutex_);
-    wake_.wait_for(lock, wait, [this] { return woken_ || abort_; });
-    woken_ = false;
+    if (wait == kNoDeadline) {
+      wake_.wait(lock, [this] { return woken_ || abort_; });
+    } else {
+      wake_.wait_for(lock, wait, [this] { return woken_ || abort_; });
+    }
   }
 }
 
-void PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
+bool PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
   {
     std::lock_guard lock(holdMutex_);
     // Only a seek that has flushed the queues can be complete; its serial is current then.
-    if (!held_ || demuxer_->SeekPending()) return;
+    if (!held_ || demuxer_->SeekPending()) return false;
     const int serial = serial_;
     bool ready = true;
     for (auto& channel : video_) {
@@ -340,9 +363,10 @@ void PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
       if (channel->IsActive() && channel->ShownSerial() != serial && !ended) ready = false;
     }
     const bool timedOut = SteadyNs() - heldSinceNs_ > std::chrono::nanoseconds(kMaxHold).count();
-    if (!ready && anyActive && !timedOut) return;
+    if (!ready && anyActive && !timedOut) return false;
     clock_.SetHeld(false);
     held_ = false;
   }
   UpdateSoundPlaying();
+  return true;
 }

@@ -84,8 +84,9 @@ class PlaybackEngine {
   void PresenterLoop();
   void PresentChannel(VideoChannel* channel, int serial, std::chrono::nanoseconds* wait);
   void UpdateSoundPlaying();
-  // Presenter thread: ends a seek's hold once every shown stream has its picture.
-  void ReleaseHoldWhenShown(bool anyActive);
+  // Presenter thread: ends a seek's hold once every shown stream has its picture; true when
+  // it did.
+  bool ReleaseHoldWhenShown(bool anyActive);
   void Wake();
   // Holds the clock until the pictures of the next serial are on screen (holdMutex_ held).
   void HoldLocked();

@@ -136,6 +136,7 @@ void VideoChannel::DecodeLoop() {
         pushedOfSerial = true;
       }
       finishedSerial_ = serial;
+      if (onPicture_) onPicture_();
       continue;
     }
     const int64_t raw =
@@ -176,7 +177,9 @@ void VideoChannel::DecodeLoop() {
       item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror,
                                      surface_->AllocateImage(size));
     }
-    if (!frames_.Push(std::move(item))) return;
+    bool wasEmpty = false;
+    if (!frames_.Push(std::move(item), &wasEmpty)) return;
+    if ((wasEmpty || !pushedOfSerial) && onPicture_) onPicture_();
     pushedOfSerial = true;
   }
 }

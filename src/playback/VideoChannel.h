@@ -39,6 +39,11 @@ class VideoChannel {
   // Presenter thread: follows the surface's visibility; true when it just became visible.
   bool UpdateActive();
 
+  // Before StartDecoding. Called on the decoder thread when the presenter may have news: a
+  // picture queued where none was pending, the first picture of a serial, or the end of the
+  // stream for a serial. Pictures queued behind others come without a call (the presenter
+  // already sleeps until the first is due).
+  void SetPictureCallback(std::function<void()> callback) { onPicture_ = std::move(callback); }
   void StartDecoding();
   // Any thread. Stops the decoder thread for good.
   void Stop();
@@ -74,6 +79,7 @@ class VideoChannel {
   std::atomic<int> brightness_{0};
   std::atomic<bool> mirror_{false};
   std::atomic<int> finishedSerial_{-1};
+  std::function<void()> onPicture_;
   int shownSerial_ = -1;
   // Hands the shown frame to a view that wants planes; converted at most once per frame.
   void ShowPlanes(const AVFrame* frame);
