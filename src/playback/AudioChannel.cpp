@@ -8,11 +8,14 @@
 #include "playback/NamedThread.h"
 
 namespace {
-// Without a device, sound is decoded this far ahead of the clock and then dropped.
+// Without a device, sound is decoded up to this far ahead of the clock and then dropped.
 constexpr int64_t kSilentLead = kTicksPerSecond / 5;
-// Without a device, the longest and shortest sleep before the clock is checked again.
-constexpr auto kPaceWait = std::chrono::milliseconds(20);
-constexpr auto kShortestPaceWait = std::chrono::milliseconds(1);
+// Once that far ahead, the thread sleeps until only this much is left: it then decodes
+// several blocks in one wake instead of sleeping once or twice for every block.
+constexpr int64_t kSilentRefill = kTicksPerSecond / 10;
+// The longest sleep before the clock is checked again; a seek, a pause, a new speed or the
+// stop wake it sooner.
+constexpr auto kPaceWait = std::chrono::milliseconds(250);
 
 // The sample format of PCM that needs no decoder; none for layouts that do.
 AVSampleFormat DirectPcmFormat(AVCodecID id) {
@@ -63,8 +66,15 @@ void AudioChannel::StartDecoding() {
   if (path_ == Path::kPcm) thread_ = NamedThread("rl-audio", [this] { PcmLoop(); });
 }
 
+void AudioChannel::WakePacing() {
+  std::lock_guard lock(paceMutex_);
+  paceWoken_ = true;
+  paceCond_.notify_all();
+}
+
 void AudioChannel::Stop() {
   abort_ = true;
+  WakePacing();
   packets_.Abort();
   if (output_) output_->Abort();
   if (thread_.joinable()) thread_.join();
@@ -168,14 +178,17 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
   if (got <= 0) return true;
 
   if (output_) return output_->Write(converted_.data(), static_cast<size_t>(got), pts, serial);
-  // No device: wait until the clock is near these samples, then let them go. One sleep for
-  // the distance at normal speed, capped so that a stop, a seek or a faster speed is noticed
-  // soon, instead of waking every few milliseconds.
+  // No device: samples within the lead go at once; further ahead, wait until the clock is
+  // near them (one sleep for the distance at normal speed), then let them go.
+  if (pts - clock_->Get() <= kSilentLead) return !abort_;
+  std::unique_lock lock(paceMutex_);
   while (!abort_ && serial == packets_.Serial()) {
-    const int64_t ahead = pts - clock_->Get() - kSilentLead;
+    const int64_t ahead = pts - clock_->Get() - kSilentRefill;
     if (ahead <= 0) break;
-    std::this_thread::sleep_for(std::clamp(
-        std::chrono::milliseconds(ahead / MediaTime::kTicksPerMs), kShortestPaceWait, kPaceWait));
+    const auto wait = std::min(std::chrono::milliseconds(ahead / MediaTime::kTicksPerMs + 1),
+                               std::chrono::milliseconds(kPaceWait));
+    paceCond_.wait_for(lock, wait, [this] { return paceWoken_ || abort_; });
+    paceWoken_ = false;
   }
   return !abort_;
 }

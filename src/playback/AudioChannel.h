@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,9 @@ class AudioChannel {
 
   void StartDecoding();
   void Stop();
+  // Any thread. The clock changed other than by running on (a seek, a pause, a resume, a
+  // new speed): without a device, the thread that paces the samples looks at it again.
+  void WakePacing();
 
  private:
   void DecodeLoop();
@@ -59,6 +64,9 @@ class AudioChannel {
   std::thread thread_;
   std::atomic<bool> active_{false};
   std::atomic<bool> abort_{false};
+  std::mutex paceMutex_;
+  std::condition_variable paceCond_;
+  bool paceWoken_ = false;  // a WakePacing() not yet seen (under paceMutex_)
 
   SwrPtr swr_;
   AVChannelLayout swrInLayout_{};

@@ -107,8 +107,13 @@ bool AudioOutput::Write(const int16_t* samples, size_t frames, int64_t pts, int 
     hasPts_ = true;
   }
   while (count > 0) {
+    // Waits for room for the rest of the block (half the ring at most), so that a block goes
+    // in at once and the device's pulls wake this thread only when it can write it.
+    const size_t want = std::min(count, ring_.size() / 2);
+    wantRoom_ = want;
     cond_.wait_for(lock, std::chrono::milliseconds(50),
-                   [&] { return aborted_ || serial != serial_ || fill_ < ring_.size(); });
+                   [&] { return aborted_ || serial != serial_ || ring_.size() - fill_ >= want; });
+    wantRoom_ = 0;
     if (aborted_ || serial != serial_) return false;
     const size_t room = ring_.size() - fill_;
     if (room == 0) continue;
@@ -140,7 +145,7 @@ size_t AudioOutput::Read(int16_t* out, size_t maxFrames, qint64 bytesBufferedInD
                                   (static_cast<int64_t>(sizeof(int16_t)) * kChannels) *
                                   MediaTime::kTicksPerSecond / rate;
     if (playing_) clock_->Set(readPts_ - bufferedTicks);
-    cond_.notify_all();
+    if (wantRoom_ > 0 && ring_.size() - fill_ >= wantRoom_) cond_.notify_all();
   }
   return frames;
 }

@@ -60,7 +60,8 @@ class AudioOutput {
   std::condition_variable cond_;
   std::vector<int16_t> ring_;
   size_t readIndex_ = 0;
-  size_t fill_ = 0;  // samples (not frames) in the ring
+  size_t fill_ = 0;      // samples (not frames) in the ring
+  size_t wantRoom_ = 0;  // samples of room a waiting writer needs, 0 when none waits
   int64_t readPts_ = 0;
   bool hasPts_ = false;
   int serial_ = 0;

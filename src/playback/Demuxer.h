@@ -14,10 +14,10 @@
 #include "playback/PacketQueue.h"
 
 // Reads one recording file on its own thread and hands each used stream's packets to that
-// stream's queue, pausing while the queues hold enough until one of them runs low. Seeks are requested from any thread
-// and carried out here: seek the file back to a keyframe at or before the seek point, then
-// flush every queue, which raises the serial and hands the decoders the exact target.
-// Every blocking read is abortable through the format context's interrupt callback.
+// stream's queue, pausing while the queues hold enough until one of them runs low. Seeks are
+// requested from any thread and carried out here: seek the file back to a keyframe at or before the
+// seek point, then flush every queue, which raises the serial and hands the decoders the exact
+// target. Every blocking read is abortable through the format context's interrupt callback.
 class Demuxer {
  public:
   // Caller's thread. Opens and probes the file; null when it is not a regular file (or a

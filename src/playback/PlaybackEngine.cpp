@@ -106,6 +106,7 @@ void PlaybackEngine::Start() {
   started_ = true;
   demuxer_->SetFlushCallback([this](int serial) {
     if (audio_ && audio_->Output()) audio_->Output()->Flush(serial);
+    if (audio_ && !audio_->Output()) audio_->WakePacing();
     serial_ = serial;
     Wake();
   });
@@ -179,8 +180,11 @@ void PlaybackEngine::SetRunning(bool running, double speed) {
 }
 
 void PlaybackEngine::UpdateSoundPlaying() {
-  if (audio_ && audio_->Output()) {
+  if (!audio_) return;
+  if (audio_->Output()) {
     audio_->Output()->SetPlaying(running_ && !held_ && audio_->IsActive());
+  } else {
+    audio_->WakePacing();
   }
 }
 
