@@ -11,9 +11,9 @@
 #include "EngineMedia.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/window/CNimVideoView.h"
 #include "playback/CVideoSurface.h"
 #include "playback/MediaTime.h"
+#include "playback/window/CNimVideoView.h"
 
 using cardgen::AudioKind;
 using namespace PlaybackResult;
@@ -84,6 +84,8 @@ class CDShowGraphTest : public QObject {
   void exactSeekWhileRunningKeepsRunning();
   void settledCallbackFollowsEachSeek();
   void runAtTheEndStartsAgain();
+  void playingReachesTheLastPictureOfEachStream_data();
+  void playingReachesTheLastPictureOfEachStream();
   void mirrorAndBrightnessReachThePicture();
   void viewPaintsThePictureStretched();
   void hiddenPlayerKeepsItsClock();
@@ -391,6 +393,49 @@ void CDShowGraphTest::runAtTheEndStartsAgain() {
   QCOMPARE(graph->GetState(), int(CDShowGraph::kRunning));
 }
 
+void CDShowGraphTest::playingReachesTheLastPictureOfEachStream_data() {
+  QTest::addColumn<int>("streams");
+  QTest::addColumn<float>("rate");
+  QTest::addColumn<int>("slowPictureMs");
+  QTest::newRow("two streams at 1x") << 2 << 1.0f << 0;
+  // Each picture waits for its buffer longer than a frame lasts at 2x: the decoder falls
+  // behind and hands over every picture into an empty queue, with no other stream whose
+  // pictures would wake the presenter.
+  QTest::newRow("one stream, decoder behind") << 1 << 2.0f << 25;
+}
+
+void CDShowGraphTest::playingReachesTheLastPictureOfEachStream() {
+  // Played from the start, the reader refills its queues several times and every picture
+  // reaches the presenter without it looking on a timer: the last ones come on screen.
+  QFETCH(int, streams);
+  QFETCH(float, rate);
+  QFETCH(int, slowPictureMs);
+  Rig rig;
+  QCOMPARE(rig.player.OpenFile(streams == 2 ? twoAac_ : oneNone_), 1);
+  CDShowGraph* graph = rig.player.Graph();
+  QVERIFY(Settle(graph));
+  if (slowPictureMs > 0) {
+    rig.front.Surface()->SetImageAllocator([slowPictureMs](QSize) {
+      QThread::msleep(slowPictureMs);
+      return QImage();
+    });
+  }
+  int64_t duration = 0;
+  graph->GetDuration(&duration);
+  QCOMPARE(rig.player.SetRate(rate), 1);
+  QCOMPARE(graph->Run(), kOk);
+  int64_t position = 0;
+  QTRY_VERIFY_WITH_TIMEOUT((graph->GetCurrentPosition(&position), position == duration),
+                           engine_media::kSeconds * 1000 + kSettleMs);
+  for (int channel = 0; channel < streams; ++channel) {
+    QTRY_COMPARE_WITH_TIMEOUT(GrabbedIndex(rig.player, channel), kLastFrame, kSettleMs);
+  }
+  // Every picture was shown or, when late, dropped for a later one; none went missing.
+  const PresentStats stats = graph->Statistics();
+  QVERIFY2(stats.shown + stats.dropped >= streams * (kLastFrame + 1),
+           qPrintable(QStringLiteral("%1 shown, %2 dropped").arg(stats.shown).arg(stats.dropped)));
+}
+
 void CDShowGraphTest::mirrorAndBrightnessReachThePicture() {
   Rig rig;
   QCOMPARE(rig.player.OpenFile(twoAac_), 1);
@@ -462,6 +507,12 @@ void CDShowGraphTest::hiddenPlayerKeepsItsClock() {
   graph->GetCurrentPosition(&position);
   QVERIFY2(position > 4000000, qPrintable(QString::number(position)));
   QCOMPARE(graph->Statistics().shown, shownBefore);  // nothing decoded or shown while hidden
+  // A seek of a hidden player has no picture to wait for, yet it is still told as settled.
+  std::atomic<int> settled{0};
+  graph->SetPictureSettledCallback([&settled] { ++settled; });
+  QCOMPARE(graph->SeekTo(position), kOk);
+  QTRY_VERIFY_WITH_TIMEOUT(settled > 0, kSettleMs);
+  graph->SetPictureSettledCallback(nullptr);
   // Shown again, the views get the picture of the current position at once.
   rig.front.show();
   rig.rear.show();
