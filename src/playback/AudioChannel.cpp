@@ -185,8 +185,8 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
   while (!abort_ && serial == packets_.Serial()) {
     const int64_t ahead = pts - clock_->Get() - kSilentRefill;
     if (ahead <= 0) break;
-    const auto wait = std::min(std::chrono::milliseconds(ahead / MediaTime::kTicksPerMs + 1),
-                               std::chrono::milliseconds(kPaceWait));
+    const auto wait =
+        std::min(std::chrono::milliseconds(ahead / MediaTime::kTicksPerMs + 1), kPaceWait);
     paceCond_.wait_for(lock, wait, [this] { return paceWoken_ || abort_; });
     paceWoken_ = false;
   }

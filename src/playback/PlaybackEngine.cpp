@@ -330,10 +330,12 @@ void PlaybackEngine::PresenterLoop() {
     // The clock runs from here: the pictures after the seek's first ones are due from now.
     if (ReleaseHoldWhenShown(anyActive)) wait = std::chrono::nanoseconds(0);
     if (held_) {
-      // A hold that never completes ends at its time limit.
-      const auto heldFor = std::chrono::nanoseconds(SteadyNs() - heldSinceNs_);
-      wait = std::min(wait, std::max(std::chrono::nanoseconds(kMaxHold) - heldFor,
-                                     std::chrono::nanoseconds(0)));
+      // A hold that never completes ends just after its time limit; past the limit it ends
+      // with the seek, whose end wakes this thread.
+      const auto left = std::chrono::nanoseconds(kMaxHold) -
+                        std::chrono::nanoseconds(SteadyNs() - heldSinceNs_) +
+                        std::chrono::milliseconds(1);
+      if (left > std::chrono::nanoseconds(0)) wait = std::min(wait, left);
     }
     // Once per settling: a seek that comes and settles between two rounds is still told.
     const int64_t seeks = seeks_;
