@@ -18,6 +18,7 @@
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
+#include "ui/skin/SkinPng.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ struct FirstScreenPictures {
 FirstScreenPictures DecodeFirstScreenPictures(qreal ratio) {
   FirstScreenPictures pictures;
   for (const QString& size : {QStringLiteral(""), QStringLiteral("@2x")}) {
-    pictures.icon.emplace_back(
-        QStringLiteral(":/bitmaps/%1%2.png").arg(skin::bitmap::kApplicationIcon).arg(size));
+    pictures.icon.push_back(DecodeSkinPng(
+        QStringLiteral(":/bitmaps/%1%2.png").arg(skin::bitmap::kApplicationIcon).arg(size)));
   }
   std::vector<int> faces = {skin::bitmap::GaugeNeedle(0)};
   for (const mainlayout::ButtonPlacement& button : mainlayout::kButtons) {
@@ -90,7 +91,7 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   // the font database loads (the first caption measured waits for it), the first screen's
   // pictures are decoded and the map files are written; the window takes the pictures over
   // at the end.
-  // The accessibility bridge, started by the first control that is disabled, connects to the
+  // The accessibility bridge, started by the first text set on a control, connects to the
   // session bus first; without a running bus that means a failed attempt to start one. Made
   // on another thread now, the connection is ready (or known to be missing) by the time the
   // controls get there.

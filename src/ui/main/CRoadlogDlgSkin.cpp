@@ -1,6 +1,7 @@
 // The main window's skin: its controls built from the layout table, and the control states.
 #include <QFontMetrics>
 #include <algorithm>
+#include <vector>
 
 #include "library/window/CRecListDlg.h"
 #include "playback/PlaybackController.h"
@@ -50,23 +51,23 @@ int FittingPixelSize(const QFont& font, const QString& text, int width) {
   return pixels;
 }
 
-// Sets a caption on a button. One that does not fit the button's width is drawn in a smaller
-// size of its font; its leading spaces, which keep the text clear of the check box drawn in
-// the face, keep their width in the full-size font.
-void SetFittedCaption(CxSkinButton* button, const QString& caption, const QFont& font) {
-  button->setFont(font);
-  button->setText(caption);
-  const int width = button->width() - 4;  // the button keeps 2 pixels free on either side
-  if (QFontMetrics(font).horizontalAdvance(caption) <= width) return;
+// A button's caption as drawn: one that does not fit the button's width is drawn in a
+// smaller size of its font; its leading spaces, which keep the text clear of the check box
+// drawn in the face, keep their width in the full-size font.
+struct FittedCaption {
+  QString text;
+  QFont font;
+  int indent = 0;
+};
+
+FittedCaption FitCaption(const QString& caption, const QFont& font, int width) {
+  if (QFontMetrics(font).horizontalAdvance(caption) <= width) return {caption, font, 0};
   qsizetype start = 0;
   while (start < caption.size() && caption[start].isSpace()) ++start;
-  const QString text = caption.mid(start);
-  const int indent = QFontMetrics(font).horizontalAdvance(caption.left(start));
-  QFont smaller = font;
-  smaller.setPixelSize(FittingPixelSize(font, text, width - indent));
-  button->setFont(smaller);
-  button->setText(text);
-  button->SetTextIndent(indent);
+  FittedCaption fitted{caption.mid(start), font,
+                       QFontMetrics(font).horizontalAdvance(caption.left(start))};
+  fitted.font.setPixelSize(FittingPixelSize(font, fitted.text, width - fitted.indent));
+  return fitted;
 }
 
 }  // namespace
@@ -98,18 +99,28 @@ void CRoadlogDlg::BuildButtons() {
             [this, controlId = placement.id] { RunCommand(controlId); });
     buttons_[placement.id] = button;
   }
+  // The captions are measured before any is set: the first text set on a control starts the
+  // desktop's accessibility bridge, which waits for the session bus. Measuring loads the
+  // fonts meanwhile, while another thread connects to the bus (see the constructor).
+  std::vector<FittedCaption> captions;
+  captions.reserve(std::size(mainlayout::kButtonTexts));
   for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
+    // The button keeps 2 pixels free on either side.
+    const int width = buttons_.at(text.id)->width() - 4;
+    captions.push_back(FitCaption(Tr(text.text, language_), Font(text.font), width));
+  }
+  for (size_t i = 0; i < captions.size(); ++i) {
+    const mainlayout::ButtonText& text = mainlayout::kButtonTexts[i];
     CxSkinButton* button = buttons_.at(text.id);
-    SetFittedCaption(button, Tr(text.text, language_), Font(text.font));
+    button->setFont(captions[i].font);
+    button->setText(captions[i].text);
+    button->SetTextIndent(captions[i].indent);
     button->SetTextColour(mainlayout::ToQColor(text.colour));
     button->SetHoverTextColour(mainlayout::ToQColor(text.hoverColour));
     button->SetTextFormat(
         text.align == mainlayout::Align::Centre ? 0 : mainlayout::ToTextFormat(text.align));
   }
   SetCameraLabel();
-  // The first disabled or hidden control starts the desktop's accessibility bridge, which
-  // waits for the session bus. The captions above keep the window thread busy meanwhile
-  // while another thread connects to the bus (see the constructor).
   for (const mainlayout::ButtonPlacement& placement : mainlayout::kButtons) {
     CxSkinButton* button = buttons_.at(placement.id);
     button->setEnabled(placement.start != mainlayout::Start::Disabled);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <utility>
 
+#include "ui/skin/SkinPng.h"
+
 namespace {
 
 QString PathOf(int id, bool doubleSize) {
@@ -26,7 +28,7 @@ QPixmap Cache(const QString& path, QImage image, qreal ratio) {
 QPixmap PixmapOf(const QString& path, qreal ratio) {
   QPixmap pixmap;
   if (QPixmapCache::find(path, &pixmap)) return pixmap;
-  return Cache(path, QImage(path), ratio);
+  return Cache(path, DecodeSkinPng(path), ratio);
 }
 
 }  // namespace
@@ -44,13 +46,13 @@ QPixmap LoadSkinBitmap(int id) {
 QImage DecodeSkinBitmap(int id, qreal ratio) {
   if (id <= 0) return {};
   if (ratio > 1.0) {
-    QImage large(PathOf(id, true));
+    QImage large = DecodeSkinPng(PathOf(id, true));
     if (!large.isNull()) {
       large.setDevicePixelRatio(2.0);
       return large;
     }
   }
-  return QImage(PathOf(id, false));
+  return DecodeSkinPng(PathOf(id, false));
 }
 
 void CacheSkinBitmap(int id, QImage image) {
@@ -63,5 +65,5 @@ void CacheSkinBitmap(int id, QImage image) {
 
 QImage LoadSkinImage(int id) {
   if (id <= 0) return {};
-  return QImage(PathOf(id, false));
+  return DecodeSkinPng(PathOf(id, false));
 }
