@@ -15,6 +15,7 @@ packages=(
   libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth
+  openbox xdotool x11-utils imagemagick
   libxcb1-dev libxcb-shm0-dev
   clang libclang-rt-14-dev
   libgeographiclib-dev gpsbabel
