@@ -153,13 +153,16 @@ j_on_screen() {
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ]
 }
 
-# Input, in main window coordinates unless a window is given.
-j_click() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click 1; sleep 0.15; }
-j_dclick() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.15; }
-j_rclick() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click 3; sleep 0.15; }
+# Input, in main window coordinates unless a window is given. (No --sync on the move:
+# xdotool then waits many seconds for a motion that never comes when the pointer is already
+# there.)
+j_point() { xdotool mousemove --window "${3:-$J_MAIN}" "$1" "$2"; sleep 0.05; }
+j_click() { j_point "$@"; xdotool click 1; sleep 0.15; }
+j_dclick() { j_point "$@"; xdotool click --repeat 2 --delay 80 1; sleep 0.15; }
+j_rclick() { j_point "$@"; xdotool click 3; sleep 0.15; }
 j_key() { xdotool key --delay 60 "$@"; sleep 0.15; }
 j_type() { xdotool type --delay 40 "$1"; }
-j_hover() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2"; }
+j_hover() { j_point "$@"; }
 
 # j_shot NAME: the whole screen as $J_OUT/NAME.png; prints the path.
 j_shot() {
