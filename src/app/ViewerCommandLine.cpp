@@ -35,7 +35,7 @@ QString ViewerUsage() {
       "  --lang L     language of the window: ko, en, ja or zh (default: the desktop's)\n"
       "  --screenshot FILE\n"
       "               play the first recording of FOLDER for a moment, save a picture of the\n"
-      "               window as FILE (PNG) and quit\n"
+      "               viewer's windows as FILE (PNG) and quit\n"
       "  --help       show this text\n"
       "  --version    show the version\n");
 }

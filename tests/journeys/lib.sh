@@ -234,3 +234,67 @@ j_close_viewer() {
 j_gone() { ! kill -0 "$J_PID" 2>/dev/null; }
 
 j_pass() { j_log "passed"; }
+
+# ---- print: the print preview, captures and the screenshot option ----
+
+# j_window_stat SHOT WINDOW: "mean stddev" (0..255) of a window's area in a shot.
+j_window_stat() {
+  local x y w h
+  read -r x y w h < <(j_geometry "$2")
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray \
+    -format '%[fx:int(255*mean)] %[fx:int(255*standard_deviation)]' info:
+}
+
+# j_preview: the id of the print preview window.
+j_preview() { j_window_named '^Print Preview$'; }
+j_preview_gone() { ! j_preview >/dev/null; }
+j_preview_or_gone() { j_preview >/dev/null || ! j_alive; }
+
+# j_preview_shows_page WINDOW: the preview draws a page with something printed on it: a
+# light page over the grey background, and dark print on the page.
+j_preview_shows_page() {
+  local shot mean dev
+  shot=$(j_shot preview)
+  read -r mean dev < <(j_window_stat "$shot" "$1")
+  [ "$mean" -gt 100 ] && [ "$dev" -gt 30 ]
+}
+
+# j_print_to_preview: Print while a recording plays: the preparing notice shows and goes,
+# then the preview window opens on the screen with the report page in it (J_PREVIEW).
+j_print_to_preview() {
+  j_click 762 18
+  j_box 10 >/dev/null
+  j_shot preparing >/dev/null
+  j_until 15 j_box_gone || j_fail "the preparing notice stayed"
+  j_until 30 j_preview_or_gone || j_fail "no print preview after Print"
+  j_alive || j_fail "the viewer died after Print ($(wait "$J_PID"; echo "exit status $?"))"
+  J_PREVIEW=$(j_preview)
+  j_log "print preview at $(j_geometry "$J_PREVIEW")"
+  j_on_screen "$J_PREVIEW" || j_fail "the print preview is off screen"
+  j_until 30 j_preview_shows_page "$J_PREVIEW" || j_fail "the print preview shows no page"
+}
+
+# j_jpegs DIR SUFFIX: how many JPEG pictures whose names end in SUFFIX.jpg lie in DIR.
+j_jpegs() {
+  local f n=0
+  for f in "$1"/*"$2".jpg; do
+    [ -f "$f" ] && identify -format '%m' "$f" 2>/dev/null | grep -qx JPEG && n=$((n + 1))
+  done
+  echo "$n"
+}
+j_has_jpeg() { [ "$(j_jpegs "$1" "$2")" -ge 1 ]; }
+j_video_still() { ! j_video_moves; }
+
+# j_answers_after_busy: j_answers for the moments after a capture or print, while the main
+# window still refuses About for the seconds its busy flag lasts: tries About once a second
+# until its window opens.
+j_answers_after_busy() {
+  j_alive || j_fail "the viewer is gone"
+  local before deadline=$((SECONDS + 15))
+  before=$(j_window_count)
+  while j_click 933 18; ! j_until 1 j_more_windows_than "$before"; do
+    [ $SECONDS -lt $deadline ] || j_fail "About did not open: the window does not answer"
+  done
+  j_key Escape
+  j_until 5 j_windows_exactly "$before" || j_fail "About did not close on Esc"
+}

@@ -28,8 +28,13 @@
 
 namespace {
 
-// How long the screenshot mode lets the first recording play before it takes the picture.
-constexpr int kScreenshotDelayMs = 2500;
+// The screenshot mode takes its picture this long after the first recording has opened: its
+// rear window shows 200 ms after the open, and the picture has moved on while the recording
+// is still far from its end (the demo's recordings last 2 s; between two recordings the rear
+// window is hidden).
+constexpr int kScreenshotAfterOpenMs = 1000;
+// ...or this long after the window showed, when no recording opens (an empty card).
+constexpr int kScreenshotFallbackMs = 8000;
 
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
@@ -44,17 +49,40 @@ int DesktopLanguage() {
       kBuildLanguageIndex);
 }
 
+// The screen's area of the main window and of the companion windows showing with it (the
+// rear camera, the maps, the graph): everything a person sees of the viewer. Windows drawn
+// but never put on the screen (the print's map) do not count.
+QRect ViewerScreenArea(const QWidget& window) {
+  QRect area = window.frameGeometry();
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget == &window || !widget->isVisible() || widget->isMinimized() ||
+        widget->testAttribute(Qt::WA_DontShowOnScreen)) {
+      continue;
+    }
+    const Qt::WindowType type = widget->windowType();
+    if (type == Qt::ToolTip || type == Qt::Popup) continue;
+    area |= widget->frameGeometry();
+  }
+  return area.intersected(window.screen()->geometry());
+}
+
 // For scripts and documentation: plays the first recording for a moment, saves what the
-// screen shows of the window, and quits.
-void TakeScreenshotLater(CRoadlogDlg& window, const QString& path) {
-  if (!window.ListView().rowMap.isEmpty()) window.SelectRecording(0);
-  QTimer::singleShot(kScreenshotDelayMs, &window, [&window, path] {
-    const QRect frame = window.frameGeometry();
+// screen shows of the viewer's windows, and quits.
+void TakeScreenshotLater(CRoadlogDlg& window, PlaybackController& controller,
+                         const QString& path) {
+  auto* timer = new QTimer(&window);
+  timer->setSingleShot(true);
+  QObject::connect(timer, &QTimer::timeout, &window, [&window, path] {
+    const QRect area = ViewerScreenArea(window);
     const QPixmap shot =
-        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!shot.save(path)) std::fprintf(stderr, "roadlog: cannot write %s\n", qPrintable(path));
     window.close();
   });
+  QObject::connect(&controller, &PlaybackController::recordingLoaded, timer,
+                   [timer] { timer->start(kScreenshotAfterOpenMs); }, Qt::SingleShotConnection);
+  timer->start(kScreenshotFallbackMs);
+  if (!window.ListView().rowMap.isEmpty()) window.SelectRecording(0);
 }
 
 // Runs a job once, as soon as a widget has been painted for the first time: start-up work
@@ -189,9 +217,9 @@ int main(int argc, char** argv) {
   });
   window.show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
-  QTimer::singleShot(0, &window, [&window, &command] {
+  QTimer::singleShot(0, &window, [&window, &controller, &command] {
     if (!command.folder.isEmpty()) window.OpenFolder(command.folder);
-    if (!command.screenshot.isEmpty()) TakeScreenshotLater(window, command.screenshot);
+    if (!command.screenshot.isEmpty()) TakeScreenshotLater(window, controller, command.screenshot);
   });
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSize>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -15,6 +16,8 @@ namespace {
 // Delay between the page's load and the preview, as the print window of the viewer waits.
 constexpr int kPreviewDelayMs = 500;
 constexpr int kPrintDpi = 300;
+// The hidden browser's size: printing lays the page out for the paper, not for the view.
+constexpr QSize kLayoutViewSize{1, 1};
 
 void ShowPreview(QWebEngineView* view, QWidget* parent) {
   QPrinter printer;
@@ -38,10 +41,17 @@ void ShowPreview(QWebEngineView* view, QWidget* parent) {
 }  // namespace
 
 void OpenReportPreview(QWidget* parent, const QString& pagePath) {
-  // A 1 × 1 child of the main window: it lays the page out but is never seen.
-  auto* view = new QWebEngineView(parent);
+  // The browser that lays the page out is a window of its own, drawn but never put on the
+  // screen, owned by parent (gone with it). It must not sit inside parent: the browser
+  // draws through a texture, and a texture-drawn child makes Qt re-create its top-level
+  // window's native window, which Qt does not survive when that window holds native child
+  // windows of its own, as the main window's shared-memory video views are.
+  auto* view = new QWebEngineView();
+  view->setParent(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                              Qt::WindowTransparentForInput);
+  view->setAttribute(Qt::WA_DontShowOnScreen);
   view->setAttribute(Qt::WA_DeleteOnClose);
-  view->setGeometry(0, 0, 1, 1);
+  view->resize(kLayoutViewSize);
   QPointer<QWidget> owner(parent);
   QObject::connect(view, &QWebEngineView::loadFinished, view, [view, owner](bool) {
     QTimer::singleShot(kPreviewDelayMs, view, [view, owner] {
