@@ -234,3 +234,19 @@ j_close_viewer() {
 j_gone() { ! kill -0 "$J_PID" 2>/dev/null; }
 
 j_pass() { j_log "passed"; }
+
+# ---- settings: waiting for the viewer's other windows, focus, playback resumed ----
+
+# j_wait_window REGEX [SECONDS]: waits for a visible window of the viewer whose title
+# matches REGEX and prints its id.
+j_wait_window() {
+  j_until "${2:-10}" j_window_named "$1" >/dev/null || j_fail "no window titled $1"
+  j_window_named "$1"
+}
+j_window_gone() { ! j_window_named "$1" >/dev/null; }
+# j_wait_window_gone REGEX [SECONDS]: the window titled REGEX has gone.
+j_wait_window_gone() { j_until "${2:-10}" j_window_gone "$1" || j_fail "the window $1 stayed"; }
+# j_focus WINDOW: the window manager gives WINDOW the keyboard focus.
+j_focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+# j_plays [WHAT]: the front picture moves again within a few seconds.
+j_plays() { j_until 10 j_video_moves || j_fail "${1:-playback did not resume}"; }
