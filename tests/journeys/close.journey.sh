@@ -13,7 +13,7 @@ j_plays "the recording does not play"
 version=$("$J_ROADLOG" --version | awk '{print $2}')
 [ -n "$version" ] || j_fail "roadlog --version printed no version"
 j_click 933 18
-j_wait_window "^Roadlog $version\$" >/dev/null
+j_focus "$(j_wait_window "^Roadlog $version\$")"
 j_shot about >/dev/null
 j_key Escape
 j_wait_window_gone "^Roadlog $version\$"

@@ -203,15 +203,19 @@ j_video_moves() {
   [ "$(j_diff "$a" "$b" 10 42 800 450)" -gt 500 ]
 }
 
-# j_answers: the main window still reacts to a click: About opens its window, Esc closes it.
+# j_answers: the main window still reacts to a click: About opens its window (titled with
+# the program's name and version), Esc closes it. Found by its title, so a companion window
+# that comes or goes meanwhile (the rear window across an auto-advance) does not count.
+J_ABOUT_TITLE='^Roadlog [0-9]'
 j_answers() {
   j_alive || j_fail "the viewer is gone"
-  local before
-  before=$(j_window_count)
   j_click 933 18
-  j_until 5 j_more_windows_than "$before" || j_fail "About did not open: the window does not answer"
+  j_until 5 j_window_named "$J_ABOUT_TITLE" >/dev/null ||
+    j_fail "About did not open: the window does not answer"
+  # Esc goes to the focused window: not yet the about window the moment it is mapped.
+  j_focus "$(j_window_named "$J_ABOUT_TITLE")" || true
   j_key Escape
-  j_until 5 j_windows_exactly "$before" || j_fail "About did not close on Esc"
+  j_until 5 j_window_gone "$J_ABOUT_TITLE" || j_fail "About did not close on Esc"
 }
 j_more_windows_than() { [ "$(j_window_count)" -gt "$1" ]; }
 j_windows_exactly() { [ "$(j_window_count)" -eq "$1" ]; }
