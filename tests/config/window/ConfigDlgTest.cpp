@@ -112,13 +112,13 @@ void ConfigDlgTest::everyWayOutGivesTheOwnerBack_data() {
   QTest::addColumn<int>("button");  // pressed in the open dialog; 0 for none
   QTest::addColumn<int>("result");
   QTest::addColumn<bool>("written");
-  QTest::newRow("chooser cancelled") << false << false << QList<int>{} << 0
-                                     << int(QDialog::Rejected) << false;
+  QTest::newRow("chooser cancelled")
+      << false << false << QList<int>{} << 0 << int(QDialog::Rejected) << false;
   QTest::newRow("folder chosen, dialog cancelled")
       << false << true << QList<int>{} << int(CConfigDlg::kCancelId) << int(QDialog::Rejected)
       << false;
-  QTest::newRow("new file created") << true << false << QList<int>{1} << int(CConfigDlg::kOkId)
-                                    << int(QDialog::Accepted) << true;
+  QTest::newRow("new file created")
+      << true << false << QList<int>{1} << int(CConfigDlg::kOkId) << int(QDialog::Accepted) << true;
   QTest::newRow("new file declined, then cancelled")
       << true << false << QList<int>{2} << int(CConfigDlg::kOkId) << int(QDialog::Rejected)
       << false;
@@ -139,9 +139,8 @@ void ConfigDlgTest::everyWayOutGivesTheOwnerBack() {
   MessageBoxWatcher boxes;
   boxes.answers = answers;
   CConfigDlg dialog(&owner, &owner, 1, remembered ? card.path() : QString());
-  dialog.SetFolderChooser([&](QWidget*, const QString&, const QString&) {
-    return chooses ? card.path() : QString();
-  });
+  dialog.SetFolderChooser(
+      [&](QWidget*, const QString&, const QString&) { return chooses ? card.path() : QString(); });
   bool ownerDisabledWhileOpen = false;
   bool pressed = false;
   QTimer press;
