@@ -78,10 +78,10 @@ j_changes "$LIST_ROWS" j_click 997 52 || j_fail "Sort did not turn the order bac
 
 # The folder chooser, cancelled: the card stays listed.
 j_click 591 18
-j_until 10 j_window_named 'Select' >/dev/null || j_fail "the folder chooser did not open"
+j_until 10 j_window_named '^Select Drive$' >/dev/null || j_fail "the folder chooser did not open"
 j_shot folder-chooser >/dev/null
 j_key Escape
-j_until 5 bash -c "! xdotool search --onlyvisible --pid $J_PID --name Select" || j_fail "the chooser stayed open"
+j_until 5 j_window_gone '^Select Drive$' || j_fail "the chooser stayed open"
 j_list_has_rows || j_fail "cancelling the chooser emptied the list"
 
 # Minimise, then back as the desktop brings it back.

@@ -203,15 +203,22 @@ j_video_moves() {
   [ "$(j_diff "$a" "$b" 10 42 800 450)" -gt 500 ]
 }
 
-# j_answers: the main window still reacts to a click: About opens its window, Esc closes it.
+# j_answers: the main window still reacts to a click: About opens its window (titled with
+# the program's name and version), Esc closes it. Found by its title, so a companion window
+# that comes or goes meanwhile (the rear window across an auto-advance) does not count.
+J_ABOUT_TITLE='^Roadlog [0-9]'
 j_answers() {
   j_alive || j_fail "the viewer is gone"
-  local before
-  before=$(j_window_count)
   j_click 933 18
-  j_until 5 j_more_windows_than "$before" || j_fail "About did not open: the window does not answer"
+  j_until 5 j_window_named "$J_ABOUT_TITLE" >/dev/null ||
+    j_fail "About did not open: the window does not answer"
+  j_close_about
+}
+j_close_about() {
+  # Esc goes to the focused window: not yet the about window the moment it is mapped.
+  j_focus "$(j_window_named "$J_ABOUT_TITLE")" || true
   j_key Escape
-  j_until 5 j_windows_exactly "$before" || j_fail "About did not close on Esc"
+  j_until 5 j_window_gone "$J_ABOUT_TITLE" || j_fail "About did not close on Esc"
 }
 j_more_windows_than() { [ "$(j_window_count)" -gt "$1" ]; }
 j_windows_exactly() { [ "$(j_window_count)" -eq "$1" ]; }
@@ -290,11 +297,24 @@ j_video_still() { ! j_video_moves; }
 # until its window opens.
 j_answers_after_busy() {
   j_alive || j_fail "the viewer is gone"
-  local before deadline=$((SECONDS + 15))
-  before=$(j_window_count)
-  while j_click 933 18; ! j_until 1 j_more_windows_than "$before"; do
+  local deadline=$((SECONDS + 15))
+  while j_click 933 18; ! j_until 1 j_window_named "$J_ABOUT_TITLE" >/dev/null; do
     [ $SECONDS -lt $deadline ] || j_fail "About did not open: the window does not answer"
   done
-  j_key Escape
-  j_until 5 j_windows_exactly "$before" || j_fail "About did not close on Esc"
+  j_close_about
 }
+# ---- settings: waiting for the viewer's other windows, focus, playback resumed ----
+
+# j_wait_window REGEX [SECONDS]: waits for a visible window of the viewer whose title
+# matches REGEX and prints its id.
+j_wait_window() {
+  j_until "${2:-10}" j_window_named "$1" >/dev/null || j_fail "no window titled $1"
+  j_window_named "$1"
+}
+j_window_gone() { ! j_window_named "$1" >/dev/null; }
+# j_wait_window_gone REGEX [SECONDS]: the window titled REGEX has gone.
+j_wait_window_gone() { j_until "${2:-10}" j_window_gone "$1" || j_fail "the window $1 stayed"; }
+# j_focus WINDOW: the window manager gives WINDOW the keyboard focus.
+j_focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+# j_plays [WHAT]: the front picture moves again within a few seconds.
+j_plays() { j_until 10 j_video_moves || j_fail "${1:-playback did not resume}"; }

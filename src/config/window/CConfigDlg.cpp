@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWindow>
 #include <array>
 
@@ -63,6 +65,13 @@ bool CConfigDlg::Open() {
 }
 
 int CConfigDlg::exec() {
+  // The main window stays disabled while the dialog lives (its message boxes leave it so,
+  // and so does this); however the dialog ends, the main window is given back usable.
+  const QPointer<QWidget> owner = boxOwner_ ? boxOwner_->MessageBoxOwnerWindow() : nullptr;
+  const auto giveBack = qScopeGuard([owner] {
+    if (owner) owner->setEnabled(true);
+  });
+  if (owner) owner->setEnabled(false);
   if (!Open()) {
     setResult(QDialog::Rejected);
     return QDialog::Rejected;

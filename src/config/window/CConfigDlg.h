@@ -64,7 +64,8 @@ class CConfigDlg : public QDialog {
   // Loads the configuration folder, asking for one first when none is known. Returns false
   // when the user cancelled the folder chooser: the dialog then does not open.
   bool Open();
-  // Open(), then the modal loop.
+  // Open(), then the modal loop. The message-box owner's window (the main window) is
+  // disabled meanwhile and enabled again when the dialog ends, whichever way it ends.
   int exec() override;
 
   // State, as the controls show it.

@@ -17,16 +17,17 @@
 #include <QVBoxLayout>
 
 #include "export/ExportSource.h"
+#include "export/window/RecordingActions.h"
 
 namespace {
 
 constexpr int kProgressSteps = 1000;
 
+// In the videos folder when the user has one, else in the home folder: never a folder the
+// export would then refuse as missing.
 QString DefaultOutput(const QString& recordingPath) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QFileInfo(recordingPath).completeBaseName() +
-                               QStringLiteral("_clip.mp4"));
+  return QDir(ExistingUserFolder(QStandardPaths::MoviesLocation))
+      .filePath(QFileInfo(recordingPath).completeBaseName() + QStringLiteral("_clip.mp4"));
 }
 
 }  // namespace

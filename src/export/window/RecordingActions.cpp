@@ -30,6 +30,11 @@ QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath)
   return {};
 }
 
+QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath) {
   const QFileInfo info(recordingPath);
   menu->addAction(QStringLiteral("Export clip..."), parent, [parent, recordingPath] {
@@ -38,9 +43,8 @@ void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingP
     dialog->open();
   });
   menu->addAction(QStringLiteral("Export GPX track..."), parent, [parent, info] {
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
+    const QString suggested = QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
+                                  .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
     const QString path = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Export GPX track"), suggested, QStringLiteral("GPX track (*.gpx)"));
     if (path.isEmpty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 class QMenu;
@@ -12,3 +13,7 @@ void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingP
 
 // Writes the whole recording's GPS track as GPX; empty on success, else the reason.
 QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath);
+
+// The user's standard folder of that kind when it exists, else the home folder: a place a
+// save path can be suggested in without a "folder does not exist" failure.
+QString ExistingUserFolder(QStandardPaths::StandardLocation location);

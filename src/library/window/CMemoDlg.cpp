@@ -50,6 +50,7 @@ CMemoDlg::CMemoDlg(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* da
       codePage_(LanguageCodePage(languageIndex)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
+  setWindowTitle(Tr(kLabelWord, languageIndex_));
   background_ = LoadSkinBitmap(kBackgroundId);
   const QFont font = OwnerFont(boxOwner);
 

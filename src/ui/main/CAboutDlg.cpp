@@ -1,5 +1,6 @@
 #include "ui/main/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPainter>
 #include <QUrl>
@@ -13,6 +14,7 @@
 
 namespace {
 
+const TextTable kVersion = {u"버전 %1", u"Version %1", u"バージョン %1", u"版本 %1"};
 const QColor kTextColour{255, 204, 0};
 const QColor kTextBackground{25, 25, 25};
 const QColor kLinkColour{60, 90, 190};
@@ -38,14 +40,18 @@ CSkinStatic* Line(QWidget* parent, const QString& text, const QFont& font, QRect
 CAboutDlg::CAboutDlg(QWidget* owner, const QString& homePage, const QFont& font,
                      const QFont& keysFont, int languageIndex)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Kestrix Viewer"));
+  // The program's name and version, as `roadlog --version` prints them.
+  const QString name = QStringLiteral("Roadlog");
+  const QString version = QCoreApplication::applicationVersion();
+  setWindowTitle(version.isEmpty() ? name : name + u' ' + version);
   background_ = LoadSkinBitmap(skin::bitmap::kAboutWindow);
   const QSize top =
       background_.isNull() ? QSize(364, 150) : background_.deviceIndependentSize().toSize();
   const int keys = static_cast<int>(std::size(maintext::kKeyHelp));
   setFixedSize(top.width(), top.height() + 2 * kKeyMargin + keys * kKeyRowHeight);
-  Line(this, QStringLiteral("Kestrix Viewer"), font, QRect(84, 44, 260, 20));
-  Line(this, QString(), font, QRect(84, 64, 260, 20));
+  Line(this, name, font, QRect(84, 44, 260, 20));
+  Line(this, version.isEmpty() ? QString() : Tr(kVersion, languageIndex).arg(version), font,
+       QRect(84, 64, 260, 20));
 
   auto* close = new CxSkinButton(this, kCloseId);
   close->SetSkin(kCloseFaces.normal, kCloseFaces.pressed, kCloseFaces.hover, kCloseFaces.disabled,

@@ -6,7 +6,7 @@
 class CxSkinButton;
 class CSkinStatic;
 
-// The about window: the program's name over its own background, centred on the main window,
+// The about window: the program's name and version over its own background, centred on the main window,
 // a close button, a link to the home page (a setting; no link without one), and below the
 // background the keys of the main window in the window's language.
 class CAboutDlg : public QDialog {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 
 #include "config/ConfigDialogRules.h"
@@ -15,6 +16,7 @@
 #include "support/FileSizeLimit.h"
 #include "telemetry/window/CMySliderCtrl.h"
 #include "ui/MessageBoxWatcher.h"
+#include "ui/main/MessageBoxes.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CxSkinButton.h"
 
@@ -43,6 +45,14 @@ void SetTime(CConfigDlg& dialog, const QStringList& texts) {
   for (int i = 0; i < 6; ++i) dialog.TextField(CConfigDlg::kYearId + i)->SetText(texts[i]);
 }
 
+// The main window as the dialog sees it: its parent and the owner of its message boxes.
+class OwnerWindow : public QWidget, public IMessageBoxOwner {
+ public:
+  QWidget* MessageBoxOwnerWindow() const override { return const_cast<OwnerWindow*>(this); }
+  int MessageBoxLanguage() const override { return 1; }
+  QFont MessageBoxFont(FontRole) const override { return font(); }
+};
+
 }  // namespace
 
 class ConfigDlgTest : public QObject {
@@ -50,6 +60,8 @@ class ConfigDlgTest : public QObject {
 
  private slots:
   void firstUseAsksForTheFolderAndCancelCloses();
+  void everyWayOutGivesTheOwnerBack_data();
+  void everyWayOutGivesTheOwnerBack();
   void writesTheSameBytesAsTheCommandLine_data();
   void writesTheSameBytesAsTheCommandLine();
   void untouchedEntryTimeIsKept();
@@ -91,6 +103,63 @@ void ConfigDlgTest::firstUseAsksForTheFolderAndCancelCloses() {
   QVERIFY(again.Open());
   QCOMPARE(asked, 1);
   QCOMPARE(boxes.texts.size(), 2);
+}
+
+void ConfigDlgTest::everyWayOutGivesTheOwnerBack_data() {
+  QTest::addColumn<bool>("remembered");  // a folder chosen earlier in this run
+  QTest::addColumn<bool>("chooses");     // the folder chooser returns the card
+  QTest::addColumn<QList<int>>("answers");
+  QTest::addColumn<int>("button");  // pressed in the open dialog; 0 for none
+  QTest::addColumn<int>("result");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("chooser cancelled")
+      << false << false << QList<int>{} << 0 << int(QDialog::Rejected) << false;
+  QTest::newRow("folder chosen, dialog cancelled")
+      << false << true << QList<int>{} << int(CConfigDlg::kCancelId) << int(QDialog::Rejected)
+      << false;
+  QTest::newRow("new file created")
+      << true << false << QList<int>{1} << int(CConfigDlg::kOkId) << int(QDialog::Accepted) << true;
+  QTest::newRow("new file declined, then cancelled")
+      << true << false << QList<int>{2} << int(CConfigDlg::kOkId) << int(QDialog::Rejected)
+      << false;
+}
+
+void ConfigDlgTest::everyWayOutGivesTheOwnerBack() {
+  // The message boxes disable their owner, the main window, and leave it so while the dialog
+  // is open; however the dialog ends, the main window is usable again.
+  QFETCH(bool, remembered);
+  QFETCH(bool, chooses);
+  QFETCH(QList<int>, answers);
+  QFETCH(int, button);
+  QFETCH(int, result);
+  QFETCH(bool, written);
+  QTemporaryDir card;
+  OwnerWindow owner;
+  owner.show();
+  MessageBoxWatcher boxes;
+  boxes.answers = answers;
+  CConfigDlg dialog(&owner, &owner, 1, remembered ? card.path() : QString());
+  dialog.SetFolderChooser(
+      [&](QWidget*, const QString&, const QString&) { return chooses ? card.path() : QString(); });
+  bool ownerDisabledWhileOpen = false;
+  bool pressed = false;
+  QTimer press;
+  press.setInterval(10);
+  connect(&press, &QTimer::timeout, &dialog, [&] {
+    if (!dialog.isVisible() || !dialog.isEnabled()) return;
+    ownerDisabledWhileOpen = !owner.isEnabled();
+    pressed = true;
+    press.stop();
+    dialog.Button(button)->click();
+    // A declined new file leaves the dialog open; Cancel then closes it.
+    if (dialog.isVisible()) dialog.Button(CConfigDlg::kCancelId)->click();
+  });
+  if (button != 0) press.start();
+  QCOMPARE(dialog.exec(), result);
+  QCOMPARE(pressed, button != 0);
+  if (button != 0) QVERIFY(ownerDisabledWhileOpen);
+  QVERIFY(owner.isEnabled());
+  QCOMPARE(QFile::exists(card.filePath(QStringLiteral("Setting.cfg"))), written);
 }
 
 void ConfigDlgTest::writesTheSameBytesAsTheCommandLine_data() {

@@ -62,6 +62,24 @@ class ExportClipDialogTest : public QObject {
     QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
 
+  void defaultOutputIsInAnExistingFolder() {
+    // A home without a videos folder gets the clip in the home folder; with one, there.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    const QString withoutVideos =
+        QFileInfo(ExportClipDialog(recording_).OutputEdit()->text()).absolutePath();
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Videos")));
+    const QString withVideos =
+        QFileInfo(ExportClipDialog(recording_).OutputEdit()->text()).absolutePath();
+    qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(withoutVideos, home.path());
+    QCOMPARE(withVideos, home.filePath(QStringLiteral("Videos")));
+  }
+
   void badRangeIsShownNotExported() {
     ExportClipDialog dialog(recording_);
     dialog.FromBox()->setValue(2.0);
