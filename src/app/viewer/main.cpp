@@ -1,6 +1,9 @@
 // roadlog [--lang ko|en|ja|zh] [FOLDER]: the viewer. One instance per user; a second start
-// ends at once. With FOLDER the window lists that card's recordings as soon as it shows.
+// hands its folder to the running viewer, which comes to the front, and ends at once. With
+// FOLDER the window lists that card's recordings as soon as it shows.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +13,7 @@
 #include <utility>
 
 #include "app/AppPaths.h"
+#include "app/InstanceHandover.h"
 #include "app/ProfileFile.h"
 #include "app/SingleInstanceLock.h"
 #include "app/ViewerCommandLine.h"
@@ -30,18 +34,16 @@ namespace {
 
 // How long the screenshot mode lets the first recording play before it takes the picture.
 constexpr int kScreenshotDelayMs = 2500;
+// How long a second start waits for the running viewer to take its request: long enough for
+// a viewer that is still starting up on a busy computer.
+constexpr int kHandoverTimeoutMs = 10000;
+// How often a handed-over folder waits for a modal window or a capture to end.
+constexpr int kHandoverRetryMs = 250;
 
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
-}
-
-int DesktopLanguage() {
-  return LanguageOfLocale(
-      DesktopLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                        qEnvironmentVariable("LANG")),
-      kBuildLanguageIndex);
 }
 
 // For scripts and documentation: plays the first recording for a moment, saves what the
@@ -78,6 +80,51 @@ class AfterFirstPaint : public QObject {
   std::function<void()> job_;
 };
 
+// A second start: the running viewer comes to the front and opens the folder, if any.
+int HandOverToRunningViewer(int argc, char** argv, const ViewerCommandLine& command,
+                            const QString& lockFolder) {
+  QCoreApplication app(argc, argv);
+  HandoverRequest request;
+  if (!command.folder.isEmpty()) {
+    request.folder = QDir::cleanPath(QDir::current().absoluteFilePath(command.folder));
+  }
+  if (!SendHandover(HandoverSocketPath(lockFolder), request, kHandoverTimeoutMs)) {
+    std::fputs("roadlog: a viewer is already running and did not answer\n", stderr);
+  }
+  return 0;
+}
+
+// Takes the requests of later starts: the window comes to the front; a folder is opened once
+// no modal window, capture or print is in the way.
+void ReceiveHandovers(HandoverServer* server, CRoadlogDlg* window,
+                      PlaybackController* controller) {
+  auto pending = std::make_shared<QString>();
+  auto* retry = new QTimer(window);
+  retry->setSingleShot(true);
+  retry->setInterval(kHandoverRetryMs);
+  const auto openPending = [window, controller, pending, retry] {
+    if (pending->isEmpty()) return;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        controller->IsBusy() || !window->isEnabled()) {
+      retry->start();
+      return;
+    }
+    const QString folder = std::exchange(*pending, QString());
+    if (controller->IsFullScreen()) controller->ToggleFullScreen();
+    window->OpenFolder(folder);
+  };
+  QObject::connect(retry, &QTimer::timeout, window, openPending);
+  QObject::connect(server, &HandoverServer::requested, window,
+                   [window, pending, openPending](const HandoverRequest& request) {
+                     if (window->isMinimized()) window->showNormal();
+                     window->raise();
+                     window->activateWindow();
+                     if (request.folder.isEmpty()) return;
+                     *pending = request.folder;
+                     QTimer::singleShot(0, window, openPending);
+                   });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +145,8 @@ int main(int argc, char** argv) {
   }
 
   SingleInstanceLock instance;
-  if (!instance.TryAcquire()) return 0;
+  const QString lockFolder = QFileInfo(instance.LockFilePath()).absolutePath();
+  if (!instance.TryAcquire()) return HandOverToRunningViewer(argc, argv, command, lockFolder);
   // Read while the application object connects to the display.
   const FontConfigPreload fontConfig;
 
@@ -187,6 +235,11 @@ int main(int argc, char** argv) {
     controller.PrepareAudioDevices();
     makeMapWindows();
   });
+  HandoverServer handover;
+  if (!handover.Listen(HandoverSocketPath(lockFolder))) {
+    std::fputs("roadlog: cannot listen for later starts\n", stderr);
+  }
+  ReceiveHandovers(&handover, &window, &controller);
   window.show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
   QTimer::singleShot(0, &window, [&window, &command] {
