@@ -1,5 +1,6 @@
 // The export dialog, offscreen: an export runs to the end with its progress bar full, a
 // cancel stops it and leaves no file, and the window stays responsive meanwhile.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>

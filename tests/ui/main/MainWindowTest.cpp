@@ -444,7 +444,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
 
 // The type filter captions are drawn whole in every language, clear of the check box (which
 // ends 15 pixels into the button) and readable: one drawn smaller is drawn in the largest size
-// that fits, never below 10 pixels; one that does not fit even then is narrowed instead.
+// that fits, never below 11 pixels; one that does not fit even then is narrowed instead.
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
     PlaybackController controller;
@@ -465,10 +465,10 @@ void MainWindowTest::filterCaptionsFitTheirButtons() {
       QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <= room,
                qPrintable(text));
       const int size = button->font().pixelSize();
-      QVERIFY2(size >= 10, qPrintable(text));
+      QVERIFY2(size >= 11, qPrintable(text));
       const int stretch = button->font().stretch();
       const bool narrowed = stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
-      if (narrowed) QVERIFY2(size == 10 && stretch >= 60, qPrintable(text));
+      if (narrowed) QVERIFY2(size == 11 && stretch >= 60, qPrintable(text));
       if (!narrowed && size + 1 < fullSize) {
         QFont larger = button->font();
         larger.setPixelSize(size + 1);
