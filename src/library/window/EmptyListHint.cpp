@@ -53,6 +53,12 @@ void EmptyListHint::paintEvent(QPaintEvent*) {
   painter.drawText(QRect(area.left(), top, area.width(), actionBox.height()), flags, action_);
 }
 
+void EmptyListHint::mousePressEvent(QMouseEvent* event) {
+  // Taken here: passed on, the press would reach the main window's background, which starts
+  // moving the window and leaves the window manager holding the keyboard.
+  event->accept();
+}
+
 void EmptyListHint::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
