@@ -53,8 +53,7 @@ QString HandoverSocketPath(const QString& runtimeFolder) {
   return QDir(runtimeFolder).filePath(SingleInstanceLock::kLockName + QStringLiteral(".socket"));
 }
 
-HandoverServer::HandoverServer(QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)) {
+HandoverServer::HandoverServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

@@ -21,13 +21,13 @@ TEST(InstanceHandover, MessagesAndTheirRequests) {
       {"raise\n", HandoverRequest{}},
       {"open\t/media/user/CARD\n", HandoverRequest{QStringLiteral("/media/user/CARD")}},
       {"open\t/tmp/카드 ドライブ\n", HandoverRequest{QStringLiteral("/tmp/카드 ドライブ")}},
-      {"open\t/tmp/a\tb\n", std::nullopt},  // control characters
-      {"open\t/a\nopen\t/b\n", std::nullopt},    // one line only
-      {"open\t/tmp/card", std::nullopt},         // unfinished
-      {"open\tcard\n", std::nullopt},            // relative to whose folder?
+      {"open\t/tmp/a\tb\n", std::nullopt},     // control characters
+      {"open\t/a\nopen\t/b\n", std::nullopt},  // one line only
+      {"open\t/tmp/card", std::nullopt},       // unfinished
+      {"open\tcard\n", std::nullopt},          // relative to whose folder?
       {"open\t\n", std::nullopt},
-      {"open\t/tmp/\x1b[2J\n", std::nullopt},    // control characters
-      {"open\t/tmp/\xff\xfe\n", std::nullopt},   // not UTF-8
+      {"open\t/tmp/\x1b[2J\n", std::nullopt},   // control characters
+      {"open\t/tmp/\xff\xfe\n", std::nullopt},  // not UTF-8
       {"delete\t/tmp/card\n", std::nullopt},
       {"raise", std::nullopt},
       {"", std::nullopt},
@@ -50,9 +50,8 @@ std::optional<HandoverRequest> Deliver(HandoverServer* server, const QString& so
   QEventLoop loop;
   QObject::connect(server, &HandoverServer::requested, &loop,
                    [&](const HandoverRequest& r) { received = r; });
-  std::future<bool> sent = std::async(std::launch::async, [&] {
-    return SendHandover(socket, request, 5000);
-  });
+  std::future<bool> sent =
+      std::async(std::launch::async, [&] { return SendHandover(socket, request, 5000); });
   if (listenAfterMs > 0) {
     QTimer::singleShot(listenAfterMs, &loop, [&] { EXPECT_TRUE(server->Listen(socket)); });
   }

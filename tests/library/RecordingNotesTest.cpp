@@ -12,7 +12,8 @@
 namespace {
 
 RecEntry Entry(const QString& prefix, const QString& stem) {
-  RecEntry entry = MakeRecEntry(prefix.chopped(prefix.isEmpty() ? 0 : 1), stem + QStringLiteral(".mp4"));
+  RecEntry entry =
+      MakeRecEntry(prefix.chopped(prefix.isEmpty() ? 0 : 1), stem + QStringLiteral(".mp4"));
   return entry;
 }
 

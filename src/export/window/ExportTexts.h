@@ -37,8 +37,8 @@ inline constexpr TextTable kCancelButton = {u"취소", u"Cancel", u"キャンセ
 inline constexpr TextTable kCloseButton = {u"닫기", u"Close", u"閉じる", u"关闭"};
 inline constexpr TextTable kExporting = {u"내보내는 중...", u"Exporting...", u"書き出し中...",
                                          u"正在导出..."};
-inline constexpr TextTable kCancelling = {u"취소하는 중...", u"Cancelling...",
-                                          u"キャンセル中...", u"正在取消..."};
+inline constexpr TextTable kCancelling = {u"취소하는 중...", u"Cancelling...", u"キャンセル中...",
+                                          u"正在取消..."};
 inline constexpr TextTable kCancelled = {u"내보내기를 취소했습니다.", u"Export cancelled.",
                                          u"書き出しをキャンセルしました。", u"导出已取消。"};
 // %1 the written file, %2 its length in seconds.
@@ -48,9 +48,8 @@ inline constexpr TextTable kSaved = {u"%1 저장됨 (%2 초).", u"Saved %1 (%2 s
 inline constexpr TextTable kCannotRead = {u"%1 파일을 읽을 수 없습니다.", u"%1 cannot be read.",
                                           u"%1 を読み込めません。", u"无法读取 %1。"};
 // %1 a file, %2 the reason.
-inline constexpr TextTable kCannotWrite = {u"%1 파일을 쓸 수 없습니다: %2",
-                                           u"Cannot write %1: %2", u"%1 を書き込めません: %2",
-                                           u"无法写入 %1: %2"};
+inline constexpr TextTable kCannotWrite = {u"%1 파일을 쓸 수 없습니다: %2", u"Cannot write %1: %2",
+                                           u"%1 を書き込めません: %2", u"无法写入 %1: %2"};
 
 // The layout names the dialog offers.
 inline constexpr TextTable kLayoutPip = {u"화면 속 화면", u"Picture in picture",
@@ -59,8 +58,7 @@ inline constexpr TextTable kLayoutSideBySide = {u"나란히", u"Side by side", u
                                                 u"并排"};
 inline constexpr TextTable kLayoutFront = {u"앞 카메라", u"Front camera", u"フロントカメラ",
                                            u"前摄像头"};
-inline constexpr TextTable kLayoutRear = {u"뒤 카메라", u"Rear camera", u"リアカメラ",
-                                          u"后摄像头"};
+inline constexpr TextTable kLayoutRear = {u"뒤 카메라", u"Rear camera", u"リアカメラ", u"后摄像头"};
 
 inline QString LayoutText(ExportLayout layout, int languageIndex) {
   switch (layout) {

@@ -25,9 +25,7 @@ constexpr int kMargin = 10;
 }  // namespace
 
 EmptyListHint::EmptyListHint(QWidget* parent, const QFont& font, int languageIndex)
-    : QWidget(parent),
-      title_(Tr(kTitle, languageIndex)),
-      action_(Tr(kAction, languageIndex)) {
+    : QWidget(parent), title_(Tr(kTitle, languageIndex)), action_(Tr(kAction, languageIndex)) {
   setFont(font);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
