@@ -11,8 +11,10 @@ j_wait_listed
 j_row5_dark() { [ "$(j_mean "$(j_shot list)" 822 155 190 16)" -le 8 ]; }
 j_row5_dark || j_fail "the first card shows a fifth row"
 began=$SECONDS
+began_ns=$(date +%s%N)
 status=0
 timeout 20 "$J_ROADLOG" --lang en "$J_TMP/second" >"$J_TMP/second.out" 2>&1 || status=$?
+j_log "the second start ended after $((($(date +%s%N) - began_ns) / 1000000)) ms"
 [ "$status" -eq 0 ] || j_fail "the second start exited with status $status: $(cat "$J_TMP/second.out")"
 [ $((SECONDS - began)) -le 10 ] || j_fail "the second start took $((SECONDS - began)) s"
 j_row5_lit() { ! j_row5_dark; }

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -125,6 +127,21 @@ void ReceiveHandovers(HandoverServer* server, CRoadlogDlg* window,
                    });
 }
 
+// Qt's own texts (the buttons and labels of the file choosers and of standard buttons) in the
+// window's language, from Qt's translations when they are installed.
+void LoadQtTexts(QApplication& app, int languageIndex) {
+  static const char* const kQtLocales[] = {"ko", nullptr, "ja", "zh_CN"};
+  const char* locale = kQtLocales[languageIndex];
+  if (!locale) return;
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_") + QLatin1String(locale),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +180,7 @@ int main(int argc, char** argv) {
   WorkFolder workFolder;
   CRoadlogDlg::Options options;
   options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
+  LoadQtTexts(app, options.languageIndex);
   options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
   options.workFolder = &workFolder;
   options.homePage =

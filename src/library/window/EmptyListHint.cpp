@@ -9,12 +9,12 @@ namespace {
 
 const TextTable kTitle = {u"열린 카드가 없습니다.", u"No card is open.",
                           u"カードが開かれていません。", u"未打开存储卡。"};
-const TextTable kAction = {u"여기(또는 폴더 버튼)를 눌러 메모리 카드의 폴더를 선택하세요.",
-                           u"Click here (or the folder button) to choose the folder of a "
-                           u"memory card.",
-                           u"ここ（またはフォルダボタン）をクリックして、メモリーカードの"
-                           u"フォルダを選択してください。",
-                           u"点击此处（或文件夹按钮）选择存储卡的文件夹。"};
+const TextTable kAction = {
+    u"여기(또는 폴더 버튼)를 눌러 메모리 카드의 폴더를 선택하세요.",
+    u"Click here (or the folder button) to choose the folder of a "
+    u"memory card.",
+    u"ここ（またはフォルダボタン）をクリックして、カードのフォルダを選択してください。",
+    u"点击此处（或文件夹按钮）选择存储卡的文件夹。"};
 
 const QColor kTitleColour{153, 153, 153};
 const QColor kActionColour{255, 204, 0};
