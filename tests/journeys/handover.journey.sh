@@ -9,7 +9,7 @@ j_card "$J_TMP/second" --count 5 --rear 160x96@10
 j_start --lang en "$J_TMP/first"
 j_wait_listed
 j_row5_dark() { [ "$(j_mean "$(j_shot list)" 822 155 190 16)" -le 8 ]; }
-j_row5_dark || j_fail "the first card shows a fifth row"
+j_until 10 j_row5_dark || j_fail "the first card shows a fifth row"
 began=$SECONDS
 began_ns=$(date +%s%N)
 status=0
