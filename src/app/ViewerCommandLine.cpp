@@ -28,6 +28,23 @@ QString DesktopLocaleName(const QString& lcAll, const QString& lcMessages, const
   return {};
 }
 
+int DesktopLanguage() {
+  return LanguageOfLocale(
+      DesktopLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                        qEnvironmentVariable("LANG")),
+      kBuildLanguageIndex);
+}
+
+int ChosenLanguage(bool optionGiven, const QString& optionValue, int desktopLanguage,
+                   QString* error) {
+  if (!optionGiven) return desktopLanguage;
+  const int index = LanguageOfCode(optionValue);
+  if (index < 0 && error) {
+    *error = QStringLiteral("unknown language \"%1\" (ko, en, ja or zh)").arg(optionValue);
+  }
+  return index;
+}
+
 QString ViewerUsage() {
   return QStringLiteral(
       "usage: roadlog [--lang ko|en|ja|zh] [--screenshot FILE] [FOLDER]\n"

@@ -30,3 +30,12 @@ int LanguageOfLocale(const QString& localeName, int fallback);
 // The locale name the desktop session sets: LC_ALL, else LC_MESSAGES, else LANG (the first
 // that is not empty), as the C library chooses the language of messages.
 QString DesktopLocaleName(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// The language of the desktop session: LanguageOfLocale of DesktopLocaleName from the
+// environment, the build's language when no locale is set.
+int DesktopLanguage();
+
+// The language a program shows its texts in: the value of its --lang option when given
+// (ko, en, ja or zh), else the desktop's. -1 with error set for an unknown value.
+int ChosenLanguage(bool optionGiven, const QString& optionValue, int desktopLanguage,
+                   QString* error);

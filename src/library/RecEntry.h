@@ -16,6 +16,7 @@ struct RecEntry {
   QString stem;          // the file name without ".mp4" (16 characters)
   double recId = 0;      // YYMMDDHHMMSS as a number
   uint8_t type = kRecTypeNormal;
+  bool noted = false;  // has a memo or bookmarks (the list shows a mark)
 };
 
 // The recording table: every recording of the recording folder in ascending RecId order;

@@ -8,6 +8,7 @@
 #endif
 
 #include "library/RecordFolderScanner.h"
+#include "library/RecordingNotes.h"
 
 RecordFolderLoad::RecordFolderLoad(QObject* parent) : QObject(parent) {}
 
@@ -37,6 +38,7 @@ void RecordFolderLoad::Start(const QString& recordingFolder, int languageIndex) 
     LowerThisThreadsPriority();
     RecordFolderScanner scanner;
     result->table = scanner.ScanRecordFolder(recordingFolder);
+    MarkNotedRecordings(recordingFolder, result->table);
     result->view = ShowRecordList(result->table, kStartFilters, kStartAscending, -1, languageIndex);
   }));
   QThread* raw = thread.get();

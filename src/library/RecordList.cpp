@@ -20,7 +20,8 @@ RecordListView ShowRecordList(const RecordingTable& table, const TypeFilters& fi
     const RecEntry& entry = table[static_cast<size_t>(index)];
     if (entry.type >= filters.size() || !filters[entry.type]) continue;
     if (index == currentRecordIndex) view.currentRow = static_cast<int>(view.rows.size());
-    view.rows.append({ListDisplayText(entry, languageIndex), RecordListView::kItemNormal});
+    view.rows.append(
+        {ListDisplayText(entry, languageIndex), RecordListView::kItemNormal, entry.noted});
     view.rowMap.append(QString::number(index));
   }
   if (view.rows.isEmpty()) {

@@ -21,6 +21,7 @@ struct RecordListView {
   struct Row {
     QString displayText;  // with the leading type digit; empty for the placeholder row
     int itemData = kItemNormal;
+    bool noted = false;  // the recording has a memo or bookmarks
   };
 
   bool visible = false;   // false when the table is empty: both lists stay hidden

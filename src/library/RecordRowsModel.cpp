@@ -13,6 +13,13 @@ void RecordRowsModel::SetItemData(int row, int itemData) {
   emit dataChanged(changed, changed);
 }
 
+void RecordRowsModel::SetNoted(int row, bool noted) {
+  if (row < 0 || row >= rows_.size() || rows_[row].noted == noted) return;
+  rows_[row].noted = noted;
+  const QModelIndex changed = index(row);
+  emit dataChanged(changed, changed);
+}
+
 int RecordRowsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -25,6 +32,8 @@ QVariant RecordRowsModel::data(const QModelIndex& index, int role) const {
       return row.displayText;
     case kItemDataRole:
       return row.itemData;
+    case kNotedRole:
+      return row.noted;
     default:
       return {};
   }

@@ -12,12 +12,15 @@ class RecordRowsModel : public QAbstractListModel {
  public:
   // Item data role: 0 ordinary, 1 the recording being played, -1 the placeholder row.
   static constexpr int kItemDataRole = Qt::UserRole + 1;
+  // Whether the row's recording has a memo or bookmarks (bool).
+  static constexpr int kNotedRole = Qt::UserRole + 2;
 
   using QAbstractListModel::QAbstractListModel;
 
   void SetRows(const QList<RecordListView::Row>& rows);
   const QList<RecordListView::Row>& Rows() const { return rows_; }
   void SetItemData(int row, int itemData);
+  void SetNoted(int row, bool noted);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -541,6 +541,11 @@ void PlaybackController::WatchFullScreen() {
   if (ReadCurrentSecond() >= duration_) ToggleFullScreen();
 }
 
+void PlaybackController::SetRecordingNoted(int recordIndex, bool noted) {
+  if (recordIndex >= 0 && static_cast<size_t>(recordIndex) < table_.size())
+    table_[static_cast<size_t>(recordIndex)].noted = noted;
+}
+
 bool PlaybackController::AddBookmark(int second) {
   if (recordIndex_ < 0 || !database_->IsOpen()) return false;
   const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();

@@ -145,6 +145,8 @@ class PlaybackController : public QObject {
   bool MemoRead() const { return memoRead_; }
   QString Folder() const { return folder_; }
   const RecordingTable& Recordings() const { return table_; }
+  // Whether a recording has a memo or bookmarks, as the list marks it.
+  void SetRecordingNoted(int recordIndex, bool noted);
   const std::vector<int>& RowOrder() const { return rowOrder_; }
   const RecordingTelemetry& Telemetry() const { return telemetry_; }
   CDShowPlayer& MainPlayer() { return main_; }

@@ -318,3 +318,48 @@ j_wait_window_gone() { j_until "${2:-10}" j_window_gone "$1" || j_fail "the wind
 j_focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
 # j_plays [WHAT]: the front picture moves again within a few seconds.
 j_plays() { j_until 10 j_video_moves || j_fail "${1:-playback did not resume}"; }
+
+# --- texts: tooltips, the empty list's hint, a second start, the list's marks -----------
+
+# j_tooltip_shown: a tooltip window of the viewer is on screen.
+j_tooltip_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$J_PID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+  done
+  return 1
+}
+j_no_tooltip() { ! j_tooltip_shown; }
+
+# j_tooltip_at X Y NAME: resting the mouse on the point (main window coordinates) shows a
+# tooltip; the mouse first rests on a place without one until no tooltip is left.
+j_tooltip_at() {
+  j_hover 400 300
+  j_until 10 j_no_tooltip || j_fail "a tooltip stays up away from the buttons"
+  # Qt starts its tooltip timer on a mouse move inside the control, and takes the tooltip
+  # down whenever a window of the program gains or loses the focus (the rear window and the
+  # maps do while playback moves on): a person then moves the mouse a little again.
+  local try
+  for try in 1 2 3; do
+    j_hover "$1" "$2"
+    j_hover "$(($1 + try % 2))" "$(($2 + 1))"
+    j_until 3 j_tooltip_shown && return 0
+  done
+  j_fail "no tooltip over $3 at $1,$2"
+}
+
+# j_rgb_near SHOT X Y W H R G B TOLERANCE: the mean colour of the region is within TOLERANCE
+# of R G B in each component.
+j_rgb_near() {
+  local r g b
+  read -r r g b < <(j_region_rgb "$1" "$2" "$3" "$4" "$5")
+  [ $((r > $6 ? r - $6 : $6 - r)) -le "$9" ] && [ $((g > $7 ? g - $7 : $7 - g)) -le "$9" ] &&
+    [ $((b > $8 ? b - $8 : $8 - b)) -le "$9" ]
+}
+
+# j_yellow_pixels SHOT X Y W H: how many pixels of the region are the program's yellow.
+j_yellow_pixels() {
+  j_origin
+  convert "$1" -crop "$4x$5+$((J_MX + $2))+$((J_MY + $3))" +repage \
+    -fx 'r > 0.7 && g > 0.55 && b < 0.35 ? 1 : 0' -format '%[fx:int(w*h*mean+0.5)]' info:
+}

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "SqlHelpers.h"
+#include "app/Language.h"
 
 namespace {
 
@@ -17,8 +18,13 @@ struct InfoRun {
   QByteArray err;
 };
 
-InfoRun RoadlogInfo(const QStringList& args) {
+InfoRun RoadlogInfo(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8")) {
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("LC_ALL"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.insert(QStringLiteral("LANG"), locale);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(ROADLOG_INFO_EXE), args);
   process.waitForFinished(30000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -97,6 +103,38 @@ TEST_F(RoadlogInfoTest, EmptyCardListsNothing) {
       RoadlogInfo({QStringLiteral("--json"), dir_.path() + QStringLiteral("/blank")});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("count")).toInt(), 0);
+}
+
+// The display texts follow the desktop's locale as the viewer's do; --lang overrides it, and a
+// locale without a language keeps the build's.
+TEST_F(RoadlogInfoTest, TextsFollowTheLocaleOrLang) {
+  struct LanguageCase {
+    QString locale;
+    QStringList options;
+    QString display;  // of the first recording, 09.12.31 23:59:59
+  };
+  const QString japanese = QStringLiteral("09.12.31 - 23時59分59秒");
+  const LanguageCase cases[] = {
+      {QStringLiteral("en_US.UTF-8"), {}, QStringLiteral("09.12.31 - 23h59m59s")},
+      {QStringLiteral("ko_KR.UTF-8"), {}, QStringLiteral("09.12.31 - 23시59분59초")},
+      {QStringLiteral("zh_CN.UTF-8"), {}, QStringLiteral("09.12.31 - 23时59分59秒")},
+      {QStringLiteral("ja_JP.UTF-8"), {}, japanese},
+      {QStringLiteral("C.UTF-8"), {}, kBuildLanguageIndex == 2 ? japanese : QString()},
+      {QStringLiteral("ko_KR.UTF-8"), {QStringLiteral("--lang"), QStringLiteral("en")},
+       QStringLiteral("09.12.31 - 23h59m59s")},
+      {QStringLiteral("en_US.UTF-8"), {QStringLiteral("--lang=ja")}, japanese},
+  };
+  for (const LanguageCase& c : cases) {
+    if (c.display.isEmpty()) continue;  // another build language
+    const InfoRun run = RoadlogInfo(c.options + QStringList{card_}, c.locale);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QString::fromUtf8(run.out).section(u'\t', 0, 0), c.display)
+        << qPrintable(c.locale + u' ' + c.options.join(u' '));
+  }
+  const InfoRun wrong = RoadlogInfo({QStringLiteral("--lang"), QStringLiteral("de"), card_});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_TRUE(wrong.err.contains("de")) << wrong.err.constData();
+  EXPECT_TRUE(wrong.out.isEmpty());
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void ViewerCompanions::Attach(CRoadlogDlg* window) {
       QMenu menu(window_);
       AddRecordingActions(
           &menu, window_,
-          RecordingFilePath(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]));
+          RecordingFilePath(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]),
+          language_);
       menu.exec(list->viewport()->mapToGlobal(at));
     });
   }

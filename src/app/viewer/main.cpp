@@ -1,15 +1,21 @@
 // roadlog [--lang ko|en|ja|zh] [FOLDER]: the viewer. One instance per user; a second start
-// ends at once. With FOLDER the window lists that card's recordings as soon as it shows.
+// hands its folder to the running viewer, which comes to the front, and ends at once. With
+// FOLDER the window lists that card's recordings as soon as it shows.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "app/AppPaths.h"
+#include "app/InstanceHandover.h"
 #include "app/ProfileFile.h"
 #include "app/SingleInstanceLock.h"
 #include "app/ViewerCommandLine.h"
@@ -35,18 +41,16 @@ namespace {
 constexpr int kScreenshotAfterOpenMs = 1000;
 // ...or this long after the window showed, when no recording opens (an empty card).
 constexpr int kScreenshotFallbackMs = 8000;
+// How long a second start waits for the running viewer to take its request: long enough for
+// a viewer that is still starting up on a busy computer.
+constexpr int kHandoverTimeoutMs = 10000;
+// How often a handed-over folder waits for a modal window or a capture to end.
+constexpr int kHandoverRetryMs = 250;
 
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
-}
-
-int DesktopLanguage() {
-  return LanguageOfLocale(
-      DesktopLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                        qEnvironmentVariable("LANG")),
-      kBuildLanguageIndex);
 }
 
 // The screen's area of the main window and of the companion windows showing with it (the
@@ -106,6 +110,66 @@ class AfterFirstPaint : public QObject {
   std::function<void()> job_;
 };
 
+// A second start: the running viewer comes to the front and opens the folder, if any.
+int HandOverToRunningViewer(int argc, char** argv, const ViewerCommandLine& command,
+                            const QString& lockFolder) {
+  QCoreApplication app(argc, argv);
+  HandoverRequest request;
+  if (!command.folder.isEmpty()) {
+    request.folder = QDir::cleanPath(QDir::current().absoluteFilePath(command.folder));
+  }
+  if (!SendHandover(HandoverSocketPath(lockFolder), request, kHandoverTimeoutMs)) {
+    std::fputs("roadlog: a viewer is already running and did not answer\n", stderr);
+  }
+  return 0;
+}
+
+// Takes the requests of later starts: the window comes to the front; a folder is opened once
+// no modal window, capture or print is in the way.
+void ReceiveHandovers(HandoverServer* server, CRoadlogDlg* window,
+                      PlaybackController* controller) {
+  auto pending = std::make_shared<QString>();
+  auto* retry = new QTimer(window);
+  retry->setSingleShot(true);
+  retry->setInterval(kHandoverRetryMs);
+  const auto openPending = [window, controller, pending, retry] {
+    if (pending->isEmpty()) return;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        controller->IsBusy() || !window->isEnabled()) {
+      retry->start();
+      return;
+    }
+    const QString folder = std::exchange(*pending, QString());
+    if (controller->IsFullScreen()) controller->ToggleFullScreen();
+    window->OpenFolder(folder);
+  };
+  QObject::connect(retry, &QTimer::timeout, window, openPending);
+  QObject::connect(server, &HandoverServer::requested, window,
+                   [window, pending, openPending](const HandoverRequest& request) {
+                     if (window->isMinimized()) window->showNormal();
+                     window->raise();
+                     window->activateWindow();
+                     if (request.folder.isEmpty()) return;
+                     *pending = request.folder;
+                     QTimer::singleShot(0, window, openPending);
+                   });
+}
+
+// Qt's own texts (the buttons and labels of the file choosers and of standard buttons) in the
+// window's language, from Qt's translations when they are installed.
+void LoadQtTexts(QApplication& app, int languageIndex) {
+  static const char* const kQtLocales[] = {"ko", nullptr, "ja", "zh_CN"};
+  const char* locale = kQtLocales[languageIndex];
+  if (!locale) return;
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_") + QLatin1String(locale),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +190,8 @@ int main(int argc, char** argv) {
   }
 
   SingleInstanceLock instance;
-  if (!instance.TryAcquire()) return 0;
+  const QString lockFolder = QFileInfo(instance.LockFilePath()).absolutePath();
+  if (!instance.TryAcquire()) return HandOverToRunningViewer(argc, argv, command, lockFolder);
   // Read while the application object connects to the display.
   const FontConfigPreload fontConfig;
 
@@ -143,6 +208,7 @@ int main(int argc, char** argv) {
   WorkFolder workFolder;
   CRoadlogDlg::Options options;
   options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
+  LoadQtTexts(app, options.languageIndex);
   options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
   options.workFolder = &workFolder;
   options.homePage =
@@ -215,6 +281,11 @@ int main(int argc, char** argv) {
     controller.PrepareAudioDevices();
     makeMapWindows();
   });
+  HandoverServer handover;
+  if (!handover.Listen(HandoverSocketPath(lockFolder))) {
+    std::fputs("roadlog: cannot listen for later starts\n", stderr);
+  }
+  ReceiveHandovers(&handover, &window, &controller);
   window.show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
   QTimer::singleShot(0, &window, [&window, &controller, &command] {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/Language.h"
+#include "app/ViewerCommandLine.h"
 #include "config/ConfigFolder.h"
 #include "config/ConfigRecord.h"
 #include "config/FileReplace.h"
@@ -103,9 +104,10 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("YYYY/MM/DD HH:MM:SS"));
   const QCommandLineOption langOption(
       QStringLiteral("lang"),
-      QStringLiteral("Language of a new setting file: en or ko (an existing file keeps its "
-                     "own). Default: the viewer build's rule."),
-      QStringLiteral("en|ko"));
+      QStringLiteral("Language as in the viewer: ko, en, ja or zh (default: the desktop's "
+                     "locale). A new setting file is Korean for ko and English otherwise; an "
+                     "existing file keeps its own."),
+      QStringLiteral("L"));
   parser.addOptions({jsonOption, setOption, timeOption, langOption});
   parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                QStringLiteral("The card's mount point or a configuration folder."));
@@ -125,17 +127,12 @@ int main(int argc, char* argv[]) {
 
   // Check every input before anything is read or written.
   QStringList errors;
-  int newFileLanguage = kBuildLanguageIndex;
-  if (parser.isSet(langOption)) {
-    const QString lang = parser.value(langOption);
-    if (lang == u"ko") {
-      newFileLanguage = kSettingFileKorean;
-    } else if (lang == u"en") {
-      newFileLanguage = kSettingFileEnglish;
-    } else {
-      errors << QStringLiteral("--lang must be en or ko, not \"%1\"").arg(lang);
-    }
-  }
+  // The viewer's rule: a new file starts in the user-interface language, which writes the
+  // Korean form for Korean and the English form for every other language.
+  QString langError;
+  int newFileLanguage = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
+                                       DesktopLanguage(), &langError);
+  if (newFileLanguage < 0) errors << langError;
   struct Change {
     const ConfigField* field;
     int value;
@@ -176,7 +173,7 @@ int main(int argc, char* argv[]) {
   record.LoadDefaults();
   int fileLanguage = newFileLanguage;
   if (exists) {
-    fileLanguage = DetectSettingFileLanguage(path, kBuildLanguageIndex);
+    fileLanguage = DetectSettingFileLanguage(path, newFileLanguage);
     if (!ReadSettingFile(path, fileLanguage, record)) {
       PrintError(QStringLiteral("cannot read %1").arg(path));
       return 1;

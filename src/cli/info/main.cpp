@@ -7,6 +7,7 @@
 
 #include "TelemetryColumns.h"
 #include "app/Language.h"
+#include "app/ViewerCommandLine.h"
 #include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
 
@@ -35,13 +36,26 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Write the GPS track of the listed recordings to FILE as GPX 1.1, one "
                      "track segment per recording (implies --telemetry)."),
       QStringLiteral("FILE"));
+  const QCommandLineOption langOption(
+      QStringLiteral("lang"),
+      QStringLiteral("Language of the display texts: ko, en, ja or zh (default: the desktop's "
+                     "locale, as the viewer)."),
+      QStringLiteral("L"));
   parser.addOption(scanOption);
   parser.addOption(jsonOption);
   parser.addOption(telemetryOption);
   parser.addOption(gpxOption);
+  parser.addOption(langOption);
   parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The card or folder."));
   parser.process(app);
 
+  QString langError;
+  const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
+                                      DesktopLanguage(), &langError);
+  if (language < 0) {
+    std::fprintf(stderr, "roadlog-info: %s\n", qPrintable(langError));
+    return 1;
+  }
   const QStringList args = parser.positionalArguments();
   if (args.size() != 1) {
     std::fputs(qPrintable(parser.helpText()), stderr);
@@ -53,7 +67,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption), kBuildLanguageIndex);
+  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption), language);
   const bool gpx = parser.isSet(gpxOption);
   if (gpx || parser.isSet(telemetryOption)) {
     std::vector<GpxSegment> track;

@@ -11,6 +11,7 @@
 #include "FrameGrab.h"
 #include "PdfPrinter.h"
 #include "app/Language.h"
+#include "app/ViewerCommandLine.h"
 #include "app/WorkFolder.h"
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
@@ -53,7 +54,12 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption outOption(QStringLiteral("out"),
                                      QStringLiteral("The PDF file to write (replaced)."),
                                      QStringLiteral("FILE.pdf"));
-  parser.addOptions({atOption, outOption});
+  const QCommandLineOption langOption(
+      QStringLiteral("lang"),
+      QStringLiteral("Language of the report: ko, en, ja or zh (default: the desktop's locale, "
+                     "as the viewer)."),
+      QStringLiteral("L"));
+  parser.addOptions({atOption, outOption, langOption});
   parser.addPositionalArgument(QStringLiteral("RECORDING"),
                                QStringLiteral("The recording file (YYMMDD_HHMMSS_xx.mp4)."));
   parser.process(app);
@@ -63,6 +69,10 @@ int main(int argc, char* argv[]) {
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 1;
   }
+  QString langError;
+  const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
+                                      DesktopLanguage(), &langError);
+  if (language < 0) return Fail(langError);
   bool numeric = false;
   const int second = parser.value(atOption).toInt(&numeric);
   if (!numeric || second < 0) {
@@ -98,7 +108,7 @@ int main(int argc, char* argv[]) {
 
   const int channels = frames.rear.isNull() ? 1 : 2;
   const ReportPageInputs inputs = MakeReportInputs(timeline, hasMetadata, second, fileName,
-                                                   channels, memo, kBuildLanguageIndex);
+                                                   channels, memo, language);
   const QImage map = ReportHasGps(inputs)
                          ? DrawPositionPicture(inputs.gps->latitude, inputs.gps->longitude)
                          : QImage();

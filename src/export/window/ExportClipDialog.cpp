@@ -18,6 +18,7 @@
 
 #include "export/ExportSource.h"
 #include "export/window/RecordingActions.h"
+#include "export/window/ExportTexts.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ QString DefaultOutput(const QString& recordingPath) {
 
 }  // namespace
 
-ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent)
-    : QDialog(parent), recordingPath_(recordingPath) {
-  setWindowTitle(QStringLiteral("Export clip"));
+ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageIndex,
+                                   QWidget* parent)
+    : QDialog(parent), recordingPath_(recordingPath), language_(languageIndex) {
+  using namespace exporttext;
+  setWindowTitle(Tr(kExportClipTitle, language_));
   start_ = RecordingStartFromName(QFileInfo(recordingPath).fileName());
   const RecordingFacts facts = ProbeRecording(recordingPath);
   durationMs_ = facts.durationMs;
@@ -45,7 +48,7 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent
     auto* box = new QDoubleSpinBox(this);
     box->setDecimals(1);
     box->setSingleStep(1.0);
-    box->setSuffix(QStringLiteral(" s"));
+    box->setSuffix(Tr(kSecondsSuffix, language_));
     // A range may run on into the recordings that follow on the same drive.
     box->setRange(0.0, 24 * 3600.0);
     box->setValue(value);
@@ -60,12 +63,12 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent
   for (ExportLayout l :
        {ExportLayout::kPip, ExportLayout::kSideBySide, ExportLayout::kFront, ExportLayout::kRear}) {
     if (!hasRear && l != ExportLayout::kFront) continue;
-    layout_->addItem(ExportLayoutName(l), static_cast<int>(l));
+    layout_->addItem(LayoutText(l, language_), static_cast<int>(l));
   }
-  overlay_ = new QCheckBox(QStringLiteral("Date, time, speed and position on the picture"), this);
+  overlay_ = new QCheckBox(Tr(kOverlay, language_), this);
   overlay_->setChecked(true);
   output_ = new QLineEdit(DefaultOutput(recordingPath), this);
-  browse_ = new QPushButton(QStringLiteral("Browse..."), this);
+  browse_ = new QPushButton(Tr(kBrowse, language_), this);
   connect(browse_, &QPushButton::clicked, this, &ExportClipDialog::ChooseOutput);
   progress_ = new QProgressBar(this);
   progress_->setRange(0, kProgressSteps);
@@ -74,7 +77,8 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent
   status_->setWordWrap(true);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  exportButton_ = buttons_->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+  buttons_->button(QDialogButtonBox::Cancel)->setText(Tr(kCancelButton, language_));
+  exportButton_ = buttons_->addButton(Tr(kExportButton, language_), QDialogButtonBox::AcceptRole);
   connect(exportButton_, &QPushButton::clicked, this, &ExportClipDialog::StartExport);
   connect(buttons_, &QDialogButtonBox::rejected, this, &ExportClipDialog::reject);
 
@@ -85,11 +89,11 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent
     box->addWidget(b);
     return box;
   };
-  form->addRow(QStringLiteral("From"), row(from_, fromClock_));
-  form->addRow(QStringLiteral("To"), row(to_, toClock_));
-  form->addRow(QStringLiteral("Layout"), layout_);
+  form->addRow(Tr(kFrom, language_), row(from_, fromClock_));
+  form->addRow(Tr(kTo, language_), row(to_, toClock_));
+  form->addRow(Tr(kLayout, language_), layout_);
   form->addRow(QString(), overlay_);
-  form->addRow(QStringLiteral("Save as"), row(output_, browse_));
+  form->addRow(Tr(kSaveAs, language_), row(output_, browse_));
   auto* main = new QVBoxLayout(this);
   main->addLayout(form);
   main->addWidget(progress_);
@@ -98,7 +102,7 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, QWidget* parent
   setMinimumWidth(460);
   UpdateRangeTexts();
   if (!facts.loadable) {
-    status_->setText(QStringLiteral("%1 cannot be read.").arg(QFileInfo(recordingPath).fileName()));
+    status_->setText(Tr(kCannotRead, language_).arg(QFileInfo(recordingPath).fileName()));
     exportButton_->setEnabled(false);
   }
 }
@@ -123,7 +127,8 @@ void ExportClipDialog::UpdateRangeTexts() {
 
 void ExportClipDialog::ChooseOutput() {
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export clip"), output_->text(), QStringLiteral("MP4 video (*.mp4)"));
+      this, Tr(exporttext::kExportClipTitle, language_), output_->text(),
+      Tr(exporttext::kMp4Filter, language_));
   if (!path.isEmpty()) output_->setText(path);
 }
 
@@ -151,7 +156,7 @@ void ExportClipDialog::StartExport() {
   const QString out = output_->text();
   exporter_.ResetCancel();
   progress_->setValue(0);
-  status_->setText(QStringLiteral("Exporting..."));
+  status_->setText(Tr(exporttext::kExporting, language_));
   SetRunning(true);
   worker_ = std::make_unique<std::thread>([this, plan, settings, out] {
     const ExportResult result =
@@ -167,7 +172,7 @@ void ExportClipDialog::StartExport() {
 void ExportClipDialog::CancelExport() {
   if (!running_) return;
   exporter_.Cancel();
-  status_->setText(QStringLiteral("Cancelling..."));
+  status_->setText(Tr(exporttext::kCancelling, language_));
 }
 
 void ExportClipDialog::reject() {
@@ -187,16 +192,16 @@ void ExportClipDialog::OnFinished(const ExportResult& result) {
   JoinWorker();
   SetRunning(false);
   if (result.Ok()) {
-    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Close"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(Tr(exporttext::kCloseButton, language_));
     progress_->setValue(kProgressSteps);
     status_->setText(
-        QStringLiteral("Saved %1 (%2 s).")
+        Tr(exporttext::kSaved, language_)
             .arg(QDir::toNativeSeparators(output_->text()))
             .arg(static_cast<double>(result.toMs - result.fromMs) / 1000.0, 0, 'f', 1));
   } else {
     progress_->setValue(0);
     status_->setText(result.status == ExportResult::Status::kCancelled
-                         ? QStringLiteral("Export cancelled.")
+                         ? Tr(exporttext::kCancelled, language_)
                          : result.error);
   }
   emit exportFinished(result.Ok());

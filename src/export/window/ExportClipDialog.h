@@ -23,7 +23,8 @@ class ExportClipDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ExportClipDialog(const QString& recordingPath, QWidget* parent = nullptr);
+  // Texts in the language (Korean, English, Japanese, Chinese by index).
+  ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr);
   ~ExportClipDialog() override;  // cancels a running export and waits for its thread
 
   // The state a user sees, for tests.
@@ -53,6 +54,7 @@ class ExportClipDialog : public QDialog {
   void JoinWorker();
 
   QString recordingPath_;
+  int language_;
   QDateTime start_;
   int64_t durationMs_ = 0;
 

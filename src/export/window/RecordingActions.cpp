@@ -12,11 +12,13 @@
 
 #include "export/ClipExporter.h"
 #include "export/window/ExportClipDialog.h"
+#include "export/window/ExportTexts.h"
 
-QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath) {
+QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
+                           int languageIndex) {
   const RecordingFacts facts = ProbeRecording(recordingPath);
   if (!facts.loadable)
-    return QStringLiteral("%1 cannot be read").arg(QFileInfo(recordingPath).fileName());
+    return Tr(exporttext::kCannotRead, languageIndex).arg(QFileInfo(recordingPath).fileName());
   ClipPlan plan;
   ClipPiece piece;
   piece.path = recordingPath;
@@ -26,7 +28,7 @@ QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath)
   QSaveFile file(gpxPath);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(ClipGpx(plan, QFileInfo(recordingPath).completeBaseName())) < 0 || !file.commit())
-    return QStringLiteral("cannot write %1: %2").arg(gpxPath, file.errorString());
+    return Tr(exporttext::kCannotWrite, languageIndex).arg(gpxPath, file.errorString());
   return {};
 }
 
@@ -35,22 +37,28 @@ QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath) {
+void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
+                         int languageIndex) {
   const QFileInfo info(recordingPath);
-  menu->addAction(QStringLiteral("Export clip..."), parent, [parent, recordingPath] {
-    auto* dialog = new ExportClipDialog(recordingPath, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-  });
-  menu->addAction(QStringLiteral("Export GPX track..."), parent, [parent, info] {
-    const QString suggested = QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
-                                  .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Export GPX track"), suggested, QStringLiteral("GPX track (*.gpx)"));
+  menu->addAction(Tr(exporttext::kExportClipEntry, languageIndex), parent,
+                  [parent, recordingPath, languageIndex] {
+                    auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+                    dialog->setAttribute(Qt::WA_DeleteOnClose);
+                    dialog->open();
+                  });
+  menu->addAction(Tr(exporttext::kExportGpxEntry, languageIndex), parent, [parent, info,
+                                                                          languageIndex] {
+    const QString suggested =
+        QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
+            .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
+    const QString title = Tr(exporttext::kExportGpxTitle, languageIndex);
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
+                                                      Tr(exporttext::kGpxFilter, languageIndex));
     if (path.isEmpty()) return;
-    if (const QString error = ExportRecordingGpx(info.filePath(), path); !error.isEmpty())
-      QMessageBox::warning(parent, QStringLiteral("Export GPX track"), error);
+    if (const QString error = ExportRecordingGpx(info.filePath(), path, languageIndex);
+        !error.isEmpty())
+      QMessageBox::warning(parent, title, error);
   });
-  menu->addAction(QStringLiteral("Open containing folder"), parent,
+  menu->addAction(Tr(exporttext::kOpenFolderEntry, languageIndex), parent,
                   [info] { QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath())); });
 }

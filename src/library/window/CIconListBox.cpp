@@ -12,6 +12,10 @@ namespace {
 const QColor kGreyText{128, 128, 128};
 const QColor kSelectedFill{112, 112, 112};
 const QColor kOddRowFill{51, 51, 51};
+// The mark of a recording with a memo or bookmarks: a dot at the row's right end.
+const QColor kNotedMark{255, 204, 0};
+constexpr int kNotedMarkSize = 6;
+constexpr int kNotedMarkRight = 6;  // pixels between the dot and the row's right edge
 
 // Paints a row: the fill of its parity or of the selection, the icon of its type and state,
 // the shown part of its text.
@@ -56,6 +60,14 @@ class RowDelegate : public QStyledItemDelegate {
     painter->setFont(option.font);
     painter->drawText(paintRect.adjusted(0, 2, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       ShownRowText(text));
+    if (index.data(RecordRowsModel::kNotedRole).toBool()) {
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(kNotedMark);
+      painter->drawEllipse(QRectF(rowRect.right() - kNotedMarkRight - kNotedMarkSize + 1,
+                                  rowRect.top() + (rowRect.height() - kNotedMarkSize) / 2.0 + 1,
+                                  kNotedMarkSize, kNotedMarkSize));
+    }
     painter->restore();
   }
 

@@ -5,7 +5,8 @@
 #include <array>
 
 // One list of the record list window: rows of 20 pixels drawn by the window itself (an icon
-// cut from its type's strip, the row's date and time), on black. Enter, Esc, Space and the
+// cut from its type's strip, the row's date and time, a dot for a recording with a memo or
+// bookmarks), on black. Enter, Esc, Space and the
 // digits 1 and 2 are reported to the owner; Space and the digits then go on to the list.
 class CIconListBox : public QListView {
   Q_OBJECT

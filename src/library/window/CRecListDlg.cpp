@@ -88,3 +88,5 @@ void CRecListDlg::ClearSelection() {
 }
 
 void CRecListDlg::SetItemData(int row, int itemData) { model_->SetItemData(row, itemData); }
+
+void CRecListDlg::SetNoted(int row, bool noted) { model_->SetNoted(row, noted); }

@@ -34,6 +34,8 @@ class CRecListDlg : public QWidget {
   void ClearSelection();
   // Marks or unmarks a row as the recording being played (item data 1 or 0).
   void SetItemData(int row, int itemData);
+  // Shows or hides a row's mark for a recording with a memo or bookmarks.
+  void SetNoted(int row, bool noted);
 
  signals:
   // The user chose a row (click or keys): its text is not empty.

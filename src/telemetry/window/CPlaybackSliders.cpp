@@ -28,6 +28,9 @@ CPlaybackSliders::CPlaybackSliders(PlaybackController* controller, CMySliderCtrl
     connect(time_, &CMySliderCtrl::dragged, this, &CPlaybackSliders::OnTimeDragged);
     connect(time_, &CMySliderCtrl::released, this, &CPlaybackSliders::OnTimeReleased);
     time_->installEventFilter(this);
+    // Nothing is played before a recording opens: without a progress value the track would
+    // be drawn as played over its whole width.
+    time_->SetValue(0);
     connect(controller_, &PlaybackController::positionChanged, this, [this](int second, int) {
       if (dragging_) return;  // the thumb stays under the user's finger
       const std::vector<int>& x = controller_->Telemetry().Timeline().TimelineX();

@@ -107,6 +107,9 @@ CRoadlogDlg::CRoadlogDlg(Options options)
   setFixedSize(mainlayout::kWidth, mainlayout::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  // The controls' hints show whichever window has the focus: the small map and the rear
+  // window are windows of their own and take it when they appear.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
   controller_->SetVolume(settings_.volume);
   controller_->SetBrightness(settings_.bright);

@@ -25,6 +25,7 @@ class CNimVideoView;
 class CPlaybackSliders;
 class PlaybackController;
 class CRecListDlg;
+class EmptyListHint;
 class CSkinEdit;
 class CSkinStatic;
 class CxSkinButton;
@@ -156,6 +157,8 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void OnFileStep(int direction);
   void OnListEnter(int row);
   bool RecordingOpen() const;
+  // The list's mark of the open recording after its memo or bookmarks changed.
+  void ShowNotedMark();
 
   int language_;
   QString settingsPath_;
@@ -176,6 +179,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   CSkinEdit* memoDisplay_ = nullptr;
   CNimVideoView* frontView_ = nullptr;
   CRecListDlg* recList_ = nullptr;
+  EmptyListHint* emptyHint_ = nullptr;  // in the list's place while no card is open
   QPointer<QWidget> graph_;
 
   RecordFolderLoad folderLoad_;

@@ -1,6 +1,7 @@
 // The window commands: folder, list filters and order, map, full screen, mirroring, memo,
 // configuration, about, minimise and close.
 #include <QFileDialog>
+#include <algorithm>
 
 #include "library/window/CLoadRecDlg.h"
 #include "library/window/CRecListDlg.h"
@@ -212,7 +213,10 @@ void CRoadlogDlg::OnMemo() {
   controller_->BeginInterruption();
   if (hooks_.maps) hooks_.maps->SetInputEnabled(false);
   const std::optional<QString> memo = hooks_.dialogs->RunMemo(this, memoDisplay_->Text());
-  if (memo) memoDisplay_->SetText(*memo);
+  if (memo) {
+    memoDisplay_->SetText(*memo);
+    ShowNotedMark();
+  }
   if (hooks_.maps) hooks_.maps->SetInputEnabled(true);
   controller_->EndInterruption();
   setEnabled(true);
@@ -251,4 +255,18 @@ void CRoadlogDlg::OnClose() {
   }
   ShutDown();
   close();
+}
+
+void CRoadlogDlg::ShowNotedMark() {
+  const int recordIndex = controller_->RecordIndex();
+  if (recordIndex < 0) return;
+  const std::vector<uint8_t>& bookmarks = controller_->Telemetry().Timeline().BookmarkFlags();
+  const bool noted = !memoDisplay_->Text().isEmpty() ||
+                     std::any_of(bookmarks.begin(), bookmarks.end(), [](uint8_t f) { return f; });
+  controller_->SetRecordingNoted(recordIndex, noted);
+  const int row = static_cast<int>(listView_.rowMap.indexOf(QString::number(recordIndex)));
+  if (row >= 0 && row < listView_.rows.size()) {
+    listView_.rows[row].noted = noted;
+    recList_->SetNoted(row, noted);
+  }
 }

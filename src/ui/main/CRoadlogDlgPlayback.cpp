@@ -49,8 +49,12 @@ void CRoadlogDlg::ConnectController() {
   connect(controller_, &Controller::memoChanged, this, [this](const QString& memo) {
     memoDisplay_->SetText(memo);
     ApplyControlLooks();
+    ShowNotedMark();
   });
-  connect(controller_, &Controller::bookmarksChanged, this, &CRoadlogDlg::ApplyControlLooks);
+  connect(controller_, &Controller::bookmarksChanged, this, [this] {
+    ApplyControlLooks();
+    ShowNotedMark();
+  });
   connect(controller_, &Controller::busyChanged, this, &CRoadlogDlg::ApplyControlLooks);
   connect(controller_, &Controller::fullScreenChanged, this, &CRoadlogDlg::ShowFullScreen);
   connect(sliders_, &CPlaybackSliders::wheelTargetChanged, this,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "library/window/CRecListDlg.h"
+#include "library/window/EmptyListHint.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "telemetry/window/CMySliderCtrl.h"
@@ -30,7 +31,18 @@ bool IsTypeFilter(int controlId) {
 }
 
 constexpr int kPopupHideDelayMs = 500;
-constexpr int kSmallestCaptionPixels = 8;
+// A caption is drawn no smaller than this to fit its button; below it the face is narrowed.
+constexpr int kSmallestCaptionPixels = 11;
+// The narrowest face a caption is drawn in, in percent of its normal width.
+constexpr int kNarrowestStretch = 60;
+// The type filters' captions start this far into the text area (which begins 2 pixels in),
+// clear of the check box drawn in the face from 4.5 to 14.5 pixels. The leading spaces of
+// the captions meant to leave that room, but their width follows the font of each language.
+constexpr int kFilterCaptionIndent = 15;
+
+int TextWidth(const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(text);
+}
 
 // The largest pixel size below the font's own at which text fits width, or the smallest
 // caption size. Every size measured loads a font of its own, so the search starts at the size
@@ -39,10 +51,10 @@ int FittingPixelSize(const QFont& font, const QString& text, int width) {
   const auto fits = [&font, &text, width](int pixels) {
     QFont sized = font;
     sized.setPixelSize(pixels);
-    return QFontMetrics(sized).horizontalAdvance(text) <= width;
+    return TextWidth(sized, text) <= width;
   };
   const int full = font.pixelSize();
-  const int fullWidth = QFontMetrics(font).horizontalAdvance(text);
+  const int fullWidth = TextWidth(font, text);
   int pixels = full - 1;
   if (fullWidth > 0)
     pixels = std::clamp(full * width / fullWidth, kSmallestCaptionPixels, full - 1);
@@ -52,21 +64,32 @@ int FittingPixelSize(const QFont& font, const QString& text, int width) {
 }
 
 // A button's caption as drawn: one that does not fit the button's width is drawn in a
-// smaller size of its font; its leading spaces, which keep the text clear of the check box
-// drawn in the face, keep their width in the full-size font.
+// smaller size of its font, and narrowed where even the smallest size is too wide; its
+// leading spaces, which keep the text clear of the check box drawn in the face, become an
+// indent: the width of the spaces in the full-size font, or a fixed one.
 struct FittedCaption {
   QString text;
   QFont font;
   int indent = 0;
 };
 
-FittedCaption FitCaption(const QString& caption, const QFont& font, int width) {
-  if (QFontMetrics(font).horizontalAdvance(caption) <= width) return {caption, font, 0};
+FittedCaption FitCaption(const QString& caption, const QFont& font, int width,
+                         int fixedIndent = -1) {
+  if (fixedIndent < 0 && TextWidth(font, caption) <= width) return {caption, font, 0};
   qsizetype start = 0;
   while (start < caption.size() && caption[start].isSpace()) ++start;
   FittedCaption fitted{caption.mid(start), font,
-                       QFontMetrics(font).horizontalAdvance(caption.left(start))};
-  fitted.font.setPixelSize(FittingPixelSize(font, fitted.text, width - fitted.indent));
+                       fixedIndent >= 0 ? fixedIndent : TextWidth(font, caption.left(start))};
+  const int room = width - fitted.indent;
+  if (TextWidth(font, fitted.text) <= room) return fitted;
+  fitted.font.setPixelSize(FittingPixelSize(font, fitted.text, room));
+  const int smallest = TextWidth(fitted.font, fitted.text);
+  if (smallest > room && smallest > 0) {
+    int stretch = std::max(kNarrowestStretch, 100 * room / smallest);
+    fitted.font.setStretch(stretch);
+    while (stretch > kNarrowestStretch && TextWidth(fitted.font, fitted.text) > room)
+      fitted.font.setStretch(--stretch);
+  }
   return fitted;
 }
 
@@ -107,7 +130,8 @@ void CRoadlogDlg::BuildButtons() {
   for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
     // The button keeps 2 pixels free on either side.
     const int width = buttons_.at(text.id)->width() - 4;
-    captions.push_back(FitCaption(Tr(text.text, language_), Font(text.font), width));
+    captions.push_back(FitCaption(Tr(text.text, language_), Font(text.font), width,
+                                  IsTypeFilter(text.id) ? kFilterCaptionIndent : -1));
   }
   for (size_t i = 0; i < captions.size(); ++i) {
     const mainlayout::ButtonText& text = mainlayout::kButtonTexts[i];
@@ -207,6 +231,9 @@ void CRoadlogDlg::BuildCompanions() {
   recList_ = new CRecListDlg(this, Font(skin::FontRole::A));
   recList_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
   recList_->hide();
+  emptyHint_ = new EmptyListHint(this, Font(skin::FontRole::A), language_);
+  emptyHint_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
+  connect(emptyHint_, &EmptyListHint::clicked, this, [this] { RunCommand(id::kFolder); });
   connect(recList_, &CRecListDlg::rowDoubleClicked, this, &CRoadlogDlg::SelectRecording);
   connect(recList_, &CRecListDlg::enterPressed, this, &CRoadlogDlg::OnListEnter);
   connect(recList_, &CRecListDlg::escapePressed, this, [this] {
@@ -259,6 +286,8 @@ void CRoadlogDlg::ShowControlState(ControlState state) {
     recList_->setVisible(*companions.recordList);
     recList_->setEnabled(true);
   }
+  // Until a card with recordings is open its place says how to open one.
+  emptyHint_->setVisible(state == ControlState::Idle && !recList_->isVisibleTo(this));
   if (companions.graph && graph_) graph_->setVisible(*companions.graph);
   if (companions.frontView) frontView_->setVisible(*companions.frontView);
   ApplyControlLooks();

@@ -170,7 +170,11 @@ constexpr std::optional<PixelSize> BitmapSize(int id) {
 
 // Fonts. The main window creates three fonts A, B and C; the message box, the loading dialog
 // and the value pop-ups borrow them, the memo display has its own height. Heights are cell
-// heights of the window design; CellToPixelSize turns them into the em size Qt takes.
+// heights of the window design; CellToPixelSize turns them into the em size Qt takes. Every
+// language has the same sizes: Chinese texts drawn 2 pixels smaller than the others (a face
+// of its own at cell heights 11 and 13) were hard to read and left the captions too narrow
+// for the check boxes beside them. Han, kana and hangul come from the language's own CJK
+// face (CjkFamily), so each language shows its regional glyph forms.
 enum class FontRole { A, B, C, Memo };
 
 struct FontSpec {
@@ -179,19 +183,30 @@ struct FontSpec {
   bool bold;
 };
 
-constexpr FontSpec MainFont(FontRole role, int languageIndex) {
-  const bool chinese = languageIndex == 3;
+constexpr FontSpec MainFont(FontRole role, int /*languageIndex*/) {
   switch (role) {
     case FontRole::A:
-      return chinese ? FontSpec{"ArialUni", 11, false} : FontSpec{"Arial", 15, false};
+      return FontSpec{"Arial", 15, false};
     case FontRole::B:
-      return chinese ? FontSpec{"ArialUni", 11, true} : FontSpec{"Arial", 15, true};
+      return FontSpec{"Arial", 15, true};
     case FontRole::C:
-      return chinese ? FontSpec{"ArialUni", 13, true} : FontSpec{"Arial", 17, true};
+      return FontSpec{"Arial", 17, true};
     case FontRole::Memo:
       return FontSpec{"Arial", 14, false};
   }
   return FontSpec{"Arial", 15, false};
+}
+
+// The face for the characters Arial lacks, by language index.
+constexpr const char* CjkFamily(int languageIndex) {
+  switch (languageIndex) {
+    case 0:
+      return "Noto Sans CJK KR";
+    case 3:
+      return "Noto Sans CJK SC";
+    default:
+      return "Noto Sans CJK JP";
+  }
 }
 
 // Arial's ascent and descent add up to about 1.15 em; rounding 4/5 of the cell keeps the

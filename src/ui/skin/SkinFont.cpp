@@ -5,7 +5,9 @@
 
 QFont SkinFont(skin::FontRole role, int languageIndex) {
   const skin::FontSpec spec = skin::MainFont(role, languageIndex);
-  QFont font(QString::fromLatin1(spec.family));
+  QFont font;
+  font.setFamilies(
+      {QString::fromLatin1(spec.family), QString::fromLatin1(skin::CjkFamily(languageIndex))});
   font.setPixelSize(skin::CellToPixelSize(spec.cellHeight));
   font.setBold(spec.bold);
   return font;

@@ -1,17 +1,40 @@
 // The export dialog, offscreen: an export runs to the end with its progress bar full, a
 // cancel stops it and leaves no file, and the window stays responsive meanwhile.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/Language.h"
 #include "cardgen/CardGen.h"
 #include "export/window/ExportClipDialog.h"
+#include "export/window/RecordingActions.h"
+
+namespace {
+
+// Words of the Latin alphabet a text shows, apart from the format names every language
+// keeps.
+QStringList LatinWords(const QString& text) {
+  static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
+  static const QStringList kKept = {QStringLiteral("GPX"), QStringLiteral("MP"),
+                                    QStringLiteral("gpx"), QStringLiteral("mp")};
+  QStringList words;
+  for (auto match = kWord.globalMatch(text); match.hasNext();) {
+    const QString word = match.next().captured();
+    if (!kKept.contains(word)) words << word;
+  }
+  return words;
+}
+
+}  // namespace
 
 class ExportClipDialogTest : public QObject {
   Q_OBJECT
@@ -28,9 +51,9 @@ class ExportClipDialogTest : public QObject {
   }
 
   void exportsTheChosenRange() {
-    ExportClipDialog dialog(recording_);
+    ExportClipDialog dialog(recording_, kLanguageEnglish);
     QCOMPARE(dialog.ToBox()->value(), 3.0);
-    QCOMPARE(dialog.LayoutBox()->currentText(), QStringLiteral("pip"));
+    QCOMPARE(dialog.LayoutBox()->currentText(), QStringLiteral("Picture in picture"));
     dialog.FromBox()->setValue(0.5);
     dialog.ToBox()->setValue(2.0);
     const QString out = dir_.filePath(QStringLiteral("clip.mp4"));
@@ -50,9 +73,9 @@ class ExportClipDialogTest : public QObject {
 
   void cancelLeavesNoFile() {
     QTemporaryDir out;
-    ExportClipDialog dialog(recording_);
+    ExportClipDialog dialog(recording_, kLanguageEnglish);
     dialog.OutputEdit()->setText(out.filePath(QStringLiteral("clip.mp4")));
-    dialog.LayoutBox()->setCurrentText(QStringLiteral("side-by-side"));
+    dialog.LayoutBox()->setCurrentText(QStringLiteral("Side by side"));
     QSignalSpy finished(&dialog, &ExportClipDialog::exportFinished);
     dialog.StartExport();
     dialog.reject();  // Escape while exporting: cancels, the dialog stays
@@ -81,13 +104,40 @@ class ExportClipDialogTest : public QObject {
   }
 
   void badRangeIsShownNotExported() {
-    ExportClipDialog dialog(recording_);
+    ExportClipDialog dialog(recording_, kLanguageEnglish);
     dialog.FromBox()->setValue(2.0);
     dialog.ToBox()->setValue(1.0);
     dialog.StartExport();
     QVERIFY(!dialog.Running());
     QVERIFY2(dialog.Status()->text().contains(QStringLiteral("must be after")),
              qPrintable(dialog.Status()->text()));
+  }
+
+  // The context menu and the dialog speak the viewer's language: in Japanese, Korean and
+  // Chinese no English word is left.
+  void textsAreInTheViewersLanguage() {
+    for (int language : {kLanguageKorean, kLanguageJapanese, kLanguageChinese}) {
+      QWidget owner;
+      QMenu menu(&owner);
+      AddRecordingActions(&menu, &owner, recording_, language);
+      QCOMPARE(menu.actions().size(), 3);
+      QStringList shown;
+      for (const QAction* action : menu.actions()) shown << action->text();
+      ExportClipDialog dialog(recording_, language);
+      shown << dialog.windowTitle();
+      for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label != dialog.Status()) shown << label->text();  // the status names the file
+      }
+      for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        shown << button->text();
+      for (int i = 0; i < dialog.LayoutBox()->count(); ++i)
+        shown << dialog.LayoutBox()->itemText(i);
+      shown << dialog.FromBox()->suffix();
+      for (const QString& text : shown) {
+        QVERIFY2(LatinWords(text).isEmpty(),
+                 qPrintable(QStringLiteral("language %1: \"%2\"").arg(language).arg(text)));
+      }
+    }
   }
 
  private:

@@ -75,12 +75,14 @@ TEST(MainWindowLayout, PairsShareTheirPlace) {
 }
 
 // Fonts: the design's cell heights of 15 and 17 give the 12- and 14-pixel text the pictures
-// were drawn for; Chinese takes its own, smaller font set.
+// were drawn for, in every language.
 TEST(MainWindowLayout, FontsByLanguage) {
   EXPECT_EQ(skin::CellToPixelSize(skin::MainFont(skin::FontRole::A, 2).cellHeight), 12);
   EXPECT_EQ(skin::CellToPixelSize(skin::MainFont(skin::FontRole::C, 1).cellHeight), 14);
-  EXPECT_STREQ(skin::MainFont(skin::FontRole::B, 3).family, "ArialUni");
-  EXPECT_EQ(skin::MainFont(skin::FontRole::C, 3).cellHeight, 13);
+  // Chinese texts are as large as the other languages' texts.
+  EXPECT_EQ(skin::MainFont(skin::FontRole::C, 3).cellHeight,
+            skin::MainFont(skin::FontRole::C, 1).cellHeight);
+  EXPECT_STREQ(skin::CjkFamily(3), "Noto Sans CJK SC");
   EXPECT_TRUE(skin::MainFont(skin::FontRole::B, 0).bold);
 }
 

@@ -442,8 +442,9 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
   }
 }
 
-// The type filter captions are drawn whole in every language, clear of the check box; one
-// drawn smaller is drawn in the largest size that fits.
+// The type filter captions are drawn whole in every language, clear of the check box (which
+// ends 15 pixels into the button) and readable: one drawn smaller is drawn in the largest size
+// that fits, never below 11 pixels; one that does not fit even then is narrowed instead.
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
     PlaybackController controller;
@@ -459,12 +460,16 @@ void MainWindowTest::filterCaptionsFitTheirButtons() {
       const int indent = button->TextIndent() +
                          QFontMetrics(button->font())
                              .horizontalAdvance(text.left(text.size() - text.trimmed().size()));
-      QVERIFY2(indent >= 12, qPrintable(text));  // the text starts right of the check box
+      QVERIFY2(2 + indent >= 16, qPrintable(text));  // the text starts right of the check box
       const int room = button->width() - 4 - indent;
       QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text.trimmed()) <= room,
                qPrintable(text));
       const int size = button->font().pixelSize();
-      if (size + 1 < fullSize) {
+      QVERIFY2(size >= 11, qPrintable(text));
+      const int stretch = button->font().stretch();
+      const bool narrowed = stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+      if (narrowed) QVERIFY2(size == 11 && stretch >= 60, qPrintable(text));
+      if (!narrowed && size + 1 < fullSize) {
         QFont larger = button->font();
         larger.setPixelSize(size + 1);
         QVERIFY2(QFontMetrics(larger).horizontalAdvance(text.trimmed()) > room, qPrintable(text));

@@ -1,0 +1,50 @@
+#include "library/RecordingNotes.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include "library/CppSQLite3.h"
+#include "library/InfoSchema.h"
+#include "library/RecordName.h"
+
+namespace {
+
+// A database another program is writing is waited for this long: the marks are a help, not
+// worth holding up the list.
+constexpr int kBusyTimeoutMs = 500;
+
+// The RecId texts of one database that have a memo or a bookmark.
+QSet<QString> NotedRecIds(const QString& infoPath) {
+  QSet<QString> noted;
+  const QFileInfo info(infoPath);
+  if (!info.isFile() || info.isSymLink()) return noted;
+  try {
+    CppSQLite3DB db;
+    db.openReadOnly(infoPath);
+    db.setBusyTimeout(kBusyTimeoutMs);
+    for (const QString& sql :
+         {QStringLiteral("SELECT RecId FROM %1 WHERE RecMemo <> ''").arg(kMemoTable),
+          QStringLiteral("SELECT RecId FROM %1").arg(kBookmarkTable)}) {
+      CppSQLite3Query query = db.execQuery(sql);
+      for (; !query.eof(); query.nextRow()) noted.insert(query.fieldText(0));
+    }
+  } catch (const CppSQLite3Exception&) {
+    // A database that cannot be read marks nothing; the part read so far stays.
+  }
+  return noted;
+}
+
+}  // namespace
+
+void MarkNotedRecordings(const QString& recordingFolder, RecordingTable& table) {
+  QHash<QString, QSet<QString>> byFolder;
+  for (RecEntry& entry : table) {
+    auto it = byFolder.find(entry.folderPrefix);
+    if (it == byFolder.end()) {
+      it = byFolder.insert(entry.folderPrefix,
+                           NotedRecIds(InfoDatabasePath(recordingFolder, entry)));
+    }
+    entry.noted = it->contains(RecIdText(entry.recId));
+  }
+}
