@@ -93,10 +93,10 @@ class ExportClipDialogTest : public QObject {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
     const QString withoutVideos =
-        QFileInfo(ExportClipDialog(recording_).OutputEdit()->text()).absolutePath();
+        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text()).absolutePath();
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Videos")));
     const QString withVideos =
-        QFileInfo(ExportClipDialog(recording_).OutputEdit()->text()).absolutePath();
+        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text()).absolutePath();
     qputenv("HOME", oldHome);
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(withoutVideos, home.path());
