@@ -516,6 +516,30 @@ void PlaybackController::SeekSlider(int second) {
   ChangePosition(second);
 }
 
+void PlaybackController::RunKeyCommand(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::kPlayPause:
+      return TogglePlay();
+    case KeyCommand::kFullScreen:
+      if (!fullScreen_) return ToggleFullScreen();
+      if (VideoStreamCount() > 1) emit fullScreenCameraSwitchRequested();
+      return;
+    case KeyCommand::kLeaveFullScreen:
+      if (fullScreen_) ToggleFullScreen();
+      return;
+    case KeyCommand::kMirrorFront:
+      return ToggleMirror(1);
+    case KeyCommand::kMirrorRear:
+      return ToggleMirror(2);
+    case KeyCommand::kFrameBack:
+      return StepFrame(-1);
+    case KeyCommand::kFrameForward:
+      return StepFrame(+1);
+    case KeyCommand::kNone:
+      return;
+  }
+}
+
 void PlaybackController::ToggleFullScreen() {
   if (!fullAttached_) return;
   if (fullScreen_) {

@@ -11,6 +11,7 @@
 #include "library/InfoDatabase.h"
 #include "library/RecEntry.h"
 #include "playback/CDShowPlayer.h"
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackRules.h"
 #include "playback/RecordingOpenJob.h"
 #include "telemetry/RecordingTelemetry.h"
@@ -107,6 +108,10 @@ class PlaybackController : public QObject {
   // Seeks both players to a second (the time slider's release): no pause, no state change.
   void SeekSlider(int second);
 
+  // A key's command, from whichever window has the keyboard focus. Full screen's Enter asks
+  // the full-screen window for the other camera (fullScreenCameraSwitchRequested).
+  void RunKeyCommand(KeyCommand command);
+
   // Full screen (the full-screen window shows and hides itself on fullScreenChanged); either
   // way, playback runs after the switch.
   void ToggleFullScreen();
@@ -175,6 +180,8 @@ class PlaybackController : public QObject {
   void mirrorChanged(int camera, bool on);
   void busyChanged(bool busy);
   void fullScreenChanged(bool shown);
+  // Enter in full screen with a two-camera recording: show the other camera.
+  void fullScreenCameraSwitchRequested();
   // 200 ms after a two-stream recording opened: time to show the rear window.
   void rearWindowDue();
   // The telemetry is read and the trip shown: the graph and the maps may show.

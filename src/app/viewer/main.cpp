@@ -1,7 +1,6 @@
 // roadlog [--lang ko|en|ja|zh] [FOLDER]: the viewer. One instance per user; a second start
 // ends at once. With FOLDER the window lists that card's recordings as soon as it shows.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -159,17 +158,9 @@ int main(int argc, char** argv) {
       maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
       maps->ShowCurrent();
     });
-    // Keys pressed in a map window do what they do in the main window.
-    const auto pressKey = [&window](int key) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      QApplication::sendEvent(&window, &press);
-    };
-    QObject::connect(maps, &MapWindows::enterKeyPressed, &window,
-                     [pressKey] { pressKey(Qt::Key_Return); });
-    QObject::connect(maps, &MapWindows::spaceKeyPressed, &window,
-                     [pressKey] { pressKey(Qt::Key_Space); });
-    QObject::connect(maps, &MapWindows::mirrorKeyPressed, &window,
-                     [pressKey](int camera) { pressKey(camera == 1 ? Qt::Key_1 : Qt::Key_2); });
+    // Keys pressed in a map window do what they do in every window.
+    QObject::connect(maps, &MapWindows::keyCommand, &controller,
+                     &PlaybackController::RunKeyCommand);
     QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
                      [maps] { maps->SetRoute({}); });
     mapHook.Attach(maps);

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "playback/PlaybackController.h"
-#include "playback/VideoWindowKeys.h"
+#include "playback/KeyBindings.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/skin/CSkinStatic.h"
@@ -40,6 +40,8 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
   if (screen) setGeometry(screen->geometry());
   hide();
 
+  connect(controller_, &PlaybackController::fullScreenCameraSwitchRequested, this,
+          &CFullScreenDlg::SwitchCamera);
   connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
     if (shown) {
       Enter();
@@ -90,10 +92,6 @@ void CFullScreenDlg::resizeEvent(QResizeEvent*) {
 void CFullScreenDlg::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void CFullScreenDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    SwitchCamera();
-  } else {
-    HandleVideoWindowKey(*controller_, event->key(), VideoWindowKind::kFullScreen);
-  }
+  controller_->RunKeyCommand(CommandOfKey(event->key(), event->modifiers()));
   event->accept();  // every key stops here
 }

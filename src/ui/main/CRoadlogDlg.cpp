@@ -13,6 +13,7 @@
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/main/LayoutQt.h"
@@ -177,7 +178,9 @@ void CRoadlogDlg::StartDrag() {
 }
 
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
-  // The whole background is the window's title bar.
+  // A click on the background or the picture takes the keys away from the list, so that
+  // typed keys drive playback; the whole background is the window's title bar.
+  setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton) {
     StartDrag();
     event->accept();
@@ -205,42 +208,13 @@ void CRoadlogDlg::changeEvent(QEvent* event) {
 }
 
 void CRoadlogDlg::keyPressEvent(QKeyEvent* event) {
-  const bool open = RecordingOpen();
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Enter and Esc never close the window; with a recording open they drive full screen.
-      if (open) {
-        if (!controller_->IsFullScreen()) {
-          controller_->ToggleFullScreen();
-        } else if (hooks_.video && controller_->VideoStreamCount() > 1) {
-          hooks_.video->SwitchFullScreenCamera();
-        }
-      }
-      break;
-    case Qt::Key_Escape:
-      if (open && controller_->IsFullScreen()) controller_->ToggleFullScreen();
-      break;
-    case Qt::Key_Space:
-      if (open) controller_->TogglePlay();
-      break;
-    case Qt::Key_Comma:
-    case Qt::Key_Period:
-      // One frame back or forward while paused.
-      controller_->StepFrame(event->key() == Qt::Key_Comma ? -1 : +1);
-      break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-      if (event->modifiers().testFlag(Qt::KeypadModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-      }
-      controller_->ToggleMirror(event->key() == Qt::Key_1 ? 1 : 2);
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+  // Enter and Esc never close the window; every key of the table is the controller's.
+  const KeyCommand command = CommandOfKey(event->key(), event->modifiers());
+  if (command == KeyCommand::kNone) {
+    QWidget::keyPressEvent(event);
+    return;
   }
+  controller_->RunKeyCommand(command);
   event->accept();
 }
 

@@ -155,10 +155,8 @@ void CRoadlogDlg::OnListEnter(int row) {
   if (row < 0 || listView_.RecordIndexOfRow(row) < 0) return;
   if (row != CurrentRow()) {
     SelectRecording(row);
-  } else if (controller_->IsFullScreen()) {
-    if (hooks_.video && controller_->VideoStreamCount() > 1) hooks_.video->SwitchFullScreenCamera();
   } else {
-    controller_->ToggleFullScreen();
+    controller_->RunKeyCommand(KeyCommand::kFullScreen);
   }
   recList_->VisibleList()->setFocus();
 }

@@ -209,13 +209,7 @@ void CRoadlogDlg::BuildCompanions() {
   recList_->hide();
   connect(recList_, &CRecListDlg::rowDoubleClicked, this, &CRoadlogDlg::SelectRecording);
   connect(recList_, &CRecListDlg::enterPressed, this, &CRoadlogDlg::OnListEnter);
-  connect(recList_, &CRecListDlg::escapePressed, this, [this] {
-    if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
-  });
-  connect(recList_, &CRecListDlg::spacePressed, this, [this] {
-    if (RecordingOpen()) controller_->TogglePlay();
-  });
-  connect(recList_, &CRecListDlg::mirrorKeyPressed, controller_, &PlaybackController::ToggleMirror);
+  connect(recList_, &CRecListDlg::keyCommand, controller_, &PlaybackController::RunKeyCommand);
 
   frontView_ = new CNimVideoView(QStringLiteral("Video window 1"), this);
   frontView_->setGeometry(mainlayout::ToQRect(mainlayout::kVideoArea));
