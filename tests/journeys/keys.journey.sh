@@ -22,6 +22,7 @@ pause_and_step() {
   before=$(j_shot "paused-$1")
   frame=$(j_frame_index "$before")
   [ "$frame" -ge 0 ] || j_fail "the frame number is not readable in the picture ($1)"
+  j_log "paused on frame $frame ($1)"
   j_key period
   j_until 5 frame_is $((frame + 1)) || j_fail "'.' did not step one frame forward ($1)"
   j_key comma

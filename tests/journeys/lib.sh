@@ -260,10 +260,15 @@ j_frame_index_at() {
       END { r = decode(0); if (r < 0) r = decode(1); print r }'
 }
 
-# j_frame_index SHOT: the frame number of the main window's front picture.
+# j_frame_index SHOT: the frame number of the picture in the rear window (below its caption
+# bar), which, unlike the front picture, no companion window covers. Both cameras of a
+# generated recording carry the same number.
+J_REAR_CAPTION=20
 j_frame_index() {
-  j_origin
-  j_frame_index_at "$1" $((J_MX + 10)) $((J_MY + 42)) 800 450
+  local rear x y w h
+  rear=$(j_window_named '^Video window 2$') || { echo -1; return; }
+  read -r x y w h < <(j_geometry "$rear")
+  j_frame_index_at "$1" "$x" $((y + J_REAR_CAPTION)) "$w" $((h - J_REAR_CAPTION))
 }
 
 # j_video_still: the front video area shows the same picture twice, 0.6 s apart.

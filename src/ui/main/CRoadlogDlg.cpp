@@ -1,5 +1,6 @@
 #include "ui/main/CRoadlogDlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -179,8 +180,13 @@ void CRoadlogDlg::StartDrag() {
 
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
   // A click on the background or the picture takes the keys away from the list, so that
-  // typed keys drive playback; the whole background is the window's title bar.
+  // typed keys drive playback. The whole background is the window's title bar; the picture
+  // is not (a click on it only takes the keys).
   setFocus(Qt::MouseFocusReason);
+  if (frontView_->isVisible() && frontView_->geometry().contains(event->position().toPoint())) {
+    event->accept();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     StartDrag();
     event->accept();
@@ -203,7 +209,10 @@ void CRoadlogDlg::PlaceCompanions() {
 void CRoadlogDlg::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && hooks_.maps) {
-    hooks_.maps->SetInputEnabled(isActiveWindow());
+    // The maps take input while this window or one of its companions is in front (a click in
+    // a map makes the map the active window), not while a dialog or another program is.
+    const QWidget* active = QApplication::activeWindow();
+    hooks_.maps->SetInputEnabled(isActiveWindow() || (active && !active->isModal()));
   }
 }
 
