@@ -117,6 +117,8 @@ CRoadlogDlg::CRoadlogDlg(Options options)
 
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);
+  skipNotice_.setSingleShot(true);
+  connect(&skipNotice_, &QTimer::timeout, this, &CRoadlogDlg::EndSkipNotice);
   connect(&readyTimer_, &QTimer::timeout, this, [this] { readyCounter_ = kMapsReady; });
   connect(&smallMapTimer_, &QTimer::timeout, this, [this] {
     PlaceCompanions();

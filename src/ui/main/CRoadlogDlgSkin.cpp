@@ -277,7 +277,7 @@ void CRoadlogDlg::ApplyControlLooks() {
 void CRoadlogDlg::ResetDisplays() {
   memoDisplay_->SetText(QString());
   SetStaticText(StaticRole::Time, QString());
-  SetStaticText(StaticRole::RecordingName, QString());
+  ShowRecordingName(QString());
   SetStaticText(StaticRole::Speed, Tr(mainlayout::kZeroSpeedText, language_));
   SetStaticText(StaticRole::Distance, Tr(mainlayout::kZeroDistanceText, language_));
   SetStaticText(StaticRole::AverageMax, Tr(mainlayout::kZeroAverageMaxText, language_));
