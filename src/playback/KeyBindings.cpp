@@ -4,6 +4,8 @@
 
 namespace {
 
+// One row per key, as a table reads.
+// clang-format off
 constexpr KeyBinding kBindings[] = {
     {Qt::Key_Space, KeyCommand::kPlayPause},
     {Qt::Key_Return, KeyCommand::kFullScreen},
@@ -14,6 +16,7 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_Comma, KeyCommand::kFrameBack},
     {Qt::Key_Period, KeyCommand::kFrameForward},
 };
+// clang-format on
 
 }  // namespace
 

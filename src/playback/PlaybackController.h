@@ -43,8 +43,8 @@ class PlaybackController : public QObject {
   static constexpr int kPollsPerReport = 10;
   static constexpr int kMapFollowMs = 1000;       // timer 4
   static constexpr int kRearWindowDelayMs = 200;  // timer 3
-  static constexpr int kCaptureBusyMs = 3000;  // timer 14 after a capture
-  static constexpr int kPrintBusyMs = 6000;    // timer 14 after a print
+  static constexpr int kCaptureBusyMs = 3000;     // timer 14 after a capture
+  static constexpr int kPrintBusyMs = 6000;       // timer 14 after a print
 
   explicit PlaybackController(QObject* parent = nullptr);
   ~PlaybackController() override;

@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "playback/PlaybackController.h"
 #include "playback/KeyBindings.h"
+#include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/skin/CSkinStatic.h"
@@ -43,12 +43,11 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
   leave_->setAccessibleName(leave_->toolTip());
   leave_->setFocusPolicy(Qt::NoFocus);
   leave_->setAutoRaise(true);
-  leave_->setStyleSheet(QStringLiteral(
-      "QToolButton { color: white; background: black; border: 1px solid #606060;"
-      " font: bold 20px; } QToolButton:hover { background: #404040; }"));
-  connect(leave_, &QToolButton::clicked, this, [this] {
-    controller_->RunKeyCommand(KeyCommand::kLeaveFullScreen);
-  });
+  leave_->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; background: black; border: 1px solid #606060;"
+                     " font: bold 20px; } QToolButton:hover { background: #404040; }"));
+  connect(leave_, &QToolButton::clicked, this,
+          [this] { controller_->RunKeyCommand(KeyCommand::kLeaveFullScreen); });
   front_->hide();
   rear_->hide();
   controller_->AttachFullScreenWindows(rear_->Surface(), front_->Surface());

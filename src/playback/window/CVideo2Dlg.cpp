@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "playback/PlaybackController.h"
 #include "playback/KeyBindings.h"
+#include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/skin/CxSkinButton.h"

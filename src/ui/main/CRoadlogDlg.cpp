@@ -161,8 +161,6 @@ int CRoadlogDlg::RecordIndex() const { return controller_->RecordIndex(); }
 
 int CRoadlogDlg::RateIndex() const { return controller_->RateIndex(); }
 
-bool CRoadlogDlg::RecordingOpen() const { return controller_->IsOpen(); }
-
 void CRoadlogDlg::AdoptGraphWindow(QWidget* graph) {
   graph_ = graph;
   if (!graph) return;

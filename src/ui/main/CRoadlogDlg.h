@@ -159,7 +159,6 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void ShowFullScreen(bool shown);
   void OnFileStep(int direction);
   void OnListEnter(int row);
-  bool RecordingOpen() const;
 
   int language_;
   QString settingsPath_;
@@ -200,5 +199,6 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
   QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
   QTimer skipNotice_;     // how long the name line tells of a skipped recording
+
   QString recordingName_;  // what the name line shows when no notice is up
 };

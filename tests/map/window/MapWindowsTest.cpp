@@ -294,8 +294,8 @@ void MapWindowsTest::keysGoToTheProgramNotThePage() {
     SendKey(surface, key);
   }
   SendKey(w.LargeMap(), Qt::Key_2);  // the window itself, when the page has no focus
-  const std::vector<KeyCommand> expected = {KeyCommand::kMirrorFront, KeyCommand::kMirrorRear,
-                                            KeyCommand::kPlayPause,   KeyCommand::kFullScreen,
+  const std::vector<KeyCommand> expected = {KeyCommand::kMirrorFront,  KeyCommand::kMirrorRear,
+                                            KeyCommand::kPlayPause,    KeyCommand::kFullScreen,
                                             KeyCommand::kFrameForward, KeyCommand::kMirrorRear};
   QCOMPARE(commands.size(), static_cast<qsizetype>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) {
