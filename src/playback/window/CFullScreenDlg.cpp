@@ -57,6 +57,11 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
 
   connect(controller_, &PlaybackController::fullScreenCameraSwitchRequested, this,
           &CFullScreenDlg::SwitchCamera);
+  // Full screen carried on into the next recording: a recording without a rear picture
+  // shows the front one.
+  connect(controller_, &PlaybackController::recordingLoaded, this, [this] {
+    if (isVisible() && camera_ == 2 && controller_->VideoStreamCount() < 2) ShowCamera(1);
+  });
   connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
     if (shown) {
       Enter();
