@@ -140,6 +140,11 @@ int32_t CDShowGraph::GetCurrentPosition(int64_t* position) const {
   return kOk;
 }
 
+bool CDShowGraph::GetShownPosition(int64_t* position) const {
+  std::lock_guard lock(engineMutex_);
+  return engine_ && engine_->ShownPosition(position);
+}
+
 int32_t CDShowGraph::GetDuration(int64_t* duration) {
   if (!engine_) return kOk;
   if (duration_ == 0) duration_ = engine_->DurationTicks();

@@ -55,6 +55,9 @@ class CDShowGraph {
   int32_t StopWhenReady();
   // Any thread. Position in 100-ns units.
   int32_t GetCurrentPosition(int64_t* position) const;
+  // Any thread. The time of the picture on screen in 100-ns units; false when no picture is
+  // drawn (no file, hidden views, nothing shown yet).
+  bool GetShownPosition(int64_t* position) const;
   int32_t GetDuration(int64_t* duration);
   // One frame of the front stream in 100-ns units; 0 when no file is built.
   int64_t FrameInterval() const;

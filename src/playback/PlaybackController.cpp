@@ -18,7 +18,6 @@ PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
   rearTimer_.setInterval(kRearWindowDelayMs);
   rearTimer_.setSingleShot(true);
   busyTimer_.setSingleShot(true);
-  fullScreenWatch_.setInterval(kFullScreenWatchMs);
   connect(&positionTimer_, &QTimer::timeout, this, &PlaybackController::PollPosition);
   connect(&mapTimer_, &QTimer::timeout, this, [this] { FollowMap(ReadCurrentSecond()); });
   connect(&rearTimer_, &QTimer::timeout, this, &PlaybackController::rearWindowDue);
@@ -26,7 +25,6 @@ PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
     busy_ = false;
     emit busyChanged(false);
   });
-  connect(&fullScreenWatch_, &QTimer::timeout, this, &PlaybackController::WatchFullScreen);
   opener_.setMaxThreadCount(1);
   opener_.setObjectName(QStringLiteral("recording open"));
 }
@@ -224,9 +222,17 @@ void PlaybackController::TellOpening() {
 void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened) {
   // A newer selection, a stop or an unload came first: this result is released unused.
   if (!opening_ || generation != opening_->generation) return;
+  const bool automatic = opening_->automatic;
   opening_.reset();
   TellOpening();
   if (!opened || !opened->main) {
+    // Moving on by itself, playback passes over a recording it cannot play; a gone card is
+    // reported as always.
+    if (automatic && CardPresent()) {
+      emit recordingSkipped(FileNameLabel(table_[static_cast<size_t>(recordIndex_)]));
+      StepFile(+1, true);
+      return;
+    }
     ReportOpenFailure();
     return;
   }
@@ -239,12 +245,8 @@ void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecord
   main_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
   ApplyPicture(main_);
   if (fullAttached_) {
-    if (fullScreen_) {
-      fullScreen_ = false;
-      fullScreenWatch_.stop();
-      emit fullScreenChanged(false);
-    }
-    // A failed open only leaves full screen without a picture.
+    // Full screen is on here only when playback moved on by itself: the full-screen window
+    // shows the new recording. A failed open only leaves full screen without a picture.
     full_.Adopt(std::move(opened->fullScreen));
     full_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
     ApplyPicture(full_);
@@ -280,11 +282,15 @@ void PlaybackController::ReportOpenFailure() {
 }
 
 void PlaybackController::PollPosition() {
-  currentSecond_ = ReadCurrentSecond();
-  if (currentSecond_ >= duration_) {
-    NextFile();
+  if (ReadCurrentSecond() >= duration_) {
+    StepFile(+1, true);
     return;
   }
+  const int second = ReadShownSecond();
+  if (second < 0) return;  // the second a seek went to stays until its picture shows
+  if (second == currentSecond_ && ++pollsSinceReport_ < kPollsPerReport) return;
+  pollsSinceReport_ = 0;
+  currentSecond_ = second;
   emit positionChanged(currentSecond_, duration_);
 }
 
@@ -371,13 +377,18 @@ void PlaybackController::PreviousFile() { StepFile(-1); }
 
 void PlaybackController::NextFile() { StepFile(1); }
 
-void PlaybackController::StepFile(int direction) {
+void PlaybackController::StepFile(int direction, bool automatic) {
   if (state_ == ControlState::kIdle) return;
-  CloseBothPlayers();
   const int target = currentRow_ + direction;
-  if (currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size()) {
+  const bool inList =
+      currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size();
+  keepFullScreen_ = automatic && inList;
+  CloseBothPlayers();
+  if (inList) {
     emit steppedToRow(target);
     SelectRecording(target);
+    keepFullScreen_ = false;
+    if (opening_) opening_->automatic = automatic;
     return;
   }
   // Past either end of the list: nothing is open and no row is current.
@@ -516,12 +527,34 @@ void PlaybackController::SeekSlider(int second) {
   ChangePosition(second);
 }
 
+void PlaybackController::RunKeyCommand(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::kPlayPause:
+      return TogglePlay();
+    case KeyCommand::kFullScreen:
+      if (!fullScreen_) return ToggleFullScreen();
+      if (VideoStreamCount() > 1) emit fullScreenCameraSwitchRequested();
+      return;
+    case KeyCommand::kLeaveFullScreen:
+      if (fullScreen_) ToggleFullScreen();
+      return;
+    case KeyCommand::kMirrorFront:
+      return ToggleMirror(1);
+    case KeyCommand::kMirrorRear:
+      return ToggleMirror(2);
+    case KeyCommand::kFrameBack:
+      return StepFrame(-1);
+    case KeyCommand::kFrameForward:
+      return StepFrame(+1);
+    case KeyCommand::kNone:
+      return;
+  }
+}
+
 void PlaybackController::ToggleFullScreen() {
   if (!fullAttached_) return;
   if (fullScreen_) {
-    fullScreen_ = false;
-    fullScreenWatch_.stop();
-    emit fullScreenChanged(false);
+    LeaveFullScreen();
     // Playback always runs after the switch, in either direction.
     if (state_ == ControlState::kPaused) Play();
     return;
@@ -529,16 +562,13 @@ void PlaybackController::ToggleFullScreen() {
   if (!IsOpen()) return;
   fullScreen_ = true;
   emit fullScreenChanged(true);
-  fullScreenWatch_.start();
   if (state_ != ControlState::kPlaying) Play();
 }
 
-void PlaybackController::WatchFullScreen() {
-  if (!fullScreen_) {
-    fullScreenWatch_.stop();
-    return;
-  }
-  if (ReadCurrentSecond() >= duration_) ToggleFullScreen();
+void PlaybackController::LeaveFullScreen() {
+  if (!fullScreen_) return;
+  fullScreen_ = false;
+  emit fullScreenChanged(false);
 }
 
 void PlaybackController::SetRecordingNoted(int recordIndex, bool noted) {
@@ -593,11 +623,7 @@ void PlaybackController::CloseBothPlayers() {
   CancelOpen();
   if (CDShowGraph* graph = main_.Graph()) graph->Stop();
   main_.Close();
-  if (fullScreen_) {
-    fullScreen_ = false;
-    fullScreenWatch_.stop();
-    emit fullScreenChanged(false);
-  }
+  if (!keepFullScreen_) LeaveFullScreen();
   if (CDShowGraph* graph = full_.Graph()) graph->Stop();
   full_.Close();
   rearTimer_.stop();
@@ -636,6 +662,20 @@ int PlaybackController::ReadCurrentSecond() const {
   int64_t position = 0;
   graph->GetCurrentPosition(&position);
   return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
+}
+
+int PlaybackController::ReadShownSecond() const {
+  // The main window's picture, or the full-screen window's while the main one is hidden.
+  for (const CDShowPlayer* player : {&main_, &full_}) {
+    const CDShowGraph* graph = player->Graph();
+    if (!graph || !graph->HasGraphManager()) continue;
+    if (!graph->IsPictureSettled()) return -1;
+    int64_t position = 0;
+    if (graph->GetShownPosition(&position)) {
+      return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
+    }
+  }
+  return ReadCurrentSecond();
 }
 
 void PlaybackController::ChangePosition(int second) {

@@ -11,6 +11,7 @@
 #include "library/InfoDatabase.h"
 #include "library/RecEntry.h"
 #include "playback/CDShowPlayer.h"
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackRules.h"
 #include "playback/RecordingOpenJob.h"
 #include "telemetry/RecordingTelemetry.h"
@@ -35,12 +36,15 @@ class PlaybackController : public QObject {
   enum class LoadFailure { kLoadingError, kInvalidDrive };
   Q_ENUM(LoadFailure)
 
-  static constexpr int kPositionPollMs = 1000;    // timer 2
+  // The position poll (timer 2): the time text follows the picture within this much. Read
+  // once a second, the text trailed the picture by up to a second and more.
+  static constexpr int kPositionPollMs = 100;
+  // The poll reports the position at least this often, changed or not.
+  static constexpr int kPollsPerReport = 10;
   static constexpr int kMapFollowMs = 1000;       // timer 4
   static constexpr int kRearWindowDelayMs = 200;  // timer 3
-  static constexpr int kFullScreenWatchMs = 500;
-  static constexpr int kCaptureBusyMs = 3000;  // timer 14 after a capture
-  static constexpr int kPrintBusyMs = 6000;    // timer 14 after a print
+  static constexpr int kCaptureBusyMs = 3000;     // timer 14 after a capture
+  static constexpr int kPrintBusyMs = 6000;       // timer 14 after a print
 
   explicit PlaybackController(QObject* parent = nullptr);
   ~PlaybackController() override;
@@ -73,6 +77,8 @@ class PlaybackController : public QObject {
   void PrepareAudioDevices();
   // Whether an open is on its way.
   bool IsOpening() const { return opening_ != nullptr; }
+  // The end of the recording moves on to the next row; otherwise the second of the picture
+  // on screen is reported when it changed (and once a second).
   void PollPosition();
   void ShowTripSummary();
   void SeekToSecond(int second);
@@ -107,8 +113,13 @@ class PlaybackController : public QObject {
   // Seeks both players to a second (the time slider's release): no pause, no state change.
   void SeekSlider(int second);
 
+  // A key's command, from whichever window has the keyboard focus. Full screen's Enter asks
+  // the full-screen window for the other camera (fullScreenCameraSwitchRequested).
+  void RunKeyCommand(KeyCommand command);
+
   // Full screen (the full-screen window shows and hides itself on fullScreenChanged); either
-  // way, playback runs after the switch.
+  // way, playback runs after the switch. Full screen stays on when playback moves on to the
+  // next recording by itself, and ends with a recording the user leaves or past the list.
   void ToggleFullScreen();
   bool IsFullScreen() const { return fullScreen_; }
 
@@ -158,6 +169,9 @@ class PlaybackController : public QObject {
   // A recording opened in both players and started; its row and "%s.mp4" name.
   void recordingLoaded(int row, const QString& fileName);
   void loadFailed(PlaybackController::LoadFailure failure);
+  // Playback moving on by itself came to a recording that cannot be played (its "%s.mp4"
+  // name) and goes on with the next one.
+  void recordingSkipped(const QString& fileName);
   // An open began on the worker (true), or it ended: loaded, failed or dropped (false).
   void openingChanged(bool opening);
   // Previous or next file (the command, or the end of a recording) goes on to a row.
@@ -177,6 +191,8 @@ class PlaybackController : public QObject {
   void mirrorChanged(int camera, bool on);
   void busyChanged(bool busy);
   void fullScreenChanged(bool shown);
+  // Enter in full screen with a two-camera recording: show the other camera.
+  void fullScreenCameraSwitchRequested();
   // 200 ms after a two-stream recording opened: time to show the rear window.
   void rearWindowDue();
   // The telemetry is read and the trip shown: the graph and the maps may show.
@@ -187,10 +203,12 @@ class PlaybackController : public QObject {
   struct PendingOpen {
     int generation = 0;
     std::shared_ptr<std::atomic<bool>> cancel;
+    bool automatic = false;  // playback moving on by itself, not the user's choice
   };
 
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
-  void StepFile(int direction);
+  // automatic: playback moves on by itself (end of a recording, an unplayable one skipped).
+  void StepFile(int direction, bool automatic = false);
   RecordingOpenJob MakeOpenJob() const;
   // Starts the open of the current record on the worker.
   void BeginOpen();
@@ -209,8 +227,11 @@ class PlaybackController : public QObject {
   void ApplyVolume();
   void ApplyPicture(CDShowPlayer& player);
   int ReadCurrentSecond() const;
+  // The second of the picture on screen (the clock's when no picture is drawn); -1 while a
+  // seek's picture is still coming.
+  int ReadShownSecond() const;
+  void LeaveFullScreen();
   void ChangePosition(int second);
-  void WatchFullScreen();
   bool CardPresent() const;
 
   CDShowPlayer main_;
@@ -224,7 +245,6 @@ class PlaybackController : public QObject {
   QTimer mapTimer_;
   QTimer rearTimer_;
   QTimer busyTimer_;
-  QTimer fullScreenWatch_;
 
   QString folder_;
   RecordingTable table_;
@@ -245,6 +265,8 @@ class PlaybackController : public QObject {
   int lastPlayState_ = -1;
   int64_t lastSeekTicks_ = 0;
   bool fullScreen_ = false;
+  bool keepFullScreen_ = false;  // closing the players for an automatic step keeps full screen
+  int pollsSinceReport_ = 0;
   QString memo_;
   bool memoRead_ = false;
 

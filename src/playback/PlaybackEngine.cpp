@@ -137,6 +137,17 @@ int64_t PlaybackEngine::Position() const {
   return std::clamp<int64_t>(clock_.Get(), 0, std::max<int64_t>(duration_, 0));
 }
 
+bool PlaybackEngine::ShownPosition(int64_t* ticks) const {
+  for (const std::unique_ptr<VideoChannel>& channel : video_) {
+    if (!channel->IsActive()) continue;
+    const int64_t pts = channel->ShownPts();
+    if (pts < 0) continue;
+    *ticks = std::clamp<int64_t>(pts, 0, std::max<int64_t>(duration_, 0));
+    return true;
+  }
+  return false;
+}
+
 void PlaybackEngine::Seek(int64_t ticks) {
   ticks = std::clamp<int64_t>(ticks, 0, std::max<int64_t>(duration_, 0));
   {

@@ -60,6 +60,9 @@ class PlaybackEngine {
 
   // User-interface thread (Position: any thread).
   int64_t Position() const;
+  // Any thread: the time of the picture on screen (the first shown stream that is drawn);
+  // false when no stream is drawn or none has shown a picture yet.
+  bool ShownPosition(int64_t* ticks) const;
   void Seek(int64_t ticks);
   // Runs at speed, or pauses. Sound plays only at speed 1.0 and when allowed.
   void SetRunning(bool running, double speed);

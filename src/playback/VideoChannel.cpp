@@ -79,6 +79,7 @@ void VideoChannel::ShowNext() {
   QueuedFrame prepared;
   frames_.ShowPending(&prepared);
   shownSerial_ = serial;
+  shownPts_ = pts;
   planes_ = YuvPicture();
   if (surface_ && surface_->WantsPlanes()) {
     FramePtr frame(av_frame_alloc());

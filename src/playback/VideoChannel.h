@@ -64,6 +64,8 @@ class VideoChannel {
   int FinishedSerial() const { return finishedSerial_; }
   // Serial of the picture on screen, -1 before any (presenter thread).
   int ShownSerial() const { return shownSerial_; }
+  // Any thread: the time of the picture on screen in ticks, -1 before any.
+  int64_t ShownPts() const { return shownPts_; }
 
  private:
   void DecodeLoop();
@@ -81,6 +83,7 @@ class VideoChannel {
   std::atomic<int> finishedSerial_{-1};
   std::function<void()> onPicture_;
   int shownSerial_ = -1;
+  std::atomic<int64_t> shownPts_{-1};
   // Hands the shown frame to a view that wants planes; converted at most once per frame.
   void ShowPlanes(const AVFrame* frame);
 

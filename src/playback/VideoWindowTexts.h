@@ -15,6 +15,8 @@ inline constexpr TextTable kFullScreenHint{
     u"[Esc] 全画面表示を終了          [Space bar] 一時停止 / 再生          [Enter] "
     u"カメラの切り替え",
     u"[ ESC ] 退出全部画面  [ SPACE ] 暂停/播放             [ ENTER ] 摄像头 1/摄像头 2"};
+inline constexpr TextTable kLeaveFullScreen{u"전체화면 종료", u"Exit full screen",
+                                            u"全画面表示を終了", u"退出全部画面"};
 inline constexpr TextTable kLoadingError{u"파일을 불러올 수 없습니다.", u"Loading Error.",
                                          u"ファイルを読み込む事ができません。", u"文件打开失败"};
 inline constexpr TextTable kInvalidDrive{u"이동식 디스크가 제거되었습니다.", u"Invalid Drive",

@@ -31,13 +31,6 @@ j_region_differs() {
   shift
   [ "$(j_diff "$shot" "$(j_shot after)" "$@")" -gt 8 ]
 }
-j_video_still() {
-  local a b
-  a=$(j_shot still-a)
-  sleep 0.5
-  b=$(j_shot still-b)
-  [ "$(j_diff "$a" "$b" 10 42 800 450)" -lt 50 ]
-}
 
 j_dclick 900 83
 j_until 10 j_video_moves || j_fail "the first recording does not play"

@@ -203,6 +203,15 @@ j_video_moves() {
   [ "$(j_diff "$a" "$b" 10 42 800 450)" -gt 500 ]
 }
 
+# j_video_still: the front video area shows the same picture twice, 0.6 s apart.
+j_video_still() {
+  local a b
+  a=$(j_shot still-a)
+  sleep 0.6
+  b=$(j_shot still-b)
+  [ "$(j_diff "$a" "$b" 10 42 800 450)" -lt 50 ]
+}
+
 # j_answers: the main window still reacts to a click: About opens its window (titled with
 # the program's name and version), Esc closes it. Found by its title, so a companion window
 # that comes or goes meanwhile (the rear window across an auto-advance) does not count.
@@ -290,7 +299,6 @@ j_jpegs() {
   echo "$n"
 }
 j_has_jpeg() { [ "$(j_jpegs "$1" "$2")" -ge 1 ]; }
-j_video_still() { ! j_video_moves; }
 
 # j_answers_after_busy: j_answers for the moments after a capture or print, while the main
 # window still refuses About for the seconds its busy flag lasts: tries About once a second
@@ -363,3 +371,53 @@ j_yellow_pixels() {
   convert "$1" -crop "$4x$5+$((J_MX + $2))+$((J_MY + $3))" +repage \
     -fx 'r > 0.7 && g > 0.55 && b < 0.35 ? 1 : 0' -format '%[fx:int(w*h*mean+0.5)]' info:
 }
+
+# ---- keys: reading the picture, still and moving video, full screen ----
+
+# j_frame_index_at SHOT X Y W H: the frame number the sample-card generator burns into the
+# picture (its bottom strip of 20 cells), read from a screen region that holds the picture,
+# black bars around it allowed; a mirrored picture reads too. Prints -1 when unreadable.
+j_frame_index_at() {
+  local pic=$J_TMP/frame-index.png
+  convert "$1" -crop "$4x$5+$2+$3" +repage -bordercolor black -border 1 -fuzz 6% -trim \
+    +repage "$pic"
+  local w h
+  read -r w h < <(identify -format '%w %h' "$pic")
+  if [ "$w" -lt 20 ] || [ "$h" -lt 16 ]; then echo -1; return; fi
+  # The middle half of the strip's height, averaged per cell.
+  convert "$pic" -crop "${w}x$((h / 16 > 0 ? h / 16 : 1))+0+$((h - h / 8 + h / 32))" +repage \
+    -colorspace Gray -filter box -resize '20x1!' -depth 8 txt:- |
+    awk -F'[()]' 'NR > 1 { split($2, c, ","); v[n++] = c[1] + 0 }
+      function decode(rev,   i, l, white, black, t, val, par, one, cell) {
+        for (i = 0; i < 20; i++) l[i] = rev ? v[19 - i] : v[i]
+        white = l[0]; black = l[1]
+        if (white - black < 40) return -1
+        t = (white + black) / 2; val = 0; par = 0
+        for (i = 0; i < 16; i++) { one = l[2 + i] > t ? 1 : 0; val = val * 2 + one; par = (par + one) % 2 }
+        if ((l[18] > t ? 1 : 0) != par || l[19] > t) return -1
+        return val
+      }
+      END { r = decode(0); if (r < 0) r = decode(1); print r }'
+}
+
+# j_frame_index SHOT: the frame number of the picture in the rear window (below its caption
+# bar), which, unlike the front picture, no companion window covers. Both cameras of a
+# generated recording carry the same number.
+J_REAR_CAPTION=20
+j_frame_index() {
+  local rear x y w h
+  rear=$(j_window_named '^Video window 2$') || { echo -1; return; }
+  read -r x y w h < <(j_geometry "$rear")
+  j_frame_index_at "$1" "$x" $((y + J_REAR_CAPTION)) "$w" $((h - J_REAR_CAPTION))
+}
+
+# j_region_changed SHOT X Y W H: a fresh shot differs from SHOT in that main window region.
+j_region_changed() {
+  [ "$(j_diff "$1" "$(j_shot now)" "$2" "$3" "$4" "$5")" -gt 100 ]
+}
+
+J_FULL_TITLE='^Roadlog full screen$'
+j_full_shown() { j_window_named "$J_FULL_TITLE" >/dev/null; }
+j_full_gone() { ! j_full_shown; }
+# j_diff_below SHOT X Y W H: a fresh shot is like SHOT in that main window region.
+j_diff_below() { [ "$(j_diff "$1" "$(j_shot now)" "$2" "$3" "$4" "$5")" -lt 50 ]; }

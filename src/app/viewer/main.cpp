@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
@@ -253,17 +252,9 @@ int main(int argc, char** argv) {
       maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
       maps->ShowCurrent();
     });
-    // Keys pressed in a map window do what they do in the main window.
-    const auto pressKey = [&window](int key) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      QApplication::sendEvent(&window, &press);
-    };
-    QObject::connect(maps, &MapWindows::enterKeyPressed, &window,
-                     [pressKey] { pressKey(Qt::Key_Return); });
-    QObject::connect(maps, &MapWindows::spaceKeyPressed, &window,
-                     [pressKey] { pressKey(Qt::Key_Space); });
-    QObject::connect(maps, &MapWindows::mirrorKeyPressed, &window,
-                     [pressKey](int camera) { pressKey(camera == 1 ? Qt::Key_1 : Qt::Key_2); });
+    // Keys pressed in a map window do what they do in every window.
+    QObject::connect(maps, &MapWindows::keyCommand, &controller,
+                     &PlaybackController::RunKeyCommand);
     QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
                      [maps] { maps->SetRoute({}); });
     mapHook.Attach(maps);

@@ -97,26 +97,17 @@ void CIconListBox::SetIconStrips(const std::array<QImage, 3>& strips) {
 }
 
 void CIconListBox::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+  const KeyCommand command = CommandOfKey(event->key(), event->modifiers());
+  switch (command) {
+    case KeyCommand::kNone:
+      QListView::keyPressEvent(event);
+      return;
+    case KeyCommand::kFullScreen:
       emit enterPressed();
-      return;
-    case Qt::Key_Escape:
-      emit escapePressed();
-      return;
-    case Qt::Key_Space:
-      emit spacePressed();
-      break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-      // Digits of the main keyboard only, not of the keypad.
-      if (!event->modifiers().testFlag(Qt::KeypadModifier)) {
-        emit mirrorKeyPressed(event->key() == Qt::Key_1 ? 1 : 2);
-      }
       break;
     default:
+      emit keyCommand(command);
       break;
   }
-  QListView::keyPressEvent(event);
+  event->accept();
 }

@@ -4,10 +4,13 @@
 #include <QListView>
 #include <array>
 
+#include "playback/KeyBindings.h"
+
 // One list of the record list window: rows of 20 pixels drawn by the window itself (an icon
 // cut from its type's strip, the row's date and time, a dot for a recording with a memo or
-// bookmarks), on black. Enter, Esc, Space and the
-// digits 1 and 2 are reported to the owner; Space and the digits then go on to the list.
+// bookmarks), on black. The keys of the key table are reported to the owner (Enter with the
+// row to open) and never reach the list, so they neither search the rows nor move the
+// selection; other keys (arrows, Home, ...) are the list's.
 class CIconListBox : public QListView {
   Q_OBJECT
 
@@ -23,9 +26,7 @@ class CIconListBox : public QListView {
 
  signals:
   void enterPressed();
-  void escapePressed();
-  void spacePressed();
-  void mirrorKeyPressed(int camera);
+  void keyCommand(KeyCommand command);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

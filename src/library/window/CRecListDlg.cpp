@@ -46,9 +46,7 @@ void CRecListDlg::Connect(CIconListBox* list) {
     if (RowHasText(index.row())) emit rowDoubleClicked(index.row());
   });
   connect(list, &CIconListBox::enterPressed, this, [this] { emit enterPressed(SelectedRow()); });
-  connect(list, &CIconListBox::escapePressed, this, &CRecListDlg::escapePressed);
-  connect(list, &CIconListBox::spacePressed, this, &CRecListDlg::spacePressed);
-  connect(list, &CIconListBox::mirrorKeyPressed, this, &CRecListDlg::mirrorKeyPressed);
+  connect(list, &CIconListBox::keyCommand, this, &CRecListDlg::keyCommand);
 }
 
 bool CRecListDlg::RowHasText(int row) const {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "library/RecordList.h"
+#include "playback/KeyBindings.h"
 
 class CIconListBox;
 class RecordRowsModel;
@@ -42,9 +43,8 @@ class CRecListDlg : public QWidget {
   void rowSelected(int row);
   void rowDoubleClicked(int row);
   void enterPressed(int selectedRow);
-  void escapePressed();
-  void spacePressed();
-  void mirrorKeyPressed(int camera);
+  // Any other key of the key table: the viewer's command, never the list's own use of it.
+  void keyCommand(KeyCommand command);
 
  private:
   bool RowHasText(int row) const;

@@ -119,34 +119,20 @@ void MapWindowBase::paintEvent(QPaintEvent*) {
   }
 }
 
-void MapWindowBase::HandleKey(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      emit owner_.enterKeyPressed();
-      break;
-    case Qt::Key_Space:
-      emit owner_.spaceKeyPressed();
-      break;
-    case Qt::Key_1:
-      emit owner_.mirrorKeyPressed(1);
-      break;
-    case Qt::Key_2:
-      emit owner_.mirrorKeyPressed(2);
-      break;
-    default:
-      break;  // every other key is swallowed
-  }
+void MapWindowBase::HandleKey(const QKeyEvent& event) {
+  // Keys of the table go to the viewer; every other key is swallowed.
+  const KeyCommand command = CommandOfKey(event.key(), event.modifiers());
+  if (command != KeyCommand::kNone) emit owner_.keyCommand(command);
 }
 
 void MapWindowBase::keyPressEvent(QKeyEvent* event) {
-  HandleKey(event->key());
+  HandleKey(*event);
   event->accept();
 }
 
 bool MapWindowBase::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    HandleKey(static_cast<QKeyEvent*>(event)->key());
+    HandleKey(*static_cast<QKeyEvent*>(event));
     return true;  // nothing reaches the page
   }
   if (event->type() == QEvent::ShortcutOverride) {

@@ -9,6 +9,7 @@
 
 class CExplorer1;
 class MapWindows;
+class QKeyEvent;
 class QWebEngineProfile;
 
 // What the small and the large map window share: a borderless window with a background
@@ -65,7 +66,7 @@ class MapWindowBase : public QWidget {
  private:
   void PollReady();
   void PushState(bool withMarker);
-  void HandleKey(int key);
+  void HandleKey(const QKeyEvent& event);
 
   MapWindowRole role_;
   QRect browserRect_;

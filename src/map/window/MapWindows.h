@@ -14,6 +14,7 @@
 #include "map/window/CCaptureMapDlg.h"
 #include "map/window/CLargeMapDlg.h"
 #include "map/window/CSmallMapDlg.h"
+#include "playback/KeyBindings.h"
 #include "telemetry/GpsFix.h"
 
 class MapBrowserProfile;
@@ -113,11 +114,8 @@ class MapWindows : public QObject {
   void pageReady();
   // A click on the route line: seek playback to this second.
   void seekRequested(int second);
-  // Keys pressed in a map window, for the main window's commands: Enter (full screen or
-  // camera switch), Space (pause or play), 1 and 2 (mirror camera 1 or 2).
-  void enterKeyPressed();
-  void spaceKeyPressed();
-  void mirrorKeyPressed(int camera);
+  // A key of the key table pressed in a map window: the viewer's command, as in any window.
+  void keyCommand(KeyCommand command);
 
  private:
   QRect Anchor() const;

@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolButton>
 
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
-#include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/skin/CSkinStatic.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kBarHeight = 40;
 constexpr int kCaptionWidth = 100;
 constexpr int kTextHeight = 15;  // the main window's large bold font
+constexpr int kLeaveButtonSize = 32;
+constexpr int kLeaveButtonMargin = (kBarHeight - kLeaveButtonSize) / 2;
 }  // namespace
 
 CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex, QWidget* owner)
@@ -23,6 +26,7 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
       languageIndex_(languageIndex),
       caption_(new CSkinStatic(this)),
       hint_(new CSkinStatic(this)),
+      leave_(new QToolButton(this)),
       front_(new CNimVideoView(QStringLiteral("Video window 1"), this)),
       rear_(new CNimVideoView(QStringLiteral("Video window 2"), this)) {
   setWindowTitle(QStringLiteral("Roadlog full screen"));
@@ -33,6 +37,17 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
     label->SetFontHeight(kTextHeight);
   }
   hint_->SetText(Tr(VideoWindowTexts::kFullScreenHint, languageIndex_));
+  // A mouse user's way out: a small cross in the bar, white on black like the texts.
+  leave_->setText(QStringLiteral("\u00D7"));
+  leave_->setToolTip(Tr(VideoWindowTexts::kLeaveFullScreen, languageIndex_));
+  leave_->setAccessibleName(leave_->toolTip());
+  leave_->setFocusPolicy(Qt::NoFocus);
+  leave_->setAutoRaise(true);
+  leave_->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; background: black; border: 1px solid #606060;"
+                     " font: bold 20px; } QToolButton:hover { background: #404040; }"));
+  connect(leave_, &QToolButton::clicked, this,
+          [this] { controller_->RunKeyCommand(KeyCommand::kLeaveFullScreen); });
   front_->hide();
   rear_->hide();
   controller_->AttachFullScreenWindows(rear_->Surface(), front_->Surface());
@@ -40,6 +55,13 @@ CFullScreenDlg::CFullScreenDlg(PlaybackController* controller, int languageIndex
   if (screen) setGeometry(screen->geometry());
   hide();
 
+  connect(controller_, &PlaybackController::fullScreenCameraSwitchRequested, this,
+          &CFullScreenDlg::SwitchCamera);
+  // Full screen carried on into the next recording: a recording without a rear picture
+  // shows the front one.
+  connect(controller_, &PlaybackController::recordingLoaded, this, [this] {
+    if (isVisible() && camera_ == 2 && controller_->VideoStreamCount() < 2) ShowCamera(1);
+  });
   connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
     if (shown) {
       Enter();
@@ -82,6 +104,8 @@ void CFullScreenDlg::SwitchCamera() {
 void CFullScreenDlg::resizeEvent(QResizeEvent*) {
   caption_->setGeometry(0, 0, kCaptionWidth, kBarHeight);
   hint_->setGeometry(kCaptionWidth, 0, std::max(width() - 2 * kCaptionWidth, 0), kBarHeight);
+  leave_->setGeometry(width() - kLeaveButtonSize - kLeaveButtonMargin, kLeaveButtonMargin,
+                      kLeaveButtonSize, kLeaveButtonSize);
   const QRect pictures(0, kBarHeight, width(), std::max(height() - kBarHeight, 0));
   front_->setGeometry(pictures);
   rear_->setGeometry(pictures);
@@ -90,10 +114,12 @@ void CFullScreenDlg::resizeEvent(QResizeEvent*) {
 void CFullScreenDlg::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void CFullScreenDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    SwitchCamera();
-  } else {
-    HandleVideoWindowKey(*controller_, event->key(), VideoWindowKind::kFullScreen);
-  }
+  controller_->RunKeyCommand(CommandOfKey(event->key(), event->modifiers()));
   event->accept();  // every key stops here
+}
+
+void CFullScreenDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Anywhere on the picture or the bar.
+  controller_->RunKeyCommand(KeyCommand::kLeaveFullScreen);
+  event->accept();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CNimVideoView;
+class QToolButton;
 class CSkinStatic;
 class PlaybackController;
 
@@ -11,7 +12,8 @@ class PlaybackController;
 // the two views of the controller's full-screen player, one camera shown at a time. The
 // player plays the same recording alongside the main one, silently; while this window is
 // hidden its views are hidden, so that player decodes nothing. The window shows and hides
-// itself on the controller's fullScreenChanged.
+// itself on the controller's fullScreenChanged. Esc, a double-click on the picture or the
+// small button at the top right corner leaves full screen.
 class CFullScreenDlg : public QWidget {
   Q_OBJECT
 
@@ -22,6 +24,8 @@ class CFullScreenDlg : public QWidget {
   CNimVideoView* RearView() const { return rear_; }
   QString Caption() const;
   QString Hint() const;
+  // The button that leaves full screen.
+  QToolButton* LeaveButton() const { return leave_; }
   // The camera shown: 1 front, 2 rear.
   int ShownCamera() const { return camera_; }
   // The window that owns this one, when it exists only after this one.
@@ -33,6 +37,7 @@ class CFullScreenDlg : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void Enter();
@@ -42,6 +47,7 @@ class CFullScreenDlg : public QWidget {
   int languageIndex_;
   CSkinStatic* caption_;
   CSkinStatic* hint_;
+  QToolButton* leave_;
   CNimVideoView* front_;
   CNimVideoView* rear_;
   int camera_ = 1;

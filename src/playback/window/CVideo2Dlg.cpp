@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
-#include "playback/VideoWindowKeys.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/skin/CxSkinButton.h"
@@ -165,7 +165,7 @@ void CVideo2Dlg::paintEvent(QPaintEvent*) {
 }
 
 void CVideo2Dlg::keyPressEvent(QKeyEvent* event) {
-  HandleVideoWindowKey(*controller_, event->key(), VideoWindowKind::kRear);
+  controller_->RunKeyCommand(CommandOfKey(event->key(), event->modifiers()));
   event->accept();  // every key stops here
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main/CRoadlogDlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
+#include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
 #include "ui/main/LayoutQt.h"
@@ -118,6 +120,8 @@ CRoadlogDlg::CRoadlogDlg(Options options)
 
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);
+  skipNotice_.setSingleShot(true);
+  connect(&skipNotice_, &QTimer::timeout, this, &CRoadlogDlg::EndSkipNotice);
   connect(&readyTimer_, &QTimer::timeout, this, [this] { readyCounter_ = kMapsReady; });
   connect(&smallMapTimer_, &QTimer::timeout, this, [this] {
     PlaceCompanions();
@@ -160,8 +164,6 @@ int CRoadlogDlg::RecordIndex() const { return controller_->RecordIndex(); }
 
 int CRoadlogDlg::RateIndex() const { return controller_->RateIndex(); }
 
-bool CRoadlogDlg::RecordingOpen() const { return controller_->IsOpen(); }
-
 void CRoadlogDlg::AdoptGraphWindow(QWidget* graph) {
   graph_ = graph;
   if (!graph) return;
@@ -180,7 +182,14 @@ void CRoadlogDlg::StartDrag() {
 }
 
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
-  // The whole background is the window's title bar.
+  // A click on the background or the picture takes the keys away from the list, so that
+  // typed keys drive playback. The whole background is the window's title bar; the picture
+  // is not (a click on it only takes the keys).
+  setFocus(Qt::MouseFocusReason);
+  if (frontView_->isVisible() && frontView_->geometry().contains(event->position().toPoint())) {
+    event->accept();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     StartDrag();
     event->accept();
@@ -203,47 +212,21 @@ void CRoadlogDlg::PlaceCompanions() {
 void CRoadlogDlg::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && hooks_.maps) {
-    hooks_.maps->SetInputEnabled(isActiveWindow());
+    // The maps take input while this window or one of its companions is in front (a click in
+    // a map makes the map the active window), not while a dialog or another program is.
+    const QWidget* active = QApplication::activeWindow();
+    hooks_.maps->SetInputEnabled(isActiveWindow() || (active && !active->isModal()));
   }
 }
 
 void CRoadlogDlg::keyPressEvent(QKeyEvent* event) {
-  const bool open = RecordingOpen();
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // Enter and Esc never close the window; with a recording open they drive full screen.
-      if (open) {
-        if (!controller_->IsFullScreen()) {
-          controller_->ToggleFullScreen();
-        } else if (hooks_.video && controller_->VideoStreamCount() > 1) {
-          hooks_.video->SwitchFullScreenCamera();
-        }
-      }
-      break;
-    case Qt::Key_Escape:
-      if (open && controller_->IsFullScreen()) controller_->ToggleFullScreen();
-      break;
-    case Qt::Key_Space:
-      if (open) controller_->TogglePlay();
-      break;
-    case Qt::Key_Comma:
-    case Qt::Key_Period:
-      // One frame back or forward while paused.
-      controller_->StepFrame(event->key() == Qt::Key_Comma ? -1 : +1);
-      break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-      if (event->modifiers().testFlag(Qt::KeypadModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-      }
-      controller_->ToggleMirror(event->key() == Qt::Key_1 ? 1 : 2);
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+  // Enter and Esc never close the window; every key of the table is the controller's.
+  const KeyCommand command = CommandOfKey(event->key(), event->modifiers());
+  if (command == KeyCommand::kNone) {
+    QWidget::keyPressEvent(event);
+    return;
   }
+  controller_->RunKeyCommand(command);
   event->accept();
 }
 

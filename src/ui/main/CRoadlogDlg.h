@@ -148,6 +148,10 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void ShowRecordingLoaded(const QString& fileName);
   void MarkCurrentRow(int row);
   void ShowLoadFailure(int failure);
+  // The name line: the open recording's name, or for a while the notice of one skipped.
+  void ShowRecordingName(const QString& name);
+  void ShowSkipped(const QString& fileName);
+  void EndSkipNotice();
   void ShowOpening(bool opening);
   void ShowPosition(int second, int duration);
   void ShowTripSummary();
@@ -156,7 +160,6 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void ShowFullScreen(bool shown);
   void OnFileStep(int direction);
   void OnListEnter(int row);
-  bool RecordingOpen() const;
   // The list's mark of the open recording after its memo or bookmarks changed.
   void ShowNotedMark();
 
@@ -199,4 +202,7 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   // Timers of the window, by their ids in the timer table.
   QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
   QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
+  QTimer skipNotice_;     // how long the name line tells of a skipped recording
+
+  QString recordingName_;  // what the name line shows when no notice is up
 };

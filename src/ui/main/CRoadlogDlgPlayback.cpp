@@ -9,6 +9,7 @@
 #include "playback/window/CNimVideoView.h"
 #include "telemetry/window/CPlaybackSliders.h"
 #include "ui/main/CRoadlogDlg.h"
+#include "ui/main/LayoutQt.h"
 #include "ui/main/MainTexts.h"
 #include "ui/skin/CSkinEdit.h"
 #include "ui/skin/CSkinStatic.h"
@@ -34,6 +35,7 @@ void CRoadlogDlg::ConnectController() {
   });
   connect(controller_, &Controller::loadFailed, this,
           [this](Controller::LoadFailure failure) { ShowLoadFailure(static_cast<int>(failure)); });
+  connect(controller_, &Controller::recordingSkipped, this, &CRoadlogDlg::ShowSkipped);
   connect(controller_, &Controller::openingChanged, this, &CRoadlogDlg::ShowOpening);
   connect(controller_, &Controller::recordingsLost, this, [this] { ShowList(); });
   connect(controller_, &Controller::positionChanged, this, &CRoadlogDlg::ShowPosition);
@@ -82,7 +84,7 @@ void CRoadlogDlg::ShowOpening(bool opening) {
 }
 
 void CRoadlogDlg::ShowRecordingLoaded(const QString& fileName) {
-  SetStaticText(StaticRole::RecordingName, fileName);
+  ShowRecordingName(fileName);
   frontView_->setVisible(!controller_->IsFullScreen());
   ApplyControlLooks();
 }
@@ -99,6 +101,35 @@ void CRoadlogDlg::MarkCurrentRow(int row) {
   } else {
     recList_->ClearSelection();
   }
+}
+
+namespace {
+// A skipped recording is told in the name line, in this colour, for this long.
+const QColor kNoticeColour{255, 176, 0};
+constexpr int kSkipNoticeMs = 5000;
+
+QColor NameLineColour() {
+  for (const mainlayout::StaticPlacement& placement : mainlayout::kStatics) {
+    if (placement.role == StaticRole::RecordingName) return mainlayout::ToQColor(placement.colour);
+  }
+  return Qt::white;
+}
+}  // namespace
+
+void CRoadlogDlg::ShowRecordingName(const QString& name) {
+  recordingName_ = name;
+  if (!skipNotice_.isActive()) SetStaticText(StaticRole::RecordingName, name);
+}
+
+void CRoadlogDlg::ShowSkipped(const QString& fileName) {
+  Static(StaticRole::RecordingName)->SetTextColour(kNoticeColour);
+  SetStaticText(StaticRole::RecordingName, Tr(maintext::kSkipped, language_).arg(fileName));
+  skipNotice_.start(kSkipNoticeMs);
+}
+
+void CRoadlogDlg::EndSkipNotice() {
+  Static(StaticRole::RecordingName)->SetTextColour(NameLineColour());
+  SetStaticText(StaticRole::RecordingName, recordingName_);
 }
 
 void CRoadlogDlg::ShowLoadFailure(int failure) {
@@ -159,10 +190,8 @@ void CRoadlogDlg::OnListEnter(int row) {
   if (row < 0 || listView_.RecordIndexOfRow(row) < 0) return;
   if (row != CurrentRow()) {
     SelectRecording(row);
-  } else if (controller_->IsFullScreen()) {
-    if (hooks_.video && controller_->VideoStreamCount() > 1) hooks_.video->SwitchFullScreenCamera();
   } else {
-    controller_->ToggleFullScreen();
+    controller_->RunKeyCommand(KeyCommand::kFullScreen);
   }
   recList_->VisibleList()->setFocus();
 }

@@ -236,13 +236,7 @@ void CRoadlogDlg::BuildCompanions() {
   connect(emptyHint_, &EmptyListHint::clicked, this, [this] { RunCommand(id::kFolder); });
   connect(recList_, &CRecListDlg::rowDoubleClicked, this, &CRoadlogDlg::SelectRecording);
   connect(recList_, &CRecListDlg::enterPressed, this, &CRoadlogDlg::OnListEnter);
-  connect(recList_, &CRecListDlg::escapePressed, this, [this] {
-    if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
-  });
-  connect(recList_, &CRecListDlg::spacePressed, this, [this] {
-    if (RecordingOpen()) controller_->TogglePlay();
-  });
-  connect(recList_, &CRecListDlg::mirrorKeyPressed, controller_, &PlaybackController::ToggleMirror);
+  connect(recList_, &CRecListDlg::keyCommand, controller_, &PlaybackController::RunKeyCommand);
 
   frontView_ = new CNimVideoView(QStringLiteral("Video window 1"), this);
   frontView_->setGeometry(mainlayout::ToQRect(mainlayout::kVideoArea));
@@ -312,7 +306,7 @@ void CRoadlogDlg::ApplyControlLooks() {
 void CRoadlogDlg::ResetDisplays() {
   memoDisplay_->SetText(QString());
   SetStaticText(StaticRole::Time, QString());
-  SetStaticText(StaticRole::RecordingName, QString());
+  ShowRecordingName(QString());
   SetStaticText(StaticRole::Speed, Tr(mainlayout::kZeroSpeedText, language_));
   SetStaticText(StaticRole::Distance, Tr(mainlayout::kZeroDistanceText, language_));
   SetStaticText(StaticRole::AverageMax, Tr(mainlayout::kZeroAverageMaxText, language_));

@@ -9,6 +9,9 @@ namespace maintext {
 // desktop), in each language.
 inline constexpr TextTable kQuitQuestion = {u"Roadlog를 종료하시겠습니까?", u"Quit Roadlog ?",
                                             u"Roadlogを終了しますか？", u"退出 Roadlog 吗？"};
+// The name line while playback passes over a recording it cannot play (%1: its file name;
+// the line is short, so the name says the rest).
+inline constexpr TextTable kSkipped = {u"%1 건너뜀", u"Skipped %1", u"%1 をスキップ", u"已跳过 %1"};
 inline constexpr TextTable kSelectDrive = {u"드라이브 선택", u"Select Drive", u"ドライブの選択",
                                            u"选择驱动器"};
 inline constexpr TextTable kLoadingError = {u"파일을 불러올 수 없습니다.", u"Loading Error.",

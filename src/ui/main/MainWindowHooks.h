@@ -33,8 +33,6 @@ class IMapWindows {
 class IVideoWindows {
  public:
   virtual ~IVideoWindows() = default;
-  // Shows the other camera in full screen (two-channel recordings only).
-  virtual void SwitchFullScreenCamera() = 0;
   virtual void SetRearShown(bool shown) = 0;
   virtual void PlaceRear(const QRect& mainFrame) = 0;
 };

@@ -17,8 +17,6 @@ void VideoWindowsHook::Attach(CRoadlogDlg* window) {
   full_->SetOwner(window);
 }
 
-void VideoWindowsHook::SwitchFullScreenCamera() { full_->SwitchCamera(); }
-
 void VideoWindowsHook::SetRearShown(bool shown) {
   if (shown) {
     rear_->ShowWindow();

@@ -21,7 +21,6 @@ class VideoWindowsHook : public QObject, public IVideoWindows {
   // and gives both windows to the main window.
   void Attach(CRoadlogDlg* window);
 
-  void SwitchFullScreenCamera() override;
   void SetRearShown(bool shown) override;
   void PlaceRear(const QRect& mainFrame) override;
 

@@ -283,23 +283,24 @@ void MapWindowsTest::routeClickSeeksToTheNearestSecond() {
 
 void MapWindowsTest::keysGoToTheProgramNotThePage() {
   MapWindows& w = *map_->windows;
-  QSignalSpy enter(&w, &MapWindows::enterKeyPressed);
-  QSignalSpy space(&w, &MapWindows::spaceKeyPressed);
-  QSignalSpy mirror(&w, &MapWindows::mirrorKeyPressed);
+  QSignalSpy commands(&w, &MapWindows::keyCommand);
   Eval(w.SmallMap(),
        "window.keysSeen = 0; document.addEventListener('keydown', function () {"
        " keysSeen++; }, true); true");
   QWidget* surface = w.SmallMap()->Browser()->focusProxy();
   QVERIFY(surface);
-  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Left}) {
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Space, Qt::Key_Return, Qt::Key_Period, Qt::Key_A,
+                  Qt::Key_Left}) {
     SendKey(surface, key);
   }
   SendKey(w.LargeMap(), Qt::Key_2);  // the window itself, when the page has no focus
-  QCOMPARE(mirror.size(), 3);
-  QCOMPARE(mirror[0][0].toInt(), 1);
-  QCOMPARE(mirror[1][0].toInt(), 2);
-  QCOMPARE(space.size(), 1);
-  QCOMPARE(enter.size(), 1);
+  const std::vector<KeyCommand> expected = {KeyCommand::kMirrorFront,  KeyCommand::kMirrorRear,
+                                            KeyCommand::kPlayPause,    KeyCommand::kFullScreen,
+                                            KeyCommand::kFrameForward, KeyCommand::kMirrorRear};
+  QCOMPARE(commands.size(), static_cast<qsizetype>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QCOMPARE(commands[static_cast<qsizetype>(i)][0].value<KeyCommand>(), expected[i]);
+  }
   QTest::qWait(100);
   QCOMPARE(Eval(w.SmallMap(), "keysSeen").toInt(), 0);
 }

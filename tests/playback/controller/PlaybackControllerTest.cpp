@@ -1,6 +1,7 @@
 // The playback controller over real recordings from the sample-card generator, with plain
 // video surfaces and no display: open sequence, position tracking, seeks, commands by state.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +79,9 @@ class PlaybackControllerTest : public QObject {
   void speedStepsSetLabelsRatesAndSound();
   void bookmarksAreStoredInTheInformationDatabase();
   void playsToTheEndOfTheListInOrder();
+  void timeTextShowsTheSecondOfThePictureOnScreen();
+  void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
+  void keyCommandsRunTheirCommands();
   void failedOpenKeepsTheListAndMissingCardEmptiesIt();
   void newerSelectionsAndStopDropAPendingOpen();
   void destroyedWhileOpening();
@@ -380,6 +384,123 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   QCOMPARE(c.CurrentRow(), -1);
   QVERIFY(!c.HasRecording());
   QCOMPARE(c.Recordings().size(), size_t(3));  // the list stays
+}
+
+void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
+  // 30 pictures a second, so the picture's second is known to a thirtieth.
+  constexpr int kFastFps = 30;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteCard(folder, 1, 3, 1, kFastFps);
+  QCOMPARE(table.size(), size_t(1));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  int shownSecond = -1;
+  connect(&c, &PlaybackController::positionChanged, &c,
+          [&shownSecond](int second, int duration) { shownSecond = duration < 0 ? -1 : second; });
+  c.SetRecordings(folder, table);
+  QVERIFY(rig.Select(0));
+  // A pause and a resume in the middle of a second, as a user makes them.
+  QTest::qWait(450);
+  c.TogglePlay();
+  c.TogglePlay();
+  // Sample the text's second and the picture's frame number while it plays: they agree,
+  // except just after the picture crossed into the next second (a quarter of a second).
+  constexpr int kMaxLagFrames = kFastFps / 4;
+  int samples = 0;
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 2500 && c.State() == ControlState::kPlaying) {
+    QTest::qWait(20);
+    const int frame = rig.FrontIndex();
+    if (frame < 0 || shownSecond < 0) continue;
+    ++samples;
+    const int pictureSecond = frame / kFastFps;
+    if (pictureSecond == shownSecond) continue;
+    QVERIFY2(pictureSecond == shownSecond + 1 && frame % kFastFps <= kMaxLagFrames,
+             qPrintable(QStringLiteral("frame %1 shown as second %2").arg(frame).arg(shownSecond)));
+  }
+  QVERIFY(samples > 20);
+}
+
+void PlaybackControllerTest::movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen() {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  QStringList paths;
+  const RecordingTable table = controller_card::WriteCard(folder, 3, &paths);
+  QCOMPARE(table.size(), size_t(3));
+  QFile junk(paths[1]);
+  QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  junk.write(QByteArray(64 * 1024, '\x5a'));
+  junk.close();
+
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy failed(&c, &PlaybackController::loadFailed);
+  QSignalSpy skipped(&c, &PlaybackController::recordingSkipped);
+  QSignalSpy full(&c, &PlaybackController::fullScreenChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  c.SetRecordings(folder, table);
+  QVERIFY(rig.Select(0));
+  c.ToggleFullScreen();
+  QVERIFY(c.IsFullScreen());
+  QVERIFY(QTest::qWaitFor([&] { return loaded.size() == 2; }, 10000));
+  QCOMPARE(loaded.at(1).at(0).toInt(), 2);
+  QCOMPARE(skipped.size(), 1);
+  QCOMPARE(skipped.at(0).at(0).toString(), FileNameLabel(table[1]));
+  QCOMPARE(failed.size(), 0);
+  QCOMPARE(full.size(), 1);  // entered once, never left on the way
+  QVERIFY(c.IsFullScreen());
+  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths[2]);
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+
+  // Past the end of the list full screen ends with the playback.
+  QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == -1; }, 10000));
+  QVERIFY(!c.IsFullScreen());
+  QCOMPARE(full.last().at(0).toBool(), false);
+
+  // The user's own choice of the broken recording is still told in a box.
+  QVERIFY(rig.Select(0));
+  c.ToggleFullScreen();
+  c.SelectRecording(1);
+  QVERIFY(failed.wait(kSettleMs));
+  QCOMPARE(skipped.size(), 1);
+  QVERIFY(!c.IsFullScreen());
+}
+
+void PlaybackControllerTest::keyCommandsRunTheirCommands() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy switches(&c, &PlaybackController::fullScreenCameraSwitchRequested);
+  c.SetRecordings(folder_, table_);
+  QVERIFY(rig.Select(0));
+  c.RunKeyCommand(KeyCommand::kPlayPause);
+  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QVERIFY(rig.Settle());
+  const int frame = rig.FrontIndex();
+  c.RunKeyCommand(KeyCommand::kFrameForward);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), frame + 1);
+  c.RunKeyCommand(KeyCommand::kFrameBack);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), frame);
+  c.RunKeyCommand(KeyCommand::kMirrorFront);
+  c.RunKeyCommand(KeyCommand::kMirrorRear);
+  QVERIFY(c.Mirror(1) && c.Mirror(2));
+  c.RunKeyCommand(KeyCommand::kPlayPause);
+  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  // Enter goes full screen, then asks for the other camera; Esc leaves.
+  c.RunKeyCommand(KeyCommand::kFullScreen);
+  QVERIFY(c.IsFullScreen());
+  QCOMPARE(switches.size(), 0);
+  c.RunKeyCommand(KeyCommand::kFullScreen);
+  QCOMPARE(switches.size(), 1);
+  c.RunKeyCommand(KeyCommand::kMirrorFront);  // no mirroring while full screen shows
+  QVERIFY(c.Mirror(1));
+  c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
+  QVERIFY(!c.IsFullScreen());
+  c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
+  QVERIFY(!c.IsFullScreen());
 }
 
 void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {

@@ -3,6 +3,7 @@
 // screen in and out (its player decoding nothing while hidden), the windows' keys.
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ControllerCard.h"
@@ -198,6 +199,21 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QVERIFY(!rig.controller.IsFullScreen());
   QVERIFY(rig.full.isHidden());
   QVERIFY(rig.rear.isVisible());
+
+  // The mouse's ways out: a double-click on the picture, the button in the bar.
+  for (const bool byButton : {false, true}) {
+    rig.controller.ToggleFullScreen();
+    QVERIFY(rig.full.isVisible());
+    if (byButton) {
+      QVERIFY(rig.full.LeaveButton()->isVisible());
+      QVERIFY(rig.full.rect().contains(rig.full.LeaveButton()->geometry()));
+      rig.full.LeaveButton()->click();
+    } else {
+      QTest::mouseDClick(rig.full.FrontView(), Qt::LeftButton);
+    }
+    QVERIFY(!rig.controller.IsFullScreen());
+    QVERIFY(rig.full.isHidden());
+  }
   // Hidden again: no more pictures for the full-screen player.
   QTest::qWait(200);
   const int64_t shown = fullGraph->Statistics().shown;

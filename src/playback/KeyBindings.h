@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qt>
+#include <span>
+
+// What a key does, in every window of the viewer (main window, record list, maps, rear and
+// full-screen windows): each reads the same table, so a key means the same wherever the
+// keyboard focus is.
+enum class KeyCommand {
+  kNone,
+  kPlayPause,        // pause while playing, else play
+  kFullScreen,       // enter full screen; in full screen, show the other camera
+  kLeaveFullScreen,  // leave full screen
+  kMirrorFront,      // mirror camera 1
+  kMirrorRear,       // mirror camera 2
+  kFrameBack,        // one frame back while paused
+  kFrameForward,     // one frame forward while paused
+};
+
+struct KeyBinding {
+  int key;  // Qt key code
+  KeyCommand command;
+};
+
+// Every key binding, one row per key.
+std::span<const KeyBinding> KeyBindings();
+
+// The command of a key press. Keypad digits and keys held with Ctrl, Alt or Meta are none,
+// so window shortcuts and number entry keep them.
+KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
