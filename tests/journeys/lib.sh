@@ -153,13 +153,16 @@ j_on_screen() {
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ]
 }
 
-# Input, in main window coordinates unless a window is given.
-j_click() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click 1; sleep 0.15; }
-j_dclick() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.15; }
-j_rclick() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2" click 3; sleep 0.15; }
+# Input, in main window coordinates unless a window is given. (No --sync on the move:
+# xdotool then waits many seconds for a motion that never comes when the pointer is already
+# there.)
+j_point() { xdotool mousemove --window "${3:-$J_MAIN}" "$1" "$2"; sleep 0.05; }
+j_click() { j_point "$@"; xdotool click 1; sleep 0.15; }
+j_dclick() { j_point "$@"; xdotool click --repeat 2 --delay 80 1; sleep 0.15; }
+j_rclick() { j_point "$@"; xdotool click 3; sleep 0.15; }
 j_key() { xdotool key --delay 60 "$@"; sleep 0.15; }
 j_type() { xdotool type --delay 40 "$1"; }
-j_hover() { xdotool mousemove --sync --window "${3:-$J_MAIN}" "$1" "$2"; }
+j_hover() { j_point "$@"; }
 
 # j_shot NAME: the whole screen as $J_OUT/NAME.png; prints the path.
 j_shot() {
@@ -231,3 +234,34 @@ j_close_viewer() {
 j_gone() { ! kill -0 "$J_PID" 2>/dev/null; }
 
 j_pass() { j_log "passed"; }
+
+# ---- maps: companion windows (map, rear picture) and pictures -------------------------
+# These take screen coordinates, as the companions are windows of their own.
+
+# j_window_sized W H: the id of the viewer's visible window of that size.
+j_window_sized() {
+  j_windows | awk -v w="$1" -v h="$2" '$4 == w && $5 == h {print $1; exit}' | grep .
+}
+j_no_window_sized() { ! j_window_sized "$1" "$2" >/dev/null; }
+
+# j_colour_count SHOT X Y W H COLOUR FUZZ%: how many pixels of a screen region are within
+# FUZZ% of COLOUR.
+j_colour_count() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fuzz "$7%" \
+    -fill black +opaque "$6" -fill white -opaque "$6" -colorspace Gray \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# j_picture_box SHOT X Y W H: "left top width height" of the part of a screen region that is
+# not black (a video picture between its black bars), relative to the region.
+j_picture_box() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -bordercolor black -border 1 \
+    -fuzz 6% -trim -format '%[fx:page.x-1] %[fx:page.y-1] %w %h' info:
+}
+
+# j_window_at WINDOW X Y: the window's top-left corner on the screen is X Y.
+j_window_at() {
+  local x y
+  read -r x y _ _ < <(j_geometry "$1")
+  [ "$x" -eq "$2" ] && [ "$y" -eq "$3" ]
+}
