@@ -2,6 +2,7 @@
 # Pictures keep their shape: a 4:3 front camera in the 16:9 video area of the main window
 # and in the full-screen window shows between black bars left and right, not stretched.
 # Checked on the default output (shared memory); the full-screen window is left with Esc.
+# Last, the main window is dragged by its picture.
 source "$(dirname "$0")/lib.sh"
 j_begin aspect
 j_card "$J_TMP/card" --count 2 --duration 6 --front 320x240@10
@@ -39,6 +40,15 @@ j_until 10 j_four_by_three 0 40 1280 760 ||
 j_shot full-screen >/dev/null
 j_key Escape
 j_until 10 j_no_window_sized 1280 800 || j_fail "Esc did not leave full screen"
+
+# Dragged by its picture, the main window follows the pointer (and does not jump).
+read -r mx my _ _ < <(j_geometry "$J_MAIN")
+xdotool mousemove --sync --window "$J_MAIN" 400 300 mousedown 1
+xdotool mousemove_relative --sync -- -10 0
+xdotool mousemove_relative --sync -- -30 30
+xdotool mouseup 1
+j_until 5 j_window_at "$J_MAIN" $((mx - 40)) $((my + 30)) ||
+  j_fail "the main window did not follow a drag by its picture: $(j_geometry "$J_MAIN") from $mx $my"
 
 j_answers
 j_close_viewer

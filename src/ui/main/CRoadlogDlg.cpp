@@ -1,6 +1,7 @@
 #include "ui/main/CRoadlogDlg.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include "app/WorkFolder.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
+#include "playback/window/WindowDrag.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
@@ -173,7 +175,8 @@ void CRoadlogDlg::paintEvent(QPaintEvent*) {
 }
 
 void CRoadlogDlg::StartDrag() {
-  if (QWindow* window = windowHandle()) window->startSystemMove();
+  // From where the pointer is: a press on the video picture never reached this window.
+  StartWindowDrag(this, QCursor::pos());
 }
 
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
