@@ -43,6 +43,7 @@ void FrameQueue::ShowPending(QueuedFrame* prepared) {
   prepared->image = std::move(shown_.image);
   prepared->brightness = shown_.brightness;
   prepared->mirror = shown_.mirror;
+  prepared->target = shown_.target;
   pending_.pop_front();
   cond_.notify_one();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,6 +18,7 @@ struct QueuedFrame {
   QImage image;
   int brightness = 0;
   bool mirror = false;
+  QSize target;  // the view size the picture was converted for
 };
 
 // Decoded pictures of one video stream between its decoder thread and the presenter.

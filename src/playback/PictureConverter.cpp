@@ -7,10 +7,14 @@ extern "C" {
 #include <libyuv/scale.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "playback/FrameColour.h"
 
 namespace {
+// The scaler's x86 converters write 8 pixels at a time, some paths 16; rows are padded to 16.
+constexpr int kScalerPixelStep = 16;
+
 // Planar or semi-planar YUV keeps its luma in plane 0, one byte per sample.
 bool HasByteLumaPlane(AVPixelFormat format) {
   const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
@@ -139,7 +143,26 @@ bool PictureConverter::Scale(const AVFrame* colours, const uint8_t* const planes
                              sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     setup_ = setup;
   }
-  uint8_t* dst[4] = {image->bits(), nullptr, nullptr, nullptr};
-  const int dstStrides[4] = {static_cast<int>(image->bytesPerLine()), 0, 0, 0};
-  return sws_scale(sws_.get(), planes, strides, 0, from.height(), dst, dstStrides) > 0;
+  const int stride = static_cast<int>(image->bytesPerLine());
+  if (size.width() % kScalerPixelStep == 0) {
+    uint8_t* dst[4] = {image->bits(), nullptr, nullptr, nullptr};
+    const int dstStrides[4] = {stride, 0, 0, 0};
+    return sws_scale(sws_.get(), planes, strides, 0, from.height(), dst, dstStrides) > 0;
+  }
+  // The scaler's converters write whole groups of pixels: past the end of a row whose width is
+  // not a multiple of the group, which after the last row is past the end of the picture.
+  // Such widths (a picture fitted into a view keeps its shape, so any width occurs) are
+  // converted into rows with room to spare and copied.
+  const int paddedStride =
+      (size.width() + kScalerPixelStep - 1) / kScalerPixelStep * kScalerPixelStep * 4;
+  padded_.resize(static_cast<size_t>(paddedStride) * (size.height() + 1));
+  uint8_t* dst[4] = {padded_.data(), nullptr, nullptr, nullptr};
+  const int dstStrides[4] = {paddedStride, 0, 0, 0};
+  if (sws_scale(sws_.get(), planes, strides, 0, from.height(), dst, dstStrides) <= 0) return false;
+  const size_t rowBytes = static_cast<size_t>(size.width()) * 4;
+  for (int y = 0; y < size.height(); ++y) {
+    std::memcpy(image->scanLine(y), padded_.data() + static_cast<size_t>(y) * paddedStride,
+                rowBytes);
+  }
+  return true;
 }

@@ -44,4 +44,5 @@ class PictureConverter {
   Setup setup_;
   std::vector<uint8_t> luma_;    // the brightened luma plane
   std::vector<uint8_t> scaled_;  // the Y, U and V planes at the view's size
+  std::vector<uint8_t> padded_;  // converted rows with room for the scaler's overrun
 };

@@ -2,6 +2,7 @@
 
 #include "playback/Demuxer.h"
 #include "playback/NamedThread.h"
+#include "playback/PictureFit.h"
 
 namespace {
 // Pictures decoded ahead of the clock: enough to absorb a slow frame, few enough that a
@@ -12,6 +13,15 @@ constexpr int kDecoderThreads = 2;
 // How far back a seek that overshot its target tries again, doubling each time.
 constexpr int64_t kFirstBackoff = kTicksPerSecond;
 constexpr int kMaxBackoffSteps = 4;
+
+// The size a picture is converted to for a view of `target` size: as large as fits with the
+// picture's own shape (the view puts black bars around it). Empty for an empty target.
+QSize PictureSizeFor(const AVFrame* frame, QSize target) {
+  return PictureFit::FittedSize(
+      PictureFit::DisplayAspect(frame->width, frame->height, frame->sample_aspect_ratio.num,
+                                frame->sample_aspect_ratio.den),
+      target);
+}
 }  // namespace
 
 VideoChannel::VideoChannel(Demuxer* demuxer, int streamIndex,
@@ -60,13 +70,15 @@ void VideoChannel::Redraw() {
     return;
   }
   planes_ = YuvPicture();
-  const QSize size = surface_->TargetSize();
+  const QSize size = PictureSizeFor(frame.get(), surface_->TargetSize());
   surface_->SetImage(
       converter_.Convert(frame.get(), size, brightness_, mirror_, surface_->AllocateImage(size)));
 }
 
 void VideoChannel::ShowPlanes(const AVFrame* frame) {
   planes_ = planeConverter_.Convert(frame);
+  planes_.aspect = PictureFit::DisplayAspect(
+      frame->width, frame->height, frame->sample_aspect_ratio.num, frame->sample_aspect_ratio.den);
   planes_.brightness = brightness_;
   planes_.mirror = mirror_;
   surface_->SetPlanes(planes_);
@@ -87,7 +99,7 @@ void VideoChannel::ShowNext() {
     return;
   }
   // The decoder thread converted it already unless the view or the settings changed since.
-  if (!surface_ || prepared.image.isNull() || prepared.image.size() != surface_->TargetSize() ||
+  if (!surface_ || prepared.image.isNull() || prepared.target != surface_->TargetSize() ||
       prepared.brightness != brightness_ || prepared.mirror != mirror_) {
     Redraw();
     return;
@@ -132,8 +144,13 @@ void VideoChannel::DecodeLoop() {
     if (result == Decoder::Result::kEndOfStream) {
       // A seek past the last picture shows the last picture.
       if (serial != abandonedSerial && !pushedOfSerial && haveSkipped) {
-        frames_.Push(
-            {FramePtr(av_frame_clone(lastSkipped.get())), lastSkippedPts, serial, {}, 0, false});
+        frames_.Push({FramePtr(av_frame_clone(lastSkipped.get())),
+                      lastSkippedPts,
+                      serial,
+                      {},
+                      0,
+                      false,
+                      {}});
         pushedOfSerial = true;
       }
       finishedSerial_ = serial;
@@ -170,9 +187,10 @@ void VideoChannel::DecodeLoop() {
     av_frame_move_ref(queued.get(), frame.get());
     // Converting here spreads the work over the decoder threads; the presenter then only
     // hands the picture to the view when it is due.
-    QueuedFrame item{std::move(queued), pts, serial, {}, brightness_, mirror_};
+    QueuedFrame item{std::move(queued),     pts, serial, {}, brightness_, mirror_,
+                     surface_->TargetSize()};
     // A view that paints planes converts on the graphics processor: nothing to do here.
-    const QSize size = surface_->TargetSize();
+    const QSize size = PictureSizeFor(item.frame.get(), item.target);
     // Written straight into a buffer the view offers (one the display reads in place) if any.
     if (!size.isEmpty() && !surface_->WantsPlanes()) {
       item.image = converter.Convert(item.frame.get(), size, item.brightness, item.mirror,

@@ -12,6 +12,9 @@ struct YuvPicture {
   int strides[3] = {0, 0, 0};
   int width = 0;  // luma size in pixels
   int height = 0;
+  // Width over height as the picture is meant to be seen (sample aspect ratio applied); 0 for
+  // square pixels, width / height.
+  double aspect = 0.0;
   // Colour matrix weights of red and blue (BT.601: 0.299 and 0.114) and whether the samples
   // use the full 0..255 range instead of 16..235 (chroma 16..240).
   float kr = 0.299f;

@@ -421,3 +421,34 @@ j_full_shown() { j_window_named "$J_FULL_TITLE" >/dev/null; }
 j_full_gone() { ! j_full_shown; }
 # j_diff_below SHOT X Y W H: a fresh shot is like SHOT in that main window region.
 j_diff_below() { [ "$(j_diff "$1" "$(j_shot now)" "$2" "$3" "$4" "$5")" -lt 50 ]; }
+
+# ---- maps: companion windows (map, rear picture) and pictures -------------------------
+# These take screen coordinates, as the companions are windows of their own.
+
+# j_window_sized W H: the id of the viewer's visible window of that size.
+j_window_sized() {
+  j_windows | awk -v w="$1" -v h="$2" '$4 == w && $5 == h {print $1; exit}' | grep .
+}
+j_no_window_sized() { ! j_window_sized "$1" "$2" >/dev/null; }
+
+# j_colour_count SHOT X Y W H COLOUR FUZZ%: how many pixels of a screen region are within
+# FUZZ% of COLOUR.
+j_colour_count() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fuzz "$7%" \
+    -fill black +opaque "$6" -fill white -opaque "$6" -colorspace Gray \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# j_picture_box SHOT X Y W H: "left top width height" of the part of a screen region that is
+# not black (a video picture between its black bars), relative to the region.
+j_picture_box() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -bordercolor black -border 1 \
+    -fuzz 6% -trim -format '%[fx:page.x-1] %[fx:page.y-1] %w %h' info:
+}
+
+# j_window_at WINDOW X Y: the window's top-left corner on the screen is X Y.
+j_window_at() {
+  local x y
+  read -r x y _ _ < <(j_geometry "$1")
+  [ "$x" -eq "$2" ] && [ "$y" -eq "$3" ]
+}

@@ -15,15 +15,18 @@
 // command's map capture over the map windows. The hook exists before the main window (which
 // takes it at construction) and the map windows later: they are made once the main window
 // has shown, because the browser engine takes far longer to start than the window. What the
-// window asked before then (the centre, the place, input, shown or not) is kept and applied
-// when they attach; a print before then gets no map picture.
+// window and playback asked before then (the marker, the centre, the last position, the
+// place, input, shown or not) is kept and applied when they attach; a print before then gets
+// no map picture.
 // User-interface thread only.
 class MapWindowsHook final : public IMapWindows, public IMapFollower, public IMapCapture {
  public:
   void Attach(MapWindows* maps) {
     maps_ = maps;
     if (!maps_) return;
+    if (markerShown_) maps_->ShowMarker();
     if (centre_) maps_->CenterOn(centre_->first, centre_->second);
+    if (position_) maps_->MoveTo(position_->first, position_->second);
     if (frame_) maps_->Place(*frame_);
     if (inputEnabled_) maps_->SetInputEnabled(*inputEnabled_);
     if (shown_) maps_->SetShown(*shown_);
@@ -51,10 +54,18 @@ class MapWindowsHook final : public IMapWindows, public IMapFollower, public IMa
     }
   }
   void MoveTo(double latitude, double longitude) override {
-    if (maps_) maps_->MoveTo(latitude, longitude);
+    if (maps_) {
+      maps_->MoveTo(latitude, longitude);
+    } else {
+      position_ = std::make_pair(latitude, longitude);
+    }
   }
   void ShowMarker() override {
-    if (maps_) maps_->ShowMarker();
+    if (maps_) {
+      maps_->ShowMarker();
+    } else {
+      markerShown_ = true;
+    }
   }
   void CenterOn(const QString& latitude, const QString& longitude) override {
     if (maps_) {
@@ -79,7 +90,9 @@ class MapWindowsHook final : public IMapWindows, public IMapFollower, public IMa
 
  private:
   QPointer<MapWindows> maps_;
+  bool markerShown_ = false;
   std::optional<std::pair<QString, QString>> centre_;
+  std::optional<std::pair<double, double>> position_;
   std::optional<QRect> frame_;
   std::optional<bool> inputEnabled_;
   std::optional<bool> shown_;

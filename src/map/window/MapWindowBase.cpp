@@ -37,11 +37,12 @@ void MapWindowBase::PollReady() {
   if (browser_->ReadyState() >= CExplorer1::kInteractive) {
     pageReady_ = true;
     browser_->setGeometry(browserRect_);
-    CallScript(QStringLiteral("setMarker"), {QStringLiteral("0")});
+    // The marker stays hidden until a folder is loaded or the window is shown again; a folder
+    // loaded while the page was still loading shows it now.
+    CallScript(QStringLiteral("setMarker"), {owner_.MarkerWhenReady()});
     const QString route = owner_.RouteText();
     if (!route.isEmpty()) SetRoute(route);
-    // A show that came before the page was ready pushes its state now instead of losing it;
-    // the marker stays hidden until a folder is loaded or the window is shown again.
+    // A show that came before the page was ready pushes its state now instead of losing it.
     if (pushWhenReady_) {
       pushWhenReady_ = false;
       PushState(false);
@@ -50,6 +51,9 @@ void MapWindowBase::PollReady() {
         CallScript(FirstShowOptions());
       }
     }
+    // Playback that moved the marker before the page was up: the map goes there now rather
+    // than at the next move, which a paused recording never makes.
+    if (const std::optional<GpsFix>& position = owner_.LastPosition()) MoveTo(*position);
     owner_.OnPageReady(*this);
     OnPageReady();
     emit pageReady();
@@ -108,6 +112,14 @@ void MapWindowBase::showEvent(QShowEvent* event) {
     firstShow_ = false;
     CallScript(FirstShowOptions());
   }
+}
+
+void MapWindowBase::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The window the user clicked takes input. It is not disabled again when it loses
+  // activation: Qt activates the next window before it deactivates this one, so the main
+  // window's activation, which enables the map windows, would come first and be undone.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) setEnabled(true);
 }
 
 void MapWindowBase::paintEvent(QPaintEvent*) {

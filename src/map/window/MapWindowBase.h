@@ -57,6 +57,7 @@ class MapWindowBase : public QWidget {
   virtual void OnPageReady() {}
 
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

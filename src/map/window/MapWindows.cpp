@@ -6,6 +6,8 @@
 #include "map/window/CLargeMapDlg.h"
 #include "map/window/CSmallMapDlg.h"
 #include "map/window/MapBrowserProfile.h"
+#include "ui/skin/ScreenPlacement.h"
+#include "ui/skin/ScreenWatch.h"
 
 namespace {
 const QString kDefaultLatitude = QStringLiteral("35.733849");
@@ -22,6 +24,8 @@ MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObjec
   large_ = new CLargeMapDlg(*this, pageUrl_, profile_, mainWindow);
   // The capture page loads now, from the same files as the two map pages.
   capture_ = new CCaptureMapDlg(pageUrl_, profile_, mainWindow);
+  // A screen that went away or shrank may have left the large window off every screen.
+  connect(new ScreenWatch(this), &ScreenWatch::changed, this, &MapWindows::KeepOnScreen);
   connect(capture_, &CCaptureMapDlg::pageSettled, this, [this] {
     if (deletePending_) {
       deletePending_ = false;
@@ -71,11 +75,30 @@ void MapWindows::Place(MapWindowBase& window) {
   if (&window == small_.data()) {
     window.move(anchor.topLeft() + kSmallOffset);
   } else if (&window == large_.data() && large_->IsDocked()) {
-    window.move(anchor.left() + kLargeDockOffset, anchor.top());
+    // Left of the main window; where that is off the screen, as near to it as the screen allows.
+    const QRect docked(anchor.left() + kLargeDockOffset, anchor.top(), window.width(),
+                       window.height());
+    window.move(ScreenPlacement::KeepInside(
+                    docked, ScreenWatch::AvailableAreaAt(anchor.center(), mainWindow_))
+                    .topLeft());
   }
 }
 
+void MapWindows::KeepOnScreen() {
+  if (small_ && small_->isVisible()) Place(*small_);
+  if (!large_ || !large_->isVisible()) return;
+  if (large_->IsDocked()) {
+    Place(*large_);
+    return;
+  }
+  const QRect here = large_->geometry();
+  large_->move(
+      ScreenPlacement::KeepInside(here, ScreenWatch::AvailableAreaAt(here.center(), mainWindow_))
+          .topLeft());
+}
+
 void MapWindows::MoveTo(const GpsFix& fix) {
+  if (MoveMapArguments(fix)) lastPosition_ = fix;
   for (MapWindowBase* window :
        {static_cast<MapWindowBase*>(small_), static_cast<MapWindowBase*>(large_)}) {
     if (window) window->MoveTo(fix);
@@ -96,13 +119,20 @@ void MapWindows::Hide() {
 }
 
 void MapWindows::SetInputEnabled(bool enabled) {
-  if (small_) small_->setEnabled(enabled);
-  if (large_) large_->setEnabled(enabled);
+  // The main window loses activation to the map window the user clicked: that one keeps
+  // taking input (its page would otherwise miss the release of the click).
+  if (small_) small_->setEnabled(enabled || small_->isActiveWindow());
+  if (large_) large_->setEnabled(enabled || large_->isActiveWindow());
 }
 
 void MapWindows::ShowMarker(const QString& marker) {
+  markerShown_ = true;
   if (small_) small_->ShowMarker(marker);
   if (large_) large_->ShowMarker(marker);
+}
+
+QString MapWindows::MarkerWhenReady() const {
+  return markerShown_ ? state_.marker : QStringLiteral("0");
 }
 
 void MapWindows::CenterOn(const QString& latitude, const QString& longitude) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "map/MapNotice.h"
@@ -65,14 +66,18 @@ class MapWindows : public QObject {
   // The main window's rectangle on the screen, whenever it moves: the small window and a
   // docked large window move with it.
   void GlueTo(const QRect& mainWindowRect);
-  // Places a window beside the main window (small over it, large docked to its left).
+  // Places a window beside the main window (small over it, large docked to its left, moved
+  // onto the screen where that place is off it).
   void Place(MapWindowBase& window);
+  // After a change of screens: a shown window that is no longer on a screen moves onto one.
+  void KeepOnScreen();
 
   // The same with the main window's frame; the name its map hook uses.
   void Place(const QRect& mainFrame) { GlueTo(mainFrame); }
   // Hides both windows without changing the map shown flag (print, shutdown).
   void Hide();
-  // A disabled map window takes no mouse or keyboard input (the main window's activation).
+  // A disabled map window takes no mouse or keyboard input (the main window's activation);
+  // the active map window stays enabled.
   void SetInputEnabled(bool enabled);
 
   // Both windows, visible or not.
@@ -83,6 +88,10 @@ class MapWindows : public QObject {
   void ShowMarker(const QString& marker);
   // The remembered marker text.
   void ShowMarker() { ShowMarker(state_.marker); }
+  // What a page that becomes ready is told: the marker hidden until a folder has been loaded
+  // (ShowMarker), and the last position the marker was moved to, if any.
+  QString MarkerWhenReady() const;
+  const std::optional<GpsFix>& LastPosition() const { return lastPosition_; }
   void CenterOn(const QString& latitude, const QString& longitude);
   // After a recording folder is loaded: the marker as remembered, the map on the default
   // centre.
@@ -126,6 +135,8 @@ class MapWindows : public QObject {
   std::function<void()> deleteMapFiles_;
   MapState state_;
   bool shown_ = true;
+  bool markerShown_ = false;  // ShowMarker was called: a folder has been loaded
+  std::optional<GpsFix> lastPosition_;
   int readyCount_ = 0;
   bool deletePending_ = false;  // the files go once the capture page has loaded
   std::vector<GpsFix> route_;

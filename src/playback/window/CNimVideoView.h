@@ -9,14 +9,15 @@ class CVideoSurface;
 class GlVideoWidget;
 class XShmVideoWidget;
 
-// A video view: a plain child widget that paints the newest due picture of its stream,
-// stretched to its whole area, and nothing else. On the software path the picture arrives
-// already converted, mirrored and brightened by the graph; on the GL path a child GL widget
-// converts the picture's YUV planes in a shader and applies the settings there. On X11 the
-// software path shows the converted pictures on an X window of its own from shared memory
-// the converter wrote them into (see XShmVideoWidget), unless the display cannot; it then
-// paints them itself. The view tells the graph its size, whether it is shown (a hidden view
-// costs no decoding) and which kind of picture it paints.
+// A video view: a plain child widget that paints the newest due picture of its stream, as
+// large as it fits with its own shape, centred between black bars, and nothing else. On the
+// software path the picture arrives already converted to that size, mirrored and brightened
+// by the graph; on the GL path a child GL widget converts the picture's YUV planes in a
+// shader and applies the settings there. On X11 the software path shows the converted
+// pictures on an X window of its own from shared memory the converter wrote them into (see
+// XShmVideoWidget), unless the display cannot; it then paints them itself. The view tells
+// the graph its size, whether it is shown (a hidden view costs no decoding) and which kind
+// of picture it paints.
 class CNimVideoView : public QWidget {
   Q_OBJECT
 

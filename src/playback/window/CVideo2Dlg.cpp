@@ -8,7 +8,10 @@
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/CNimVideoView.h"
+#include "playback/window/WindowDrag.h"
 #include "ui/skin/CxSkinButton.h"
+#include "ui/skin/ScreenPlacement.h"
+#include "ui/skin/ScreenWatch.h"
 #include "ui/skin/SkinBitmaps.h"
 
 using namespace RearWindowLayout;
@@ -48,6 +51,11 @@ CVideo2Dlg::CVideo2Dlg(PlaybackController* controller, int languageIndex, QWidge
   if (owner_) owner_->installEventFilter(this);
   Place();
   hide();
+
+  // A screen that went away or shrank may have left the window off every screen.
+  connect(new ScreenWatch(this), &ScreenWatch::changed, this, [this] {
+    if (isVisible()) Place();
+  });
 
   connect(controller_, &PlaybackController::rearWindowDue, this, [this] {
     if (ShouldShow()) ShowWindow();
@@ -138,8 +146,22 @@ void CVideo2Dlg::ShowWindow() {
 
 void CVideo2Dlg::Place() {
   const Placement p = RearWindowLayout::Place(state_);
-  const QPoint ownerTopLeft = owner_ ? owner_->geometry().topLeft() : QPoint();
-  setGeometry(QRect(ownerTopLeft + p.window.topLeft(), p.window.size()));
+  const QRect ownerFrame = owner_ ? owner_->geometry() : QRect();
+  const bool big = state_.open && state_.enlarged;
+  if (big && !state_.docked) {
+    // Undocked: it stays where the user put it, as long as that is on a screen.
+    const QRect here(pos(), p.window.size());
+    setGeometry(
+        ScreenPlacement::KeepInside(here, ScreenWatch::AvailableAreaAt(here.center(), owner_)));
+  } else if (big) {
+    // Beside the main window; where that is off the screen, as near to it as the screen allows.
+    const QRect beside(ownerFrame.topLeft() + p.window.topLeft(), p.window.size());
+    setGeometry(ScreenPlacement::KeepInside(
+        beside, ScreenWatch::AvailableAreaAt(ownerFrame.center(), owner_)));
+  } else {
+    // Over the main window's picture: it goes wherever the main window goes.
+    setGeometry(QRect(ownerFrame.topLeft() + p.window.topLeft(), p.window.size()));
+  }
   background_ = LoadSkinBitmap(p.backgroundId);
   view_->setVisible(!p.picture.isEmpty());
   if (!p.picture.isEmpty()) view_->setGeometry(p.picture);
@@ -170,9 +192,8 @@ void CVideo2Dlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVideo2Dlg::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && RearWindowLayout::Place(state_).draggable &&
-      windowHandle()) {
-    windowHandle()->startSystemMove();
+  if (event->button() == Qt::LeftButton && RearWindowLayout::Place(state_).draggable) {
+    StartWindowDrag(this, event->globalPosition().toPoint());
   }
   QWidget::mousePressEvent(event);
 }

@@ -13,10 +13,10 @@ class PlaybackController;
 
 // The rear camera's window: a small frameless window over the lower right corner of the
 // main window's front picture that can be collapsed to a strip, enlarged beside the main
-// window, and there undocked and dragged. It follows the main window (its owner) when that
-// moves, shows itself when a two-stream recording has opened and hides itself for full
-// screen and while nothing plays. Its view's surface is handed to the controller as the
-// main player's rear surface.
+// window (moved onto the screen where that place is off it), and there undocked and dragged. It
+// follows the main window (its owner) when that moves, shows itself when a two-stream recording has
+// opened and hides itself for full screen and while nothing plays. Its view's surface is handed to
+// the controller as the main player's rear surface.
 class CVideo2Dlg : public QWidget {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "playback/CVideoSurface.h"
+#include "playback/PictureFit.h"
 
 #ifndef GL_R8
 #define GL_R8 0x8229
@@ -151,6 +152,15 @@ void GlVideoWidget::paintGL() {
   const YuvPicture picture = surface_->Planes();
   if (picture.IsNull()) return;
   if (picture.owner != uploaded_) Upload(picture);
+  // The picture's place in device pixels; GL counts rows from the bottom.
+  const qreal ratio = devicePixelRatioF();
+  const QRect area(0, 0, qRound(width() * ratio), qRound(height() * ratio));
+  const double aspect = picture.aspect > 0.0
+                            ? picture.aspect
+                            : PictureFit::DisplayAspect(picture.width, picture.height);
+  const QRect placed = PictureFit::FittedRect(aspect, area);
+  if (placed.isEmpty()) return;
+  glViewport(placed.x(), area.height() - placed.bottom() - 1, placed.width(), placed.height());
 
   program_->bind();
   for (int i = 0; i < 3; ++i) {

@@ -12,10 +12,11 @@
 class CVideoSurface;
 class QOpenGLShaderProgram;
 
-// Paints the surface's newest YUV planes stretched over the whole widget, converting to RGB
-// in a fragment shader with the picture's colour matrix and range, its brightness offset
-// added to the luma and its mirror applied, as the scaler path does on the processor.
-// Planes are uploaded once per picture; a new setting only repaints. User-interface thread.
+// Paints the surface's newest YUV planes as large as the widget allows with the picture's
+// own shape (centred, black bars around it), converting to RGB in a fragment shader with the
+// picture's colour matrix and range, its brightness offset added to the luma and its mirror
+// applied, as the scaler path does on the processor. Planes are uploaded once per picture; a
+// new setting only repaints. User-interface thread.
 class GlVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions {
   Q_OBJECT
 

@@ -8,11 +8,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
 
 #include "playback/CVideoSurface.h"
+#include "playback/PictureFit.h"
 #include "playback/window/ViewPicture.h"
 
 namespace {
@@ -197,13 +199,16 @@ void XShmVideoWidget::Put(bool again) {
   const QImage picture = surface_->Image();
   if (!again && picture.cacheKey() == shownKey_) return;
 
+  // The picture keeps its shape, centred with black bars; the engine converts it to that
+  // fitted size, so normally it goes to the window as it is.
+  const QRect window(QPoint(), size);
+  const QRect placed = picture.isNull() ? window : PictureFit::FittedRect(picture.size(), window);
   QImage shown = picture;
   SharedImagePool::Segment segment = pool_->SegmentOf(picture);
   const SharedImagePool* owner = pool_.get();
-  if (!picture.isNull() && (segment.shmId < 0 || picture.size() != size)) {
-    // Stretched to the whole window, no aspect ratio kept, as on the other paths.
-    shown = copies_->Acquire(size);
-    if (!shown.isNull()) QPainter(&shown).drawImage(QRect(QPoint(), size), picture);
+  if (!picture.isNull() && (segment.shmId < 0 || picture.size() != placed.size())) {
+    shown = copies_->Acquire(placed.size());
+    if (!shown.isNull()) QPainter(&shown).drawImage(QRect(QPoint(), placed.size()), picture);
     segment = copies_->SegmentOf(shown);
     owner = copies_.get();
   }
@@ -211,20 +216,27 @@ void XShmVideoWidget::Put(bool again) {
   // its buffer may go back to the pool.
   FinishInFlight();
   if (shown.isNull() || segment.shmId < 0) {
-    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(size.width()),
-                              static_cast<uint16_t>(size.height())};
-    xcb_poly_fill_rectangle(connection_, window_, gc_, 1, &all);
+    FillBlack(window);
   } else {
     const uint32_t server = ServerSegment(owner, segment);
     if (!server) return;
+    for (const QRect& bar : QRegion(window).subtracted(placed)) FillBlack(bar);
     const auto width = static_cast<uint16_t>(shown.width());
     const auto height = static_cast<uint16_t>(shown.height());
-    xcb_shm_put_image(connection_, window_, gc_, width, height, 0, 0, width, height, 0, 0, depth_,
+    xcb_shm_put_image(connection_, window_, gc_, width, height, 0, 0, width, height,
+                      static_cast<int16_t>(placed.x()), static_cast<int16_t>(placed.y()), depth_,
                       XCB_IMAGE_FORMAT_Z_PIXMAP, 0, server, 0);
     inFlight_ = InFlight{shown, xcb_get_input_focus(connection_).sequence};
   }
   xcb_flush(connection_);
   shownKey_ = picture.cacheKey();
+}
+
+void XShmVideoWidget::FillBlack(const QRect& area) {
+  const xcb_rectangle_t rectangle{static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                                  static_cast<uint16_t>(area.width()),
+                                  static_cast<uint16_t>(area.height())};
+  xcb_poly_fill_rectangle(connection_, window_, gc_, 1, &rectangle);
 }
 
 uint32_t XShmVideoWidget::ServerSegment(const SharedImagePool* pool,

@@ -16,11 +16,12 @@ struct xcb_connection_t;
 
 // Shows a video surface's pictures on an X window of its own with the MIT-SHM extension:
 // the server reads each picture from shared memory, where the engine's converter wrote it,
-// so neither a copy into the window's backing store nor a paint through it is made. A
-// picture from elsewhere, or of another size than the window (while a resize waits for the
-// engine), is stretched into a spare shared buffer first. A buffer goes back to the pool
-// only after the server has read it (a round trip behind the put, collected at the next
-// put). Qt paints nothing here; a grab of the widget still gets the picture.
+// so neither a copy into the window's backing store nor a paint through it is made. The
+// picture keeps its shape, centred with black bars around it. A picture from elsewhere, or
+// of another size than the window's fitted picture (while a resize waits for the engine), is
+// scaled into a spare shared buffer first. A buffer goes back to the pool only after the
+// server has read it (a round trip behind the put, collected at the next put). Qt paints
+// nothing here; a grab of the widget still gets the picture.
 // User-interface thread only.
 class XShmVideoWidget : public QWidget {
   Q_OBJECT
@@ -54,6 +55,7 @@ class XShmVideoWidget : public QWidget {
   XShmVideoWidget(xcb_connection_t* connection, std::shared_ptr<CVideoSurface> surface,
                   std::function<void()> failed, QWidget* parent);
   void Put(bool again);
+  void FillBlack(const QRect& area);
   bool PrepareWindow();
   // The server's id for a pool segment, attached on first use; 0 when the server refuses.
   uint32_t ServerSegment(const SharedImagePool* pool, const SharedImagePool::Segment& segment);
@@ -71,7 +73,7 @@ class XShmVideoWidget : public QWidget {
   std::shared_ptr<CVideoSurface> surface_;
   std::function<void()> failed_;
   std::shared_ptr<SharedImagePool> pool_;    // written by the engine
-  std::shared_ptr<SharedImagePool> copies_;  // stretched here, for pictures from elsewhere
+  std::shared_ptr<SharedImagePool> copies_;  // scaled here, for pictures from elsewhere
   // (pool, segment serial) -> the server's segment
   std::map<std::pair<const SharedImagePool*, uint64_t>, uint32_t> attached_;
   std::optional<InFlight> inFlight_;

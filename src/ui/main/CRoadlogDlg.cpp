@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/CNimVideoView.h"
+#include "playback/window/WindowDrag.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
@@ -178,7 +180,8 @@ void CRoadlogDlg::paintEvent(QPaintEvent*) {
 }
 
 void CRoadlogDlg::StartDrag() {
-  if (QWindow* window = windowHandle()) window->startSystemMove();
+  // From where the pointer is: a press on the video picture never reached this window.
+  StartWindowDrag(this, QCursor::pos());
 }
 
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -97,6 +99,7 @@ class MapWindowsTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
   void readyPagesHideTheMarkerAndDropTheMapFiles();
+  void aDriveStartedBeforeThePagesAreReadyShowsOnThem();
   void notificationsKeepTheStateAcrossTheWindowSwitch();
   void moveToFollowsValidFixesEverywhere();
   void scriptArgumentsArriveAsTheyWere();
@@ -136,6 +139,28 @@ void MapWindowsTest::readyPagesHideTheMarkerAndDropTheMapFiles() {
     QTRY_COMPARE(Eval(window, "map_google.hasLayer(marker_google)").toBool(), false);
     QCOMPARE(Eval(window, "map_marker").toInt(), 0);
   }
+}
+
+void MapWindowsTest::aDriveStartedBeforeThePagesAreReadyShowsOnThem() {
+  // A folder given on the command line loads, and its first recording plays, while the
+  // browser engine is still starting: the pages, once up, show the marker at the last
+  // position with the route, in the window shown meanwhile.
+  MapFixture late(server_.TileTemplate());
+  MapWindows& w = *late.windows;
+  w.SetShown(true);
+  w.FolderLoaded();
+  w.SetRoute({fixes::At(-22.95, -43.21), fixes::At(-22.951, -43.211)});
+  w.MoveTo(fixes::At(-22.951, -43.211));
+  QVERIFY(!w.SmallMap()->IsPageReady());
+  QVERIFY(late.WaitReady());
+  for (MapWindowBase* window :
+       {static_cast<MapWindowBase*>(w.SmallMap()), static_cast<MapWindowBase*>(w.LargeMap())}) {
+    QTRY_COMPARE(Eval(window, "map_google.hasLayer(marker_google)").toBool(), true);
+    QCOMPARE(Lat(window), -22.951);
+    QCOMPARE(Eval(window, "route_lines.length").toInt(), 1);
+  }
+  QTRY_VERIFY(std::abs(Eval(w.SmallMap(), "map_google.getCenter().lat").toDouble() + 22.951) <
+              1e-3);
 }
 
 void MapWindowsTest::mapFilesGoOnceThePagesAreUp() {
@@ -308,27 +333,41 @@ void MapWindowsTest::keysGoToTheProgramNotThePage() {
 void MapWindowsTest::largeWindowDocksAndFloats() {
   MapWindows& w = *map_->windows;
   CLargeMapDlg* large = w.LargeMap();
-  const QRect main(700, 100, 1024, 600);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // A main window far enough right that the place left of it is on the screen.
+  const QRect main(screen.topLeft() + QPoint(600, 0), QSize(1024, 600));
   w.GlueTo(main);
   w.SwitchToLarge();
-  QCOMPARE(large->pos(), QPoint(700 - 501, 100));
+  QCOMPARE(large->pos(), main.topLeft() - QPoint(501, 0));
   QVERIFY(large->IsDocked());
   QVERIFY(large->Button(CLargeMapDlg::kLockButton)->isVisible());
   QVERIFY(!large->Button(CLargeMapDlg::kUnlockButton)->isVisible());
 
   QTest::mouseClick(large->Button(CLargeMapDlg::kLockButton), Qt::LeftButton);
   QVERIFY(!large->IsDocked());
-  w.GlueTo(main.translated(40, 30));
-  QCOMPARE(large->pos(), QPoint(700 - 501, 100));  // free: stays where it is
+  w.GlueTo(main.translated(40, 0));
+  QCOMPARE(large->pos(), main.topLeft() - QPoint(501, 0));  // free: stays where it is
   QTest::mouseClick(large->Button(CLargeMapDlg::kUnlockButton), Qt::LeftButton);
   QVERIFY(large->IsDocked());
-  QCOMPARE(large->pos(), QPoint(740 - 501, 130));
+  QCOMPARE(large->pos(), main.topLeft() + QPoint(40 - 501, 0));
+
+  // A main window near the left edge: left of it is off the screen, so the large window
+  // goes to the screen's edge instead, wholly visible.
+  w.GlueTo(QRect(screen.topLeft() + QPoint(128, 0), QSize(1024, 600)));
+  QCOMPARE(large->pos(), screen.topLeft());
+  // Freed and left off the screen, a change of screens brings it back.
+  QTest::mouseClick(large->Button(CLargeMapDlg::kLockButton), Qt::LeftButton);
+  large->move(screen.left() - 450, screen.top());
+  emit QGuiApplication::primaryScreen()->availableGeometryChanged(screen);
+  QTRY_COMPARE(large->pos(), screen.topLeft());
+  QTest::mouseClick(large->Button(CLargeMapDlg::kUnlockButton), Qt::LeftButton);
+  w.GlueTo(main.translated(40, 0));
 
   // Close: the small window takes over, glued over the main window.
   QTest::mouseClick(large->Button(CLargeMapDlg::kCloseButton), Qt::LeftButton);
   QVERIFY(!large->isVisible());
   QVERIFY(w.SmallMap()->isVisible());
-  QCOMPARE(w.SmallMap()->pos(), QPoint(740 + 10, 130 + 42));
+  QCOMPARE(w.SmallMap()->pos(), main.topLeft() + QPoint(40 + 10, 42));
   QCOMPARE(w.State().size, QStringLiteral("0"));
   QVERIFY(w.IsShown());
 }

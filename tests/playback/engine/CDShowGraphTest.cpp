@@ -87,7 +87,7 @@ class CDShowGraphTest : public QObject {
   void playingReachesTheLastPictureOfEachStream_data();
   void playingReachesTheLastPictureOfEachStream();
   void mirrorAndBrightnessReachThePicture();
-  void viewPaintsThePictureStretched();
+  void viewKeepsThePictureShapeWithBars();
   void hiddenPlayerKeepsItsClock();
   void fileVanishingWhilePlayingIsHarmless();
 
@@ -476,19 +476,30 @@ void CDShowGraphTest::mirrorAndBrightnessReachThePicture() {
   QCOMPARE(image, plain);
 }
 
-void CDShowGraphTest::viewPaintsThePictureStretched() {
+void CDShowGraphTest::viewKeepsThePictureShapeWithBars() {
   Rig rig;
-  rig.front.resize(400, 300);  // another aspect ratio than the 160x96 picture
+  rig.front.resize(400, 300);  // 4:3, the picture is 160x96 (5:3)
   QCOMPARE(rig.player.OpenFile(oneNone_), 1);
   rig.player.SeekToMs(1500);
   QVERIFY(Settle(rig.player.Graph()));
-  QTRY_COMPARE(rig.front.Surface()->Image().size(), QSize(400, 300));
-  const QImage painted = rig.front.grab().toImage();
+  // The engine converts to the largest 5:3 size in the view; the view paints it centred.
+  QTRY_COMPARE(rig.front.Surface()->Image().size(), QSize(400, 240));
+  const QImage painted = rig.front.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(painted.size(), QSize(400, 300));
-  QCOMPARE(cardgen::ReadFrameIndex(painted), ExpectedIndex(1500));
-  // The picture reaches every edge: no bars.
-  QVERIFY(painted.pixel(0, 0) != painted.pixel(0, 150) || qGray(painted.pixel(0, 150)) > 20);
-  QVERIFY(qGray(painted.pixel(399, 10)) > 0 || qGray(painted.pixel(399, 290)) > 0);
+  QCOMPARE(cardgen::ReadFrameIndex(painted.copy(0, 30, 400, 240)), ExpectedIndex(1500));
+  for (const QPoint bar : {QPoint(0, 0), QPoint(200, 29), QPoint(399, 270), QPoint(200, 299)}) {
+    QCOMPARE(painted.pixel(bar), qRgb(0, 0, 0));
+  }
+  // The picture's own edge rows are not black: it starts right below the bar.
+  QVERIFY(qGray(painted.pixel(200, 30)) > 0 || qGray(painted.pixel(10, 30)) > 0);
+
+  // Wider than the picture: bars left and right.
+  rig.front.resize(400, 120);
+  QTRY_COMPARE(rig.front.Surface()->Image().size(), QSize(200, 120));
+  const QImage narrow = rig.front.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(cardgen::ReadFrameIndex(narrow.copy(100, 0, 200, 120)), ExpectedIndex(1500));
+  QCOMPARE(narrow.pixel(50, 60), qRgb(0, 0, 0));
+  QCOMPARE(narrow.pixel(350, 60), qRgb(0, 0, 0));
 }
 
 void CDShowGraphTest::hiddenPlayerKeepsItsClock() {

@@ -128,7 +128,14 @@ void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   QTRY_VERIFY_WITH_TIMEOUT(rig.controller.MainPlayer().GrabFrame(0, &grabbed) == 1 &&
                                cardgen::ReadFrameIndex(grabbed, true) == index,
                            5000);
-  QTRY_COMPARE_WITH_TIMEOUT(cardgen::ReadFrameIndex(front->Painted(), true), index, 5000);
+  // The 160x96 picture keeps its shape in the 320x240 view: 320x192 between black bars.
+  const QRect placed(0, 24, 320, 192);
+  QTRY_COMPARE_WITH_TIMEOUT(cardgen::ReadFrameIndex(front->Painted().copy(placed), true), index,
+                            5000);
+  const QImage painted = front->Painted().convertToFormat(QImage::Format_RGB32);
+  for (const QPoint bar : {QPoint(160, 0), QPoint(5, 23), QPoint(160, 216), QPoint(315, 239)}) {
+    QCOMPARE(painted.pixel(bar), qRgb(0, 0, 0));
+  }
 }
 
 QTEST_MAIN(GlVideoViewTest)

@@ -1,6 +1,7 @@
 // The rear video window and the full-screen window, offscreen, driven by a real controller
 // playing generated recordings: the rear window's states and placement, when it shows, full
 // screen in and out (its player decoding nothing while hidden), the windows' keys.
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -126,9 +127,16 @@ void VideoWindowsTest::rearWindowStates() {
   QVERIFY(rig.rear.View()->isVisible());
 
   click(kZoomId);
-  QCOMPARE(rig.rear.geometry(), QRect(origin + QPoint(1025, 0), QSize(664, 537)));
+  // Beside the main window is off this small screen: as near to it as the screen allows.
+  const QRect screen = rig.owner.screen()->availableGeometry();
+  QCOMPARE(rig.rear.geometry().size(), QSize(664, 537));
+  QVERIFY(screen.contains(rig.rear.geometry()));
+  QCOMPARE(rig.rear.geometry().right(), screen.right());
+  QCOMPARE(rig.rear.geometry().top(), origin.y());
   QCOMPARE(rig.rear.View()->geometry(), QRect(2, 40, 660, 495));
+  const QPoint docked = rig.rear.pos();
   click(kUndockId);
+  QCOMPARE(rig.rear.pos(), docked);  // undocking leaves it where it is
   QVERIFY(!rig.rear.WindowState().docked);
   QVERIFY(rig.rear.Button(kDockId)->isVisible());
   QVERIFY(rig.rear.Button(kUndockId)->isHidden());
@@ -155,7 +163,21 @@ void VideoWindowsTest::rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged() {
   QTest::qWait(50);
   QCOMPARE(rig.rear.pos(), kept);
   rig.rear.Command(kDockId);
-  QCOMPARE(rig.rear.pos(), rig.owner.geometry().topLeft() + QPoint(1025, 0));
+  const QRect screen = rig.owner.screen()->availableGeometry();
+  QVERIFY(screen.contains(rig.rear.geometry()));
+  QCOMPARE(rig.rear.geometry().top(), rig.owner.geometry().top());
+
+  // Where beside the main window is on the screen, it goes exactly there.
+  rig.owner.move(screen.topLeft() + QPoint(-1025 + 10, 5));
+  QVERIFY(QTest::qWaitFor(
+      [&] { return rig.rear.pos() == rig.owner.geometry().topLeft() + QPoint(1025, 0); }, 1000));
+
+  // Undocked and dragged off the screen, a change of screens brings it back.
+  rig.rear.Command(kUndockId);
+  rig.rear.move(screen.right() + 100, screen.top());
+  QVERIFY(!screen.contains(rig.rear.geometry()));
+  emit rig.owner.screen()->availableGeometryChanged(screen);
+  QVERIFY(QTest::qWaitFor([&] { return screen.contains(rig.rear.geometry()); }, 1000));
 }
 
 void VideoWindowsTest::fullScreenInAndOut() {

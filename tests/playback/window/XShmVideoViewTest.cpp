@@ -1,7 +1,9 @@
 // The software video view on X11 puts its pictures on a window of its own from shared
-// memory. Under Xvfb: what the screen shows is the picture (black before one), stretched to
-// the view, after resizing and hiding; the engine writes pictures straight into the view's
-// buffers; grabs still get the picture; ROADLOG_VIDEO_OUTPUT=backingstore paints through Qt.
+// memory. Under Xvfb: what the screen shows is the picture (black before one), as large as
+// it fits with its own shape between black bars, after resizing and hiding; the engine writes
+// pictures straight into the view's buffers; grabs still get the picture;
+// ROADLOG_VIDEO_OUTPUT=backingstore paints through Qt, with the same bars.
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,13 @@ QImage Filled(QSize size, QColor colour) {
   return image;
 }
 
+// A picture at `place` in a black view of `size`.
+QImage Boxed(QSize size, const QImage& picture, QPoint place) {
+  QImage image = Filled(size, Qt::black);
+  QPainter(&image).drawImage(place, picture);
+  return image;
+}
+
 SharedImagePool* PoolOf(const CNimVideoView& view) {
   const auto* xshm = view.findChild<XShmVideoWidget*>();
   return xshm ? xshm->Pool().get() : nullptr;
@@ -60,7 +69,7 @@ class XShmVideoViewTest : public QObject {
 
  private slots:
   void initTestCase();
-  void showsPicturesStretchedAfterResizeAndHide();
+  void showsPicturesInTheirShapeAfterResizeAndHide();
   void engineWritesIntoTheSharedBuffers();
   void backingStoreWhenForced();
 };
@@ -71,9 +80,9 @@ void XShmVideoViewTest::initTestCase() {
   }
 }
 
-void XShmVideoViewTest::showsPicturesStretchedAfterResizeAndHide() {
+void XShmVideoViewTest::showsPicturesInTheirShapeAfterResizeAndHide() {
   QWidget window;
-  window.resize(300, 200);
+  window.resize(400, 260);
   auto* view = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
   view->setGeometry(10, 20, 160, 120);
   window.show();
@@ -90,20 +99,26 @@ void XShmVideoViewTest::showsPicturesStretchedAfterResizeAndHide() {
   QTRY_VERIFY(SameOnScreen(*view, picture));
   QCOMPARE(view->Painted().convertToFormat(QImage::Format_RGB32), picture);
 
-  // A picture of another size (made elsewhere) is stretched over the whole view.
+  // A picture of another size (made elsewhere) but the same shape fills the whole view.
   surface->SetImage(Quadrants(QImage(40, 30, QImage::Format_RGB32)));
   QTRY_VERIFY(SameOnScreen(*view, picture));
+  // A wider one keeps its shape: black bars above and below.
+  const QImage wide = Quadrants(QImage(160, 90, QImage::Format_RGB32));
+  surface->SetImage(wide);
+  QTRY_VERIFY(SameOnScreen(*view, Boxed(view->size(), wide, QPoint(0, 15))));
 
-  // Larger: the old picture stretched until the engine sends one of the new size.
-  view->resize(240, 160);
-  QCOMPARE(surface->TargetSize(), QSize(240, 160));
-  const QImage larger = Quadrants(QImage(240, 160, QImage::Format_RGB32));
-  QTRY_VERIFY(SameOnScreen(*view, larger));
+  // Resized to 16:9: the 4:3 picture scaled to the new height between bars left and right,
+  // until the engine sends one of the new size.
+  surface->SetImage(picture);
+  view->resize(320, 180);
+  QCOMPARE(surface->TargetSize(), QSize(320, 180));
+  const QImage larger = Quadrants(QImage(240, 180, QImage::Format_RGB32));
+  QTRY_VERIFY(SameOnScreen(*view, Boxed(view->size(), larger, QPoint(40, 0))));
 
   // Hidden, a new picture arrives; shown again, the screen shows it, and so does a grab.
   window.hide();
   QTRY_VERIFY(!surface->IsVisible());
-  const QImage blue = Filled(QSize(240, 160), Qt::blue);
+  const QImage blue = Filled(QSize(320, 180), Qt::blue);
   surface->SetImage(blue);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -136,13 +151,17 @@ void XShmVideoViewTest::engineWritesIntoTheSharedBuffers() {
   CNimVideoView* rear = rig.rear;
   const int index = controller_card::kFps;
   for (const CNimVideoView* view : {front, rear}) {
+    // The 160x96 front and 128x64 rear pictures fill the 160x120 views' width, between bars.
+    const QRect placed = view == rear ? QRect(0, 20, 160, 80) : QRect(0, 12, 160, 96);
     QVERIFY(view->PutsFromSharedMemory());
-    QTRY_VERIFY_WITH_TIMEOUT(cardgen::ReadFrameIndex(OnScreen(*view), view == rear) == index, 5000);
-    // The converter wrote the picture on screen into the view's own shared buffer.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cardgen::ReadFrameIndex(OnScreen(*view).copy(placed), view == rear) == index, 5000);
+    // The converter wrote the picture on screen into the view's own shared buffer, at the
+    // size it is shown.
     const QImage shown = view->Surface()->Image();
-    QCOMPARE(shown.size(), view->size());
+    QCOMPARE(shown.size(), placed.size());
     QVERIFY(PoolOf(*view)->SegmentOf(shown).shmId >= 0);
-    QVERIFY(SameOnScreen(*view, shown));
+    QVERIFY(SameOnScreen(*view, Boxed(view->size(), shown, placed.topLeft())));
   }
 }
 
@@ -162,6 +181,9 @@ void XShmVideoViewTest::backingStoreWhenForced() {
   const QImage picture = Quadrants(QImage(160, 120, QImage::Format_RGB32));
   view->Surface()->SetImage(picture);
   QTRY_VERIFY(SameOnScreen(*view, picture));
+  const QImage tall = Quadrants(QImage(60, 120, QImage::Format_RGB32));
+  view->Surface()->SetImage(tall);
+  QTRY_VERIFY(SameOnScreen(*view, Boxed(view->size(), tall, QPoint(50, 0))));
 }
 
 QTEST_MAIN(XShmVideoViewTest)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The pictures of the README: the main window in Japanese with a card of twelve recordings
+# playing (main-window.png), and in English playing a twenty-second recording with its
+# graph (playing.png). Each is the main window's area of the screen with whatever of the
+# viewer's companion windows lies over it. Copy them to docs/ when the look changes.
+source "$(dirname "$0")/lib.sh"
+j_begin docs
+
+# j_window_picture NAME: the main window's area of the screen as $J_OUT/NAME.png.
+j_window_picture() {
+  local shot
+  shot=$(j_shot "$1-screen")
+  j_origin
+  convert "$shot" -crop "${J_W}x${J_H}+${J_MX}+${J_MY}" +repage "$J_OUT/$1.png"
+}
+
+j_card "$J_TMP/card12" --count 12 --rear 160x96@10
+j_start --lang ja "$J_TMP/card12"
+j_wait_listed
+j_dclick 900 83
+j_until 10 j_video_moves || j_fail "the first recording does not play"
+sleep 0.6
+j_window_picture main-window
+j_close_viewer
+
+j_card "$J_TMP/card20" --count 4 --duration 20 --events 3 --rear 160x96@10
+j_start --lang en "$J_TMP/card20"
+j_wait_listed
+j_dclick 900 83
+j_until 10 j_video_moves || j_fail "the first recording does not play"
+sleep 1
+j_window_picture playing
+j_close_viewer
+j_pass
