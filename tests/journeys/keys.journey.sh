@@ -78,10 +78,11 @@ j_click 400 250
 pause_and_step "click on the picture"
 resume "click on the picture"
 
-# A click in the small map: Space still pauses.
+# A click in the small map, away from the drive's line (a click on the line seeks there):
+# Space still pauses.
 small=$(j_windows | awk '$4 == 300 && $5 == 150 {print $1; exit}')
 [ -n "$small" ] || j_fail "the small map is not shown"
-j_click 150 75 "$small"
+j_click 60 100 "$small"
 j_key space
 j_until 5 j_video_still || j_fail "Space did not pause after a click in the small map"
 

@@ -374,13 +374,21 @@ j_yellow_pixels() {
 
 # ---- keys: reading the picture, still and moving video, full screen ----
 
-# j_frame_index_at SHOT X Y W H: the frame number the sample-card generator burns into the
-# picture (its bottom strip of 20 cells), read from a screen region that holds the picture,
-# black bars around it allowed; a mirrored picture reads too. Prints -1 when unreadable.
+# j_frame_index_at SHOT X Y W H [AW AH]: the frame number the sample-card generator burns
+# into the picture (its bottom strip of 20 cells), read from a screen region that holds the
+# picture; a mirrored picture reads too. Prints -1 when unreadable. With the picture's
+# shape AW:AH the picture is where the view puts it (centred, as large as fits); without,
+# black bars around it are trimmed off.
 j_frame_index_at() {
   local pic=$J_TMP/frame-index.png
-  convert "$1" -crop "$4x$5+$2+$3" +repage -bordercolor black -border 1 -fuzz 6% -trim \
-    +repage "$pic"
+  if [ $# -ge 7 ]; then
+    local pw=$4 ph=$5
+    if [ $(($4 * $7)) -gt $(($5 * $6)) ]; then pw=$(($5 * $6 / $7)); else ph=$(($4 * $7 / $6)); fi
+    convert "$1" -crop "${pw}x${ph}+$(($2 + ($4 - pw) / 2))+$(($3 + ($5 - ph) / 2))" +repage "$pic"
+  else
+    convert "$1" -crop "$4x$5+$2+$3" +repage -bordercolor black -border 1 -fuzz 6% -trim \
+      +repage "$pic"
+  fi
   local w h
   read -r w h < <(identify -format '%w %h' "$pic")
   if [ "$w" -lt 20 ] || [ "$h" -lt 16 ]; then echo -1; return; fi
@@ -400,15 +408,17 @@ j_frame_index_at() {
       END { r = decode(0); if (r < 0) r = decode(1); print r }'
 }
 
-# j_frame_index SHOT: the frame number of the picture in the rear window (below its caption
-# bar), which, unlike the front picture, no companion window covers. Both cameras of a
-# generated recording carry the same number.
-J_REAR_CAPTION=20
+# j_frame_index SHOT: the frame number of the picture in the rear window (its view lies at
+# 2,19 with a 2-pixel frame around), which, unlike the front picture, no companion window
+# covers. Both cameras of a generated recording carry the same number; the journeys' rear
+# camera is 160 x 96 (J_REAR_SHAPE).
+J_REAR_SHAPE="160 96"
 j_frame_index() {
   local rear x y w h
   rear=$(j_window_named '^Video window 2$') || { echo -1; return; }
   read -r x y w h < <(j_geometry "$rear")
-  j_frame_index_at "$1" "$x" $((y + J_REAR_CAPTION)) "$w" $((h - J_REAR_CAPTION))
+  # shellcheck disable=SC2086
+  j_frame_index_at "$1" $((x + 2)) $((y + 19)) $((w - 4)) $((h - 21)) $J_REAR_SHAPE
 }
 
 # j_region_changed SHOT X Y W H: a fresh shot differs from SHOT in that main window region.

@@ -1,6 +1,7 @@
 #include "ui/main/CRoadlogDlg.h"
 
 #include <QApplication>
+#include <utility>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDBusConnection>
@@ -187,9 +188,11 @@ void CRoadlogDlg::StartDrag() {
 void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
   // A click on the background or the picture takes the keys away from the list, so that
   // typed keys drive playback. The whole background is the window's title bar; the picture
-  // is not (a click on it only takes the keys).
+  // becomes one only when the pointer is dragged from it, so a plain click on it does not
+  // start a window move (which would hold the keyboard until the button is released).
   setFocus(Qt::MouseFocusReason);
   if (frontView_->isVisible() && frontView_->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton) picturePress_ = event->globalPosition().toPoint();
     event->accept();
     return;
   }
@@ -199,6 +202,23 @@ void CRoadlogDlg::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
+}
+
+void CRoadlogDlg::mouseMoveEvent(QMouseEvent* event) {
+  if (picturePress_ && event->buttons().testFlag(Qt::LeftButton) &&
+      (event->globalPosition().toPoint() - *picturePress_).manhattanLength() >=
+          QApplication::startDragDistance()) {
+    // The move starts from the press, so the window follows the pointer from there.
+    StartWindowDrag(this, *std::exchange(picturePress_, std::nullopt));
+    event->accept();
+    return;
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void CRoadlogDlg::mouseReleaseEvent(QMouseEvent* event) {
+  picturePress_.reset();
+  QWidget::mouseReleaseEvent(event);
 }
 
 void CRoadlogDlg::moveEvent(QMoveEvent* event) {

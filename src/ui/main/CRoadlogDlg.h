@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ViewerSettings.h"
@@ -104,6 +105,8 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -142,6 +145,10 @@ class CRoadlogDlg : public QWidget, public IMessageBoxOwner {
   void ShutDown();
   void PlaceCompanions();
   void StartDrag();
+  // Where a left press on the picture was (screen coordinates), while the button is held:
+  // the picture is a title bar only once the pointer moves away, so a click on it stays a
+  // click that takes the keys.
+  std::optional<QPoint> picturePress_;
 
   // What the controller emits, shown (CRoadlogDlgPlayback.cpp).
   void ConnectController();
