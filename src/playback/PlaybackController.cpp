@@ -133,18 +133,21 @@ int PlaybackController::VideoStreamCount() const { return main_.GetVideoStreamCo
 
 // ---- open sequence ----
 
-void PlaybackController::SelectRecording(int row) {
+void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
+
+void PlaybackController::OpenRow(int row, bool automatic) {
   if (row == currentRow_) return;
   if (row < 0 || static_cast<size_t>(row) >= rowOrder_.size()) return;
   const int recordIndex = rowOrder_[static_cast<size_t>(row)];
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table_.size()) return;
   // The recording playing so far stops at once; the new one follows when it is open.
-  CloseBothPlayers();
+  CloseBothPlayers(automatic);
   SetControlState(ControlState::kLoading);
   currentRow_ = row;
   emit currentRowChanged(row);
   recordIndex_ = recordIndex;
   LoadRecording();
+  if (opening_) opening_->automatic = automatic;
   TellOpening();
 }
 
@@ -382,13 +385,10 @@ void PlaybackController::StepFile(int direction, bool automatic) {
   const int target = currentRow_ + direction;
   const bool inList =
       currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size();
-  keepFullScreen_ = automatic && inList;
-  CloseBothPlayers();
+  CloseBothPlayers(automatic && inList);
   if (inList) {
     emit steppedToRow(target);
-    SelectRecording(target);
-    keepFullScreen_ = false;
-    if (opening_) opening_->automatic = automatic;
+    OpenRow(target, automatic);
     return;
   }
   // Past either end of the list: nothing is open and no row is current.
@@ -619,11 +619,11 @@ bool PlaybackController::StartBusy(int ms) {
 
 // ---- helpers ----
 
-void PlaybackController::CloseBothPlayers() {
+void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
   if (CDShowGraph* graph = main_.Graph()) graph->Stop();
   main_.Close();
-  if (!keepFullScreen_) LeaveFullScreen();
+  if (!keepFullScreen) LeaveFullScreen();
   if (CDShowGraph* graph = full_.Graph()) graph->Stop();
   full_.Close();
   rearTimer_.stop();

@@ -209,6 +209,9 @@ class PlaybackController : public QObject {
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
   // automatic: playback moves on by itself (end of a recording, an unplayable one skipped).
   void StepFile(int direction, bool automatic = false);
+  // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
+  // which keeps full screen on and skips a recording that cannot be opened.
+  void OpenRow(int row, bool automatic);
   RecordingOpenJob MakeOpenJob() const;
   // Starts the open of the current record on the worker.
   void BeginOpen();
@@ -221,7 +224,8 @@ class PlaybackController : public QObject {
   // run (a selection that drops a pending open for a new one is no change).
   void TellOpening();
   void SetControlState(ControlState state);
-  void CloseBothPlayers();
+  // keepFullScreen: an automatic step to the next recording, which full screen stays on for.
+  void CloseBothPlayers(bool keepFullScreen = false);
   void SeekBoth(int64_t ticks);
   void ApplyRate();
   void ApplyVolume();
@@ -265,7 +269,6 @@ class PlaybackController : public QObject {
   int lastPlayState_ = -1;
   int64_t lastSeekTicks_ = 0;
   bool fullScreen_ = false;
-  bool keepFullScreen_ = false;  // closing the players for an automatic step keeps full screen
   int pollsSinceReport_ = 0;
   QString memo_;
   bool memoRead_ = false;
