@@ -6,7 +6,6 @@
 #include "map/window/CLargeMapDlg.h"
 #include "map/window/CSmallMapDlg.h"
 #include "map/window/MapBrowserProfile.h"
-#include "ui/skin/ScreenPlacement.h"
 #include "ui/skin/ScreenWatch.h"
 
 namespace {
@@ -78,9 +77,7 @@ void MapWindows::Place(MapWindowBase& window) {
     // Left of the main window; where that is off the screen, as near to it as the screen allows.
     const QRect docked(anchor.left() + kLargeDockOffset, anchor.top(), window.width(),
                        window.height());
-    window.move(ScreenPlacement::KeepInside(
-                    docked, ScreenWatch::AvailableAreaAt(anchor.center(), mainWindow_))
-                    .topLeft());
+    window.move(ScreenWatch::KeepOnScreen(docked, anchor.center(), mainWindow_).topLeft());
   }
 }
 
@@ -92,9 +89,7 @@ void MapWindows::KeepOnScreen() {
     return;
   }
   const QRect here = large_->geometry();
-  large_->move(
-      ScreenPlacement::KeepInside(here, ScreenWatch::AvailableAreaAt(here.center(), mainWindow_))
-          .topLeft());
+  large_->move(ScreenWatch::KeepOnScreen(here, here.center(), mainWindow_).topLeft());
 }
 
 void MapWindows::MoveTo(const GpsFix& fix) {

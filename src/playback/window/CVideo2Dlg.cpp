@@ -10,7 +10,6 @@
 #include "playback/window/CNimVideoView.h"
 #include "playback/window/WindowDrag.h"
 #include "ui/skin/CxSkinButton.h"
-#include "ui/skin/ScreenPlacement.h"
 #include "ui/skin/ScreenWatch.h"
 #include "ui/skin/SkinBitmaps.h"
 
@@ -151,13 +150,11 @@ void CVideo2Dlg::Place() {
   if (big && !state_.docked) {
     // Undocked: it stays where the user put it, as long as that is on a screen.
     const QRect here(pos(), p.window.size());
-    setGeometry(
-        ScreenPlacement::KeepInside(here, ScreenWatch::AvailableAreaAt(here.center(), owner_)));
+    setGeometry(ScreenWatch::KeepOnScreen(here, here.center(), owner_));
   } else if (big) {
     // Beside the main window; where that is off the screen, as near to it as the screen allows.
     const QRect beside(ownerFrame.topLeft() + p.window.topLeft(), p.window.size());
-    setGeometry(ScreenPlacement::KeepInside(
-        beside, ScreenWatch::AvailableAreaAt(ownerFrame.center(), owner_)));
+    setGeometry(ScreenWatch::KeepOnScreen(beside, ownerFrame.center(), owner_));
   } else {
     // Over the main window's picture: it goes wherever the main window goes.
     setGeometry(QRect(ownerFrame.topLeft() + p.window.topLeft(), p.window.size()));

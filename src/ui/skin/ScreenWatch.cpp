@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/skin/ScreenPlacement.h"
+
 ScreenWatch::ScreenWatch(QObject* parent) : QObject(parent) {
   for (QScreen* screen : QGuiApplication::screens()) Watch(screen);
   connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
@@ -27,4 +29,8 @@ QRect ScreenWatch::AvailableAreaAt(QPoint point, const QWidget* fallback) {
   if (!screen && fallback) screen = fallback->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect ScreenWatch::KeepOnScreen(const QRect& rect, QPoint near, const QWidget* fallback) {
+  return ScreenPlacement::KeepInside(rect, AvailableAreaAt(near, fallback));
 }

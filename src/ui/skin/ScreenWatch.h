@@ -19,6 +19,9 @@ class ScreenWatch : public QObject {
   // The available area of the screen under `point`; when no screen is there, that of the
   // screen of `fallback` (or the primary screen when it is null). Empty without any screen.
   static QRect AvailableAreaAt(QPoint point, const QWidget* fallback);
+  // `rect` moved as little as needed into the available area of the screen under `near`
+  // (see AvailableAreaAt).
+  static QRect KeepOnScreen(const QRect& rect, QPoint near, const QWidget* fallback);
 
  signals:
   // Queued behind the change, so the window system has moved windows off a removed screen.
