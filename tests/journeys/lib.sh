@@ -229,8 +229,6 @@ j_close_about() {
   j_key Escape
   j_until 5 j_window_gone "$J_ABOUT_TITLE" || j_fail "About did not close on Esc"
 }
-j_more_windows_than() { [ "$(j_window_count)" -gt "$1" ]; }
-j_windows_exactly() { [ "$(j_window_count)" -eq "$1" ]; }
 
 # The viewer's message box (364 x 150): wait for it, then answer with a button.
 J_BOX_TITLE='^Roadlog MSG BOX$'

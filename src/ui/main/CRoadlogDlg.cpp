@@ -1,7 +1,6 @@
 #include "ui/main/CRoadlogDlg.h"
 
 #include <QApplication>
-#include <utility>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDBusConnection>
@@ -13,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
