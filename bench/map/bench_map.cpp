@@ -28,15 +28,15 @@
 #include "app/Language.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
-#include "map/window/CExplorer1.h"
-#include "map/window/CLargeMapDlg.h"
-#include "map/window/CSmallMapDlg.h"
+#include "map/window/MapView.h"
+#include "map/window/LargeMapWindow.h"
+#include "map/window/SmallMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "playback/MediaTime.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
@@ -108,7 +108,7 @@ std::unique_ptr<MapWindows> MakeMapWindows(WorkFolder& work, const TileServer& s
 }
 
 std::vector<GpsFix> ReadFixes(const QString& path) {
-  CStreamParseFilter parser;
+  RecordingParser parser;
   if (parser.Load(path) != 0) return {};
   MetadataTimeline timeline;
   timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
@@ -123,8 +123,8 @@ struct Player {
     rear.show();
     player.AttachWindows(rear.Surface(), front.Surface());
   }
-  CNimVideoView front{QStringLiteral("Video window 1")};
-  CNimVideoView rear{QStringLiteral("Video window 2")};
+  VideoView front{QStringLiteral("Video window 1")};
+  VideoView rear{QStringLiteral("Video window 2")};
   CDShowPlayer player;
 };
 

@@ -37,10 +37,10 @@
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoPathRules.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "playback/window/VideoPathProbe.h"
-#include "telemetry/window/CGraphDlg.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "telemetry/window/GraphPanel.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/VideoWindowsHook.h"
 
 namespace {
@@ -82,8 +82,8 @@ struct Rig {
     player.AttachWindows(rear.Surface(), front.Surface());
     player.SetMetadataFlag(flag);
   }
-  CNimVideoView front{QStringLiteral("Video window 1")};
-  CNimVideoView rear{QStringLiteral("Video window 2")};
+  VideoView front{QStringLiteral("Video window 1")};
+  VideoView rear{QStringLiteral("Video window 2")};
   CDShowPlayer player;
 };
 
@@ -187,14 +187,14 @@ PlayResult PlayInMainWindow(const QString& path) {
   WorkFolder work(dir.path());
   PlaybackController controller;
   VideoWindowsHook videoWindows(&controller, kBuildLanguageIndex);
-  CRoadlogDlg::Options options;
+  MainWindow::Options options;
   options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
   options.workFolder = &work;
   options.controller = &controller;
   options.hooks.video = &videoWindows;
-  CRoadlogDlg window(std::move(options));
+  MainWindow window(std::move(options));
   videoWindows.Attach(&window);
-  window.AdoptGraphWindow(new CGraphDlg(&controller, kBuildLanguageIndex));
+  window.AdoptGraphWindow(new GraphPanel(&controller, kBuildLanguageIndex));
   window.show();
   if (!window.LoadFolder(card)) return {};
 

@@ -17,7 +17,7 @@ extern "C" {
 #include <vector>
 
 #include "cardgen/CardGen.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "playback/FFmpegPtr.h"
 #include "telemetry/MetadataTimeline.h"
 
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> passMs;
   MetadataTimeline timeline;
   for (int run = 0; run < kTelemetryRuns; ++run) {
-    CStreamParseFilter parser;
+    RecordingParser parser;
     const auto loadStart = Clock::now();
     if (parser.Load(path) != 0) {
       std::fprintf(stderr, "bench_telemetry: cannot load %s\n", qPrintable(path));

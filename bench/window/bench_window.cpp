@@ -21,10 +21,10 @@
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
 #include "library/RecordName.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/CNimVideoView.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "playback/window/VideoView.h"
+#include "ui/main/MainWindow.h"
 #include "ui/skin/FontConfigPreload.h"
 
 namespace {
@@ -110,9 +110,9 @@ OpenFigures TimeSelection(PlaybackController& controller, int row) {
 }
 
 // The main window's options as the viewer sets them, its settings file in a temporary folder.
-CRoadlogDlg::Options WindowOptions(const QTemporaryDir& dir, WorkFolder& work,
+MainWindow::Options WindowOptions(const QTemporaryDir& dir, WorkFolder& work,
                                    PlaybackController& controller) {
-  CRoadlogDlg::Options options;
+  MainWindow::Options options;
   options.settingsPath = dir.filePath(QStringLiteral("roadlog.ini"));
   options.workFolder = &work;
   options.controller = &controller;
@@ -151,7 +151,7 @@ int StartupChild(int argc, char** argv, bool mainWindow) {
     QTemporaryDir dir;
     WorkFolder work(dir.path());
     PlaybackController controller;
-    CRoadlogDlg window(WindowOptions(dir, work, controller));
+    MainWindow window(WindowOptions(dir, work, controller));
     window.installEventFilter(&painted);
     window.show();
     return app.exec();
@@ -214,12 +214,12 @@ int main(int argc, char** argv) {
   // information database and the telemetry, on the window's front view and a rear view.
   WorkFolder work(dir.path());
   PlaybackController controller;
-  CRoadlogDlg window(WindowOptions(dir, work, controller));
-  CNimVideoView rear(QStringLiteral("rear"));
+  MainWindow window(WindowOptions(dir, work, controller));
+  VideoView rear(QStringLiteral("rear"));
   rear.resize(320, 180);
   controller.AttachMainWindows(rear.Surface(), window.FrontView()->Surface());
-  controller.AttachFullScreenWindows(std::make_shared<CVideoSurface>(),
-                                     std::make_shared<CVideoSurface>());
+  controller.AttachFullScreenWindows(std::make_shared<VideoSurface>(),
+                                     std::make_shared<VideoSurface>());
   window.show();
   rear.show();
   Wait(200);

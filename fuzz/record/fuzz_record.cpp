@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/IStreamParseMetadata.h"
+#include "telemetry/MetadataReader.h"
 #include "telemetry/BookmarkSearch.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
 
-class InputRecordSource : public IStreamParseMetadata {
+class InputRecordSource : public MetadataReader {
  public:
   InputRecordSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 

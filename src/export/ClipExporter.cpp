@@ -4,16 +4,16 @@
 
 #include "export/ExportMedia.h"
 #include "export/TempOutputFile.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/GpxWriter.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
 
-QString AudioKey(const CStreamParseFilter::AudioStream& audio) {
+QString AudioKey(const RecordingParser::AudioStream& audio) {
   if (audio.index < 0) return QStringLiteral("no sound");
   return QStringLiteral("%1 %2 Hz x%3")
-      .arg(audio.kind == CStreamParseFilter::AudioKind::kPcm ? QStringLiteral("pcm")
+      .arg(audio.kind == RecordingParser::AudioKind::kPcm ? QStringLiteral("pcm")
                                                              : QStringLiteral("compressed"))
       .arg(audio.sampleRate)
       .arg(audio.channels);
@@ -30,12 +30,12 @@ QString DefaultOverlayFont() { return QStringLiteral(ROADLOG_OVERLAY_FONT); }
 
 RecordingFacts ProbeRecording(const QString& path) {
   RecordingFacts facts;
-  CStreamParseFilter parser;
+  RecordingParser parser;
   if (!QFileInfo(path).isFile() || parser.Load(path) != 0) return facts;
   facts.loadable = true;
   facts.durationMs = parser.DurationMs();
   QStringList key;
-  for (const CStreamParseFilter::VideoStream& v : parser.VideoStreams())
+  for (const RecordingParser::VideoStream& v : parser.VideoStreams())
     key << QStringLiteral("%1x%2@%3").arg(v.width).arg(v.height).arg(v.frameRate);
   key << AudioKey(parser.Audio());
   facts.streamKey = key.join(u';');
@@ -94,7 +94,7 @@ ExportResult ClipExporter::Export(const ClipPlan& plan, const ExportSettings& se
 QByteArray ClipGpx(const ClipPlan& plan, const QString& trackName) {
   std::vector<GpxSegment> segments;
   for (const ClipPiece& piece : plan.pieces) {
-    CStreamParseFilter parser;
+    RecordingParser parser;
     MetadataTimeline timeline;
     if (parser.Load(piece.path) == 0) timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
     GpxSegment segment;

@@ -7,7 +7,7 @@
 
 #include "export/ExportMedia.h"
 #include "export/OverlayText.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/MetadataTimeline.h"
 
 extern "C" {
@@ -122,7 +122,7 @@ class ExactWriter {
 
     timeline_.reset();
     if (run_.settings.overlay) {
-      CStreamParseFilter parser;
+      RecordingParser parser;
       timeline_.emplace();
       if (parser.Load(piece.path) == 0)
         timeline_->ReadTelemetry(&parser, parser.DurationMs(), {});

@@ -48,7 +48,7 @@ InfoDatabase::InfoDatabase(int busyTimeoutMs) { db_.setBusyTimeout(busyTimeoutMs
 void InfoDatabase::Close() {
   try {
     db_.close();
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     // Statements are never held across calls, so close cannot be refused for them; any
     // other failure leaves nothing to do for the viewer.
   }
@@ -63,14 +63,14 @@ QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
   const QString recIdText = RecIdText(recId);
   try {
     db_.open(dbPath);
-    CppSQLite3Query query = db_.execQuery(kReadMemo, {recIdText});
+    SqliteQuery query = db_.execQuery(kReadMemo, {recIdText});
     if (query.eof()) {
       query.finalize();
       db_.execDML(kCreateMemoRow, {recIdText});
       return QString();
     }
     return query.fieldText(1);
-  } catch (const CppSQLite3Exception& e) {
+  } catch (const SqliteError& e) {
     try {
       if (e.errorCode() == kErrorNotADatabase) {
         db_.close();
@@ -78,7 +78,7 @@ QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
         db_.open(dbPath);
       }
       CreateTablesAndMemoRow(recId);
-    } catch (const CppSQLite3Exception&) {
+    } catch (const SqliteError&) {
       // The database cannot be repaired here (a folder named "info", a read-only or busy
       // file): the recording opens without memo and bookmarks.
     }
@@ -94,9 +94,9 @@ void InfoDatabase::CreateTablesAndMemoRow(double recId) {
 
 std::optional<QString> InfoDatabase::ReadMemo(double recId) {
   try {
-    CppSQLite3Query query = db_.execQuery(kReadMemo, {RecIdText(recId)});
+    SqliteQuery query = db_.execQuery(kReadMemo, {RecIdText(recId)});
     return query.eof() ? QString() : query.fieldText(1);
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return std::nullopt;
   }
 }
@@ -104,12 +104,12 @@ std::optional<QString> InfoDatabase::ReadMemo(double recId) {
 std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
   try {
     QStringList texts;
-    for (CppSQLite3Query query = db_.execQuery(kReadBookmarks, {RecIdText(recId)}); !query.eof();
+    for (SqliteQuery query = db_.execQuery(kReadBookmarks, {RecIdText(recId)}); !query.eof();
          query.nextRow()) {
       texts.append(query.fieldText(1));
     }
     return texts;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return std::nullopt;
   }
 }
@@ -119,7 +119,7 @@ bool InfoDatabase::SaveMemo(double recId, const QString& memo) {
     // A null text would store NULL; the memo column holds an empty text instead.
     db_.execDML(kSaveMemo, {memo.isNull() ? QStringLiteral("") : memo, RecIdText(recId)});
     return true;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return false;
   }
 }
@@ -128,7 +128,7 @@ bool InfoDatabase::AddBookmark(double recId, int second) {
   try {
     db_.execDML(kAddBookmark, {RecIdText(recId), TimeIndexText(second)});
     return true;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return false;
   }
 }
@@ -137,7 +137,7 @@ bool InfoDatabase::RemoveBookmark(double recId, int second) {
   try {
     db_.execDML(kDeleteBookmark, {RecIdText(recId), TimeIndexText(second)});
     return true;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return false;
   }
 }

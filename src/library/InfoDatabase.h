@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "library/CppSQLite3.h"
+#include "library/SqliteDatabase.h"
 #include "library/TimeIndex.h"
 
 // The connection of the open recording to the information database of its folder: memo and
@@ -15,7 +15,7 @@
 // worker and hands it to the window's thread.
 class InfoDatabase {
  public:
-  explicit InfoDatabase(int busyTimeoutMs = CppSQLite3DB::kDefaultBusyTimeoutMs);
+  explicit InfoDatabase(int busyTimeoutMs = SqliteDatabase::kDefaultBusyTimeoutMs);
 
   // Closes the previous connection and opens (creating when absent) the database at dbPath.
   // A file that is not a database is copied to "info.bak" beside it and replaced by a new,
@@ -40,5 +40,5 @@ class InfoDatabase {
  private:
   void CreateTablesAndMemoRow(double recId);
 
-  CppSQLite3DB db_;
+  SqliteDatabase db_;
 };

@@ -19,16 +19,16 @@ const QString kSweepBookmark =
 // Runs work inside "begin" .. "commit" on the open connection; on an error rolls back.
 // Returns whether the transaction was committed.
 template <typename Work>
-bool RunTransaction(CppSQLite3DB& db, Work work) {
+bool RunTransaction(SqliteDatabase& db, Work work) {
   try {
     db.execDML(QStringLiteral("begin"));
     work();
     db.execDML(QStringLiteral("commit"));
     return true;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     try {
       db.execDML(QStringLiteral("rollback"));
-    } catch (const CppSQLite3Exception&) {
+    } catch (const SqliteError&) {
       // No transaction was open (the "begin" itself failed).
     }
     return false;
@@ -38,7 +38,7 @@ bool RunTransaction(CppSQLite3DB& db, Work work) {
 // Opens db on path, runs the transaction when needed() says so, closes. needed() may read
 // the database. Returns whether the database is now marked and swept.
 template <typename Needed, typename Work>
-bool WithDatabase(CppSQLite3DB& db, const QString& path, Needed needed, Work work) {
+bool WithDatabase(SqliteDatabase& db, const QString& path, Needed needed, Work work) {
   // A database reached through a link belongs to another folder: never written here.
   if (QFileInfo(path).isSymLink()) return false;
   bool done = false;
@@ -46,7 +46,7 @@ bool WithDatabase(CppSQLite3DB& db, const QString& path, Needed needed, Work wor
     db.open(path);
     done = !needed() || RunTransaction(db, work);
     db.close();
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     // Open or close failed: nothing was changed.
   }
   return done;
@@ -57,10 +57,10 @@ bool WithDatabase(CppSQLite3DB& db, const QString& path, Needed needed, Work wor
 // recording that is gone. Rows of found recordings that already carry an older mark are
 // re-marked and compared only within one scan, so rewriting them changes nothing; skipping
 // that write spares the card a write and the scan a synchronous commit per folder.
-bool ChangesNeeded(CppSQLite3DB& db, const QSet<QString>& found) {
+bool ChangesNeeded(SqliteDatabase& db, const QSet<QString>& found) {
   try {
     for (const QString& table : {kMemoTable, kBookmarkTable}) {
-      for (CppSQLite3Query query =
+      for (SqliteQuery query =
                db.execQuery(QStringLiteral("SELECT RecId, ReadId FROM %1").arg(table));
            !query.eof(); query.nextRow()) {
         const bool present = found.contains(query.fieldText(0));
@@ -69,36 +69,36 @@ bool ChangesNeeded(CppSQLite3DB& db, const QSet<QString>& found) {
       }
     }
     return false;
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return true;  // let the transaction meet the error and roll back
   }
 }
 
-void Mark(CppSQLite3DB& db, const QString& markText, const QString& recIdText) {
+void Mark(SqliteDatabase& db, const QString& markText, const QString& recIdText) {
   db.execDML(kMarkMemo, {markText, recIdText});
   db.execDML(kMarkBookmark, {markText, recIdText});
 }
 
-void Sweep(CppSQLite3DB& db, const QString& markText) {
+void Sweep(SqliteDatabase& db, const QString& markText) {
   db.execDML(kSweepMemo, {markText});
   db.execDML(kSweepBookmark, {markText});
 }
 
 }  // namespace
 
-bool MarkRecording(CppSQLite3DB& db, const QString& path, double recId, int scanMark) {
+bool MarkRecording(SqliteDatabase& db, const QString& path, double recId, int scanMark) {
   const QString markText = QString::number(scanMark);
   return WithDatabase(
       db, path, [] { return true; }, [&] { Mark(db, markText, RecIdText(recId)); });
 }
 
-bool SweepInfoDatabase(CppSQLite3DB& db, const QString& path, int scanMark) {
+bool SweepInfoDatabase(SqliteDatabase& db, const QString& path, int scanMark) {
   const QString markText = QString::number(scanMark);
   return WithDatabase(
       db, path, [] { return true; }, [&] { Sweep(db, markText); });
 }
 
-bool MarkAndSweepFolder(CppSQLite3DB& db, const QString& path, const QList<double>& recIds,
+bool MarkAndSweepFolder(SqliteDatabase& db, const QString& path, const QList<double>& recIds,
                         int scanMark) {
   const QString markText = QString::number(scanMark);
   QSet<QString> found;
@@ -115,15 +115,15 @@ bool IsInfoDatabase(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || info.isSymLink()) return false;
   try {
-    CppSQLite3DB db;
+    SqliteDatabase db;
     db.setBusyTimeout(0);
     db.openReadOnly(path);
-    CppSQLite3Query query = db.execQuery(
+    SqliteQuery query = db.execQuery(
         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                        "(?, ?)"),
         {kMemoTable, kBookmarkTable});
     return !query.eof() && query.fieldText(0) == QStringLiteral("2");
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return false;
   }
 }

@@ -48,7 +48,7 @@ RecordFolderScanner::RecordFolderScanner() : RecordFolderScanner(Options{}) {}
 RecordFolderScanner::RecordFolderScanner(const Options& options) : options_(options) {}
 
 RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFolder) {
-  const long long opensBefore = CppSQLite3DB::openCount();
+  const long long opensBefore = SqliteDatabase::openCount();
   stats_ = Stats{};
   recordingFolder_ = recordingFolder;
   if (!recordingFolder_.endsWith(u'/')) recordingFolder_ += u'/';
@@ -78,7 +78,7 @@ RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFol
   std::stable_sort(table.begin(), table.end(),
                    [](const RecEntry& a, const RecEntry& b) { return a.recId < b.recId; });
   stats_.recordings = static_cast<int>(table.size());
-  stats_.databaseOpens = CppSQLite3DB::openCount() - opensBefore;
+  stats_.databaseOpens = SqliteDatabase::openCount() - opensBefore;
   return table;
 }
 
@@ -159,7 +159,7 @@ void RecordFolderScanner::MarkAndSweep(const RecordingTable& table) {
   // are worked on at once.
   std::atomic<size_t> next{0};
   auto worker = [&] {
-    CppSQLite3DB db;
+    SqliteDatabase db;
     db.setBusyTimeout(options_.busyTimeoutMs);
     for (size_t i = next++; i < jobs.size(); i = next++) {
       MarkAndSweepFolder(db, jobs[i].infoPath, jobs[i].recIds, scanMark_);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "library/CppSQLite3.h"
+#include "library/SqliteDatabase.h"
 #include "library/RecEntry.h"
 
 // Walks a recording folder and up to three folder levels below it and builds the recording
@@ -22,7 +22,7 @@ class RecordFolderScanner {
  public:
   struct Options {
     bool maintain = true;
-    int busyTimeoutMs = CppSQLite3DB::kDefaultBusyTimeoutMs;
+    int busyTimeoutMs = SqliteDatabase::kDefaultBusyTimeoutMs;
   };
 
   struct Stats {

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "library/CppSQLite3.h"
+#include "library/SqliteDatabase.h"
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
 
@@ -20,16 +20,16 @@ QSet<QString> NotedRecIds(const QString& infoPath) {
   const QFileInfo info(infoPath);
   if (!info.isFile() || info.isSymLink()) return noted;
   try {
-    CppSQLite3DB db;
+    SqliteDatabase db;
     db.openReadOnly(infoPath);
     db.setBusyTimeout(kBusyTimeoutMs);
     for (const QString& sql :
          {QStringLiteral("SELECT RecId FROM %1 WHERE RecMemo <> ''").arg(kMemoTable),
           QStringLiteral("SELECT RecId FROM %1").arg(kBookmarkTable)}) {
-      CppSQLite3Query query = db.execQuery(sql);
+      SqliteQuery query = db.execQuery(sql);
       for (; !query.eof(); query.nextRow()) noted.insert(query.fieldText(0));
     }
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     // A database that cannot be read marks nothing; the part read so far stays.
   }
   return noted;

@@ -2,20 +2,20 @@
 
 #include <QFileInfo>
 
-#include "library/CppSQLite3.h"
+#include "library/SqliteDatabase.h"
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
 
 std::optional<QString> ReadStoredMemo(const QString& infoPath, double recId) {
   if (!QFileInfo(infoPath).isFile()) return std::nullopt;
   try {
-    CppSQLite3DB db;
+    SqliteDatabase db;
     db.openReadOnly(infoPath);
-    CppSQLite3Query query =
+    SqliteQuery query =
         db.execQuery(QStringLiteral("SELECT RecMemo FROM %1 WHERE RecId = ?").arg(kMemoTable),
                      {RecIdText(recId)});
     return query.eof() ? QString() : query.fieldText(0);
-  } catch (const CppSQLite3Exception&) {
+  } catch (const SqliteError&) {
     return std::nullopt;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "playback/CStreamParseFilter.h"
-#include "playback/CVideoSurface.h"
+#include "playback/RecordingParser.h"
+#include "playback/VideoSurface.h"
 #include "playback/PlaybackEngine.h"
 
 using namespace PlaybackResult;
@@ -14,8 +14,8 @@ constexpr float kMinRate = 0.5f;
 constexpr float kMaxRate = 2.0f;
 }  // namespace
 
-CDShowGraph::CDShowGraph(int32_t mode, std::shared_ptr<CVideoSurface> front,
-                         std::shared_ptr<CVideoSurface> rear)
+CDShowGraph::CDShowGraph(int32_t mode, std::shared_ptr<VideoSurface> front,
+                         std::shared_ptr<VideoSurface> rear)
     : mode_(mode), front_(std::move(front)), rear_(std::move(rear)) {}
 
 CDShowGraph::~CDShowGraph() { Teardown(); }
@@ -33,7 +33,7 @@ int32_t CDShowGraph::Prepare(const QString& path, std::shared_ptr<const std::ato
   if (!engine || (cancel && *cancel)) return kFail;
   // The parser reads the metadata records with its own reader of the same file. A file it
   // cannot load (no video at all, for one) still plays; it then simply has no records.
-  auto parser = std::make_unique<CStreamParseFilter>();
+  auto parser = std::make_unique<RecordingParser>();
   parser->SetOpenFlag(openFlag_);
   if (parser->Load(path) >= 0) parser_ = std::move(parser);
 
@@ -64,7 +64,7 @@ int32_t CDShowGraph::Prepare(const QString& path, std::shared_ptr<const std::ato
             << QStringLiteral("Mixing Renderer9");
     }
   }
-  std::shared_ptr<CVideoSurface> rear = mode_ == kModeTwoWindows ? rear_ : nullptr;
+  std::shared_ptr<VideoSurface> rear = mode_ == kModeTwoWindows ? rear_ : nullptr;
   engine->Prepare(channels, front_, twoStreams ? rear : nullptr, withAudio, soundAllowed);
   {
     std::lock_guard lock(engineMutex_);
@@ -182,7 +182,7 @@ void CDShowGraph::RepaintVideo() {
   if (engine_ && mode_ >= 1) engine_->Repaint();
 }
 
-IStreamParseMetadata* CDShowGraph::Metadata() { return parser_.get(); }
+MetadataReader* CDShowGraph::Metadata() { return parser_.get(); }
 
 QStringList CDShowGraph::FilterNames() const { return filterNames_; }
 

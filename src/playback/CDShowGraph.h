@@ -12,8 +12,8 @@
 #include "playback/PlaybackResult.h"
 #include "playback/PresentStats.h"
 
-class CVideoSurface;
-class IStreamParseMetadata;
+class VideoSurface;
+class MetadataReader;
 class PlaybackEngine;
 
 // The playing machinery of one opened recording: the file's reader, a decoder and a
@@ -29,8 +29,8 @@ class CDShowGraph {
   enum State : int32_t { kRunning = 0, kPaused = 1, kStopped = 2, kNothingLoaded = 3 };
   enum Mode : int32_t { kModeNone = 0, kModeTwoWindows = 2 };
 
-  CDShowGraph(int32_t mode, std::shared_ptr<CVideoSurface> front,
-              std::shared_ptr<CVideoSurface> rear);
+  CDShowGraph(int32_t mode, std::shared_ptr<VideoSurface> front,
+              std::shared_ptr<VideoSurface> rear);
   ~CDShowGraph();
   CDShowGraph(const CDShowGraph&) = delete;
   CDShowGraph& operator=(const CDShowGraph&) = delete;
@@ -74,7 +74,7 @@ class CDShowGraph {
   void RepaintVideo();
 
   // The parser's record reader for the telemetry pass; null when no file is built.
-  IStreamParseMetadata* Metadata();
+  MetadataReader* Metadata();
 
   int32_t Ready() const { return ready_; }
   void SetReady(int32_t ready) { ready_ = ready; }
@@ -107,11 +107,11 @@ class CDShowGraph {
 
  private:
   int32_t mode_;
-  std::shared_ptr<CVideoSurface> front_;
-  std::shared_ptr<CVideoSurface> rear_;
+  std::shared_ptr<VideoSurface> front_;
+  std::shared_ptr<VideoSurface> rear_;
   mutable std::mutex engineMutex_;  // guards engine_ against GetCurrentPosition from other threads
   std::unique_ptr<PlaybackEngine> engine_;
-  std::unique_ptr<IStreamParseMetadata> parser_;
+  std::unique_ptr<MetadataReader> parser_;
   QStringList filterNames_;
   int32_t ready_ = 0;
   int32_t built_ = 0;

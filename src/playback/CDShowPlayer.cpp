@@ -1,14 +1,14 @@
 #include "playback/CDShowPlayer.h"
 
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 
 using namespace PlaybackResult;
 
 CDShowPlayer::~CDShowPlayer() { Close(); }
 
-void CDShowPlayer::AttachWindows(std::shared_ptr<CVideoSurface> rear,
-                                 std::shared_ptr<CVideoSurface> front) {
+void CDShowPlayer::AttachWindows(std::shared_ptr<VideoSurface> rear,
+                                 std::shared_ptr<VideoSurface> front) {
   mode_ = CDShowGraph::kModeTwoWindows;
   rear_ = std::move(rear);
   front_ = std::move(front);

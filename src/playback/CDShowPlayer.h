@@ -7,7 +7,7 @@
 
 #include "playback/CDShowGraph.h"
 
-class CVideoSurface;
+class VideoSurface;
 
 // The player of a window that shows video (the main window has one, the full-screen window
 // another). It outlives every file it plays and holds a CDShowGraph for the open one.
@@ -20,7 +20,7 @@ class CDShowPlayer {
   CDShowPlayer& operator=(const CDShowPlayer&) = delete;
 
   // Gives the player its two video views (their surfaces); creates an empty graph.
-  void AttachWindows(std::shared_ptr<CVideoSurface> rear, std::shared_ptr<CVideoSurface> front);
+  void AttachWindows(std::shared_ptr<VideoSurface> rear, std::shared_ptr<VideoSurface> front);
   // 1 opened, 0 failed (no front view, empty path, or a file that cannot be played).
   int32_t OpenFile(const QString& path);
 
@@ -32,8 +32,8 @@ class CDShowPlayer {
   struct OpenRequest {
     QString path;
     int32_t mode = 0;
-    std::shared_ptr<CVideoSurface> front;
-    std::shared_ptr<CVideoSurface> rear;
+    std::shared_ptr<VideoSurface> front;
+    std::shared_ptr<VideoSurface> rear;
     uint8_t metadataFlag = 1;
   };
   OpenRequest MakeOpenRequest(const QString& path) const;
@@ -61,8 +61,8 @@ class CDShowPlayer {
 
  private:
   int32_t mode_ = 0;
-  std::shared_ptr<CVideoSurface> front_;
-  std::shared_ptr<CVideoSurface> rear_;
+  std::shared_ptr<VideoSurface> front_;
+  std::shared_ptr<VideoSurface> rear_;
   std::unique_ptr<CDShowGraph> graph_;
   uint8_t metadataFlag_ = 1;
 };

@@ -38,14 +38,14 @@ PlaybackController::~PlaybackController() {
   main_.Close();
 }
 
-void PlaybackController::AttachMainWindows(std::shared_ptr<CVideoSurface> rear,
-                                           std::shared_ptr<CVideoSurface> front) {
+void PlaybackController::AttachMainWindows(std::shared_ptr<VideoSurface> rear,
+                                           std::shared_ptr<VideoSurface> front) {
   main_.AttachWindows(std::move(rear), std::move(front));
   main_.SetMetadataFlag(0);
 }
 
-void PlaybackController::AttachFullScreenWindows(std::shared_ptr<CVideoSurface> rear,
-                                                 std::shared_ptr<CVideoSurface> front) {
+void PlaybackController::AttachFullScreenWindows(std::shared_ptr<VideoSurface> rear,
+                                                 std::shared_ptr<VideoSurface> front) {
   full_.AttachWindows(std::move(rear), std::move(front));
   full_.SetMetadataFlag(1);  // records are read from the main player; this one stays silent
   fullAttached_ = true;

@@ -16,7 +16,7 @@
 #include "playback/RecordingOpenJob.h"
 #include "telemetry/RecordingTelemetry.h"
 
-class CVideoSurface;
+class VideoSurface;
 class IMapFollower;
 
 // What the main window runs for playback, without a widget: the main and the full-screen
@@ -36,24 +36,24 @@ class PlaybackController : public QObject {
   enum class LoadFailure { kLoadingError, kInvalidDrive };
   Q_ENUM(LoadFailure)
 
-  // The position poll (timer 2): the time text follows the picture within this much. Read
+  // The position poll: the time text follows the picture within this much. Read
   // once a second, the text trailed the picture by up to a second and more.
   static constexpr int kPositionPollMs = 100;
   // The poll reports the position at least this often, changed or not.
   static constexpr int kPollsPerReport = 10;
-  static constexpr int kMapFollowMs = 1000;       // timer 4
-  static constexpr int kRearWindowDelayMs = 200;  // timer 3
-  static constexpr int kCaptureBusyMs = 3000;     // timer 14 after a capture
-  static constexpr int kPrintBusyMs = 6000;       // timer 14 after a print
+  static constexpr int kMapFollowMs = 1000;       // how often the map follows the position
+  static constexpr int kRearWindowDelayMs = 200;  // the rear window shows this long after opening
+  static constexpr int kCaptureBusyMs = 3000;     // busy after a capture
+  static constexpr int kPrintBusyMs = 6000;       // busy after a print
 
   explicit PlaybackController(QObject* parent = nullptr);
   ~PlaybackController() override;
 
   // Video surfaces: the main window's front view and the rear window's view; the
   // full-screen window's two views. Before the first recording is opened.
-  void AttachMainWindows(std::shared_ptr<CVideoSurface> rear, std::shared_ptr<CVideoSurface> front);
-  void AttachFullScreenWindows(std::shared_ptr<CVideoSurface> rear,
-                               std::shared_ptr<CVideoSurface> front);
+  void AttachMainWindows(std::shared_ptr<VideoSurface> rear, std::shared_ptr<VideoSurface> front);
+  void AttachFullScreenWindows(std::shared_ptr<VideoSurface> rear,
+                               std::shared_ptr<VideoSurface> front);
   void SetMapFollower(IMapFollower* follower);  // null: nothing follows
 
   // The recordings of the loaded folder (folder ends with "/") and the record index of each

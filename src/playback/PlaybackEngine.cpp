@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/NamedThread.h"
 
 namespace {
@@ -76,14 +76,14 @@ AudioChannel::Path PlaybackEngine::AudioPath() const {
   return AudioChannel::PathFor(demuxer_->Format()->streams[audioStream_]->codecpar);
 }
 
-void PlaybackEngine::Start(int channels, std::shared_ptr<CVideoSurface> front,
-                           std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed) {
+void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
+                           std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed) {
   Prepare(channels, std::move(front), std::move(rear), withAudio, soundAllowed);
   Start();
 }
 
-void PlaybackEngine::Prepare(int channels, std::shared_ptr<CVideoSurface> front,
-                             std::shared_ptr<CVideoSurface> rear, bool withAudio,
+void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
+                             std::shared_ptr<VideoSurface> rear, bool withAudio,
                              bool soundAllowed) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};

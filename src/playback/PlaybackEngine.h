@@ -18,7 +18,7 @@
 #include "playback/PresentStats.h"
 #include "playback/VideoChannel.h"
 
-class CVideoSurface;
+class VideoSurface;
 
 // Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
 // sound output and the presenter thread that shows each channel's due picture on its
@@ -47,15 +47,15 @@ class PlaybackEngine {
   // streams that has a surface (front, then rear; a null surface leaves that stream undrawn)
   // and the sound path and device when withAudio. Nothing is drawn or hooked to the
   // surfaces yet, so an engine prepared and then dropped leaves the views as they are.
-  void Prepare(int channels, std::shared_ptr<CVideoSurface> front,
-               std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed);
+  void Prepare(int channels, std::shared_ptr<VideoSurface> front,
+               std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed);
   // Owner's thread, after Prepare. Hooks the surfaces, starts every thread and cues the
   // first picture with the clock paused at 0. No other started engine may draw on the same
   // surfaces.
   void Start();
   // Prepare and Start in one.
-  void Start(int channels, std::shared_ptr<CVideoSurface> front,
-             std::shared_ptr<CVideoSurface> rear, bool withAudio, bool soundAllowed);
+  void Start(int channels, std::shared_ptr<VideoSurface> front,
+             std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed);
   bool IsStarted() const { return started_; }
 
   // User-interface thread (Position: any thread).
@@ -103,7 +103,7 @@ class PlaybackEngine {
   Clock clock_;
   std::vector<std::unique_ptr<VideoChannel>> video_;
   std::unique_ptr<AudioChannel> audio_;
-  std::vector<std::shared_ptr<CVideoSurface>> surfaces_;
+  std::vector<std::shared_ptr<VideoSurface>> surfaces_;
   bool soundAllowed_ = false;
   bool started_ = false;
   std::atomic<bool> running_{false};

@@ -25,7 +25,7 @@ QSize PictureSizeFor(const AVFrame* frame, QSize target) {
 }  // namespace
 
 VideoChannel::VideoChannel(Demuxer* demuxer, int streamIndex,
-                           std::shared_ptr<CVideoSurface> surface)
+                           std::shared_ptr<VideoSurface> surface)
     : demuxer_(demuxer),
       streamIndex_(streamIndex),
       surface_(std::move(surface)),

@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/Decoder.h"
 #include "playback/FrameQueue.h"
 #include "playback/PacketQueue.h"
@@ -22,7 +22,7 @@ class Demuxer;
 class VideoChannel {
  public:
   // The surface may be null: the stream is then neither decoded nor drawn.
-  VideoChannel(Demuxer* demuxer, int streamIndex, std::shared_ptr<CVideoSurface> surface);
+  VideoChannel(Demuxer* demuxer, int streamIndex, std::shared_ptr<VideoSurface> surface);
   ~VideoChannel();
   VideoChannel(const VideoChannel&) = delete;
   VideoChannel& operator=(const VideoChannel&) = delete;
@@ -72,7 +72,7 @@ class VideoChannel {
 
   Demuxer* demuxer_;
   int streamIndex_;
-  std::shared_ptr<CVideoSurface> surface_;
+  std::shared_ptr<VideoSurface> surface_;
   PacketQueue packets_;
   FrameQueue frames_;
   std::unique_ptr<Decoder> decoder_;

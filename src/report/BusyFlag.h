@@ -4,7 +4,7 @@
 #include <QTimer>
 
 // The main window's busy flag of the capture and print commands: set when one starts and
-// cleared by timer 14 a fixed time later (3 s after a capture, 6 s after a print), however
+// cleared by a single-shot timer a fixed time later (3 s after a capture, 6 s after a print), however
 // the command went. A command that finds it set is ignored. User-interface thread only.
 class BusyFlag : public QObject {
   Q_OBJECT

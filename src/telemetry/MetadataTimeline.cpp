@@ -5,17 +5,17 @@
 #include <cstring>
 
 #include "library/TimeIndex.h"
-#include "telemetry/IStreamParseMetadata.h"
+#include "telemetry/MetadataReader.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
 
 namespace {
-constexpr uint32_t kLargestRecord = IStreamParseMetadata::kBufferSize - 1;
+constexpr uint32_t kLargestRecord = MetadataReader::kBufferSize - 1;
 }
 
 void MetadataTimeline::Reset() { *this = MetadataTimeline(); }
 
-void MetadataTimeline::ReadTelemetry(IStreamParseMetadata* source, int64_t durationMs,
+void MetadataTimeline::ReadTelemetry(MetadataReader* source, int64_t durationMs,
                                      const std::vector<QString>& bookmarkTimeIndexes) {
   Reset();
   duration_ = static_cast<int>(std::clamp<int64_t>(durationMs / 1000, 0, kMaxDurationSeconds));
@@ -29,22 +29,22 @@ void MetadataTimeline::ReadTelemetry(IStreamParseMetadata* source, int64_t durat
   ApplyBookmarks(bookmarkTimeIndexes);
 }
 
-void MetadataTimeline::ReadRecords(IStreamParseMetadata* source) {
+void MetadataTimeline::ReadRecords(MetadataReader* source) {
   int lastGSecond = -1;
   int lastGpsSecond = -1;
   int64_t speedCount = 0;
   int64_t speedSum = 0;
   int failedReads = 0;
   previousFix_ = GpsFix{};
-  std::array<uint8_t, IStreamParseMetadata::kBufferSize> buffer;
+  std::array<uint8_t, MetadataReader::kBufferSize> buffer;
 
   while (true) {
     buffer.fill(0);
-    uint32_t count = IStreamParseMetadata::kBufferSize;
+    uint32_t count = MetadataReader::kBufferSize;
     uint32_t timeMs = 0;
     const int32_t result = source->ReadMetadataRecord(buffer.data(), &count, &timeMs);
-    if (result == IStreamParseMetadata::kResultEndOfFile) break;
-    if (result != IStreamParseMetadata::kResultOk) {
+    if (result == MetadataReader::kResultEndOfFile) break;
+    if (result != MetadataReader::kResultOk) {
       if (++failedReads >= kMaxFailedReads) break;
       continue;
     }

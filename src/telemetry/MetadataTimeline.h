@@ -8,7 +8,7 @@
 #include "telemetry/GSensorSample.h"
 #include "telemetry/GpsFix.h"
 
-class IStreamParseMetadata;
+class MetadataReader;
 
 // The telemetry of the open recording, indexed by whole seconds: G-sensor samples and G
 // values, GPS fixes and speeds, trip totals, the timeline scale of the time slider and graph,
@@ -31,7 +31,7 @@ class MetadataTimeline {
 
   // Reads every record of `source` (nullptr: none) into fresh tables for a recording of
   // `durationMs` and flags the seconds named by the bookmark rows' TimeIndex texts.
-  void ReadTelemetry(IStreamParseMetadata* source, int64_t durationMs,
+  void ReadTelemetry(MetadataReader* source, int64_t durationMs,
                      const std::vector<QString>& bookmarkTimeIndexes);
 
   // Applies one GPS record to second `second` (fix, speed, distance, previous position).
@@ -61,7 +61,7 @@ class MetadataTimeline {
   const std::vector<GpsFix>& GpsFixes() const { return gpsFixes_; }
 
  private:
-  void ReadRecords(IStreamParseMetadata* source);
+  void ReadRecords(MetadataReader* source);
   void BuildTimeline();
   void ApplyBookmarks(const std::vector<QString>& timeIndexes);
 

@@ -1,6 +1,6 @@
 #include "telemetry/RecordingTelemetry.h"
 
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 
 RecordingTelemetry::RecordingTelemetry() = default;
 RecordingTelemetry::~RecordingTelemetry() = default;
@@ -10,14 +10,14 @@ RecordingTelemetry& RecordingTelemetry::operator=(RecordingTelemetry&&) noexcept
 bool RecordingTelemetry::Open(const QString& path,
                               const std::optional<QStringList>& bookmarkTexts) {
   Clear();
-  auto parser = std::make_unique<CStreamParseFilter>();
+  auto parser = std::make_unique<RecordingParser>();
   if (parser->Load(path) != 0) return false;
   Read(parser.get(), parser->DurationMs(), bookmarkTexts);
   parser_ = std::move(parser);
   return true;
 }
 
-void RecordingTelemetry::Read(IStreamParseMetadata* source, int64_t durationMs,
+void RecordingTelemetry::Read(MetadataReader* source, int64_t durationMs,
                               const std::optional<QStringList>& bookmarkTexts) {
   parser_.reset();
   std::vector<QString> texts;

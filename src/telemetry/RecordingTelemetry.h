@@ -9,8 +9,8 @@
 #include "telemetry/MetadataTimeline.h"
 #include "telemetry/TripSummary.h"
 
-class CStreamParseFilter;
-class IStreamParseMetadata;
+class RecordingParser;
+class MetadataReader;
 
 // The telemetry of one recording, opened one way wherever it is needed (the command-line
 // listing, the viewer's playback): the records read into the per-second tables together with
@@ -33,7 +33,7 @@ class RecordingTelemetry {
   // source may be null (a file without records: empty tables of the right length).
   // bookmarkTexts are the TimeIndex texts of the recording's bookmark rows; nullopt when they
   // could not be read, and the recording then has no bookmark flags while it is open.
-  void Read(IStreamParseMetadata* source, int64_t durationMs,
+  void Read(MetadataReader* source, int64_t durationMs,
             const std::optional<QStringList>& bookmarkTexts);
 
   // Back to "nothing loaded": no tables, duration -1.
@@ -45,10 +45,10 @@ class RecordingTelemetry {
   // Sets or clears the bookmark flag of a second; false when there is no such flag.
   bool SetBookmarkFlag(int second, bool on) { return timeline_.SetBookmarkFlag(second, on); }
   // The parser Open made (stream facts for listings); null after Read or a failed Open.
-  const CStreamParseFilter* Parser() const { return parser_.get(); }
+  const RecordingParser* Parser() const { return parser_.get(); }
 
  private:
-  std::unique_ptr<CStreamParseFilter> parser_;
+  std::unique_ptr<RecordingParser> parser_;
   MetadataTimeline timeline_;
   TripSummary trip_;
 };

@@ -15,7 +15,7 @@
 #include "ClipFrames.h"
 #include "cardgen/CardGen.h"
 #include "export/ClipExporter.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(ClipExportTest, EachLayoutHasItsPictureSize) {
     const QString out = Out(ExportLayoutName(c.layout) + QStringLiteral(".mp4"));
     const ExportResult result = exporter.Export(Plan(0.2, 0.7), settings, out);
     ASSERT_TRUE(result.Ok()) << result.error.toStdString();
-    CStreamParseFilter written;
+    RecordingParser written;
     ASSERT_EQ(written.Load(out), 0);
     ASSERT_EQ(written.VideoStreams().size(), 1u);
     EXPECT_EQ(written.VideoStreams()[0].width, c.width) << ExportLayoutName(c.layout).toStdString();
@@ -201,7 +201,7 @@ TEST(ClipOverlayTest, SpeedLineFollowsTheTelemetry) {
   QString error;
   ASSERT_TRUE(cardgen::WriteRecording(path, options, &error)) << error.toStdString();
 
-  CStreamParseFilter parser;
+  RecordingParser parser;
   ASSERT_EQ(parser.Load(path), 0);
   MetadataTimeline timeline;
   timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
@@ -290,7 +290,7 @@ TEST_F(ExportCommandTest, CopyReportsTheKeyframesItCutAt) {
   std::vector<int> expected = Range(10, 19);
   for (int i : Range(0, 9)) expected.push_back(i);
   EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out)), expected);
-  CStreamParseFilter written;  // both cameras, sound and the records, as recorded
+  RecordingParser written;  // both cameras, sound and the records, as recorded
   ASSERT_EQ(written.Load(out), 0);
   EXPECT_EQ(written.VideoStreams().size(), 2u);
   EXPECT_TRUE(written.HasMetadataTrack());

@@ -19,7 +19,7 @@ TEST(InfoMaintenance, MarkThenSweepKeepsOnlyMarkedAndUnmarkedNullRows) {
        QStringLiteral("INSERT INTO tavlo_tbl_rec_memo VALUES ('240101000003', 'c', NULL)"),
        QStringLiteral("INSERT INTO tavlo_tbl_rec_bookmark VALUES ('240101000001', '001', '')"),
        QStringLiteral("INSERT INTO tavlo_tbl_rec_bookmark VALUES ('240101000002', '002', '')")});
-  CppSQLite3DB db;
+  SqliteDatabase db;
   EXPECT_TRUE(MarkRecording(db, path, 240101000001, kMark));
   EXPECT_FALSE(db.isOpen());
   EXPECT_TRUE(SweepInfoDatabase(db, path, kMark));
@@ -38,7 +38,7 @@ TEST(InfoMaintenance, FailuresRollBackAndLeaveTheFileAlone) {
   testsql::Exec(half, QStringLiteral("CREATE TABLE tavlo_tbl_rec_memo ( RecId, RecMemo, ReadId );"
                                      "INSERT INTO tavlo_tbl_rec_memo VALUES ('1', 'x', '5');"
                                      "INSERT INTO tavlo_tbl_rec_memo VALUES ('2', 'y', '5')"));
-  CppSQLite3DB db;
+  SqliteDatabase db;
   EXPECT_FALSE(MarkRecording(db, half, 1, kMark));
   EXPECT_FALSE(MarkAndSweepFolder(db, half, {1}, kMark));
   EXPECT_EQ(testsql::Rows(half, QStringLiteral("SELECT RecId, ReadId FROM tavlo_tbl_rec_memo")),

@@ -10,7 +10,7 @@
 #include "cardgen/CardGen.h"
 #include "library/InfoDatabase.h"
 #include "library/InfoSchema.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/MetadataTimeline.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(ReportTool, WritesTheMomentsPicturesAndFiguresAsAPdf) {
     ASSERT_TRUE(db.SaveMemo(recId, memo));
   }
   // The figures the viewer shows for that second.
-  CStreamParseFilter parse;
+  RecordingParser parse;
   ASSERT_EQ(parse.Load(recording_), 0);
   MetadataTimeline timeline;
   timeline.ReadTelemetry(&parse, 4000, {});

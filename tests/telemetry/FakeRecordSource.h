@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/IStreamParseMetadata.h"
+#include "telemetry/MetadataReader.h"
 
 // A record source that hands out a prepared list of records and results, the way the parser
 // does: result 0 with a record, other codes without, 38 after the last entry.
-class FakeRecordSource : public IStreamParseMetadata {
+class FakeRecordSource : public MetadataReader {
  public:
   struct Entry {
     int32_t result = kResultOk;

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "cardgen/CardGen.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/GpsRecord.h"
 #include "telemetry/MetadataTimeline.h"
 #include "telemetry/RecordingTelemetry.h"
@@ -45,7 +45,7 @@ class RecordingTelemetry : public testing::Test {
 
   QTemporaryDir dir_;
   QString path_;
-  CStreamParseFilter parser_;
+  RecordingParser parser_;
   MetadataTimeline timeline_;
 };
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/SkinMessageBox.h"
 
 // Answers the program's modal message boxes while a test drives a window: every box that
 // shows is recorded (its first line) and closed with the answer at the head of the queue
@@ -23,10 +23,10 @@ class MessageBoxWatcher : public QObject {
  private:
   void Poll() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<CMsgBoxDlg*>(w);
+      auto* box = qobject_cast<SkinMessageBox*>(w);
       if (!box || !box->isVisible()) continue;
       texts << box->firstLine + (box->secondLine.isEmpty() ? QString() : u'\n' + box->secondLine);
-      const int answer = answers.isEmpty() ? CMsgBoxDlg::kResultCancel : answers.takeFirst();
+      const int answer = answers.isEmpty() ? SkinMessageBox::kResultCancel : answers.takeFirst();
       box->done(answer);
     }
   }

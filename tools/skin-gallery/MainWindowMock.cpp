@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
-#include "ui/skin/CSkinEdit.h"
-#include "ui/skin/CSkinScrollWnd.h"
-#include "ui/skin/CSkinStatic.h"
-#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinEdit.h"
+#include "ui/skin/SkinScrollBars.h"
+#include "ui/skin/SkinLabel.h"
+#include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
 
@@ -22,8 +22,8 @@ constexpr int kLanguage = kBuildLanguageIndex;
 QFont Font(skin::FontRole role) { return SkinFont(role, kLanguage); }
 
 // A button of the layout table as the window shows it while a recording plays.
-CxSkinButton* AddButton(QWidget* parent, const layout::ButtonPlacement& b) {
-  auto* button = new CxSkinButton(parent, b.id);
+SkinButton* AddButton(QWidget* parent, const layout::ButtonPlacement& b) {
+  auto* button = new SkinButton(parent, b.id);
   button->SetSkin(b.faces.normal, b.faces.pressed, b.faces.hover, b.faces.disabled, 0);
   button->setGeometry(layout::ToQRect(b.rect));
   for (const layout::ButtonText& t : layout::kButtonTexts) {
@@ -37,8 +37,8 @@ CxSkinButton* AddButton(QWidget* parent, const layout::ButtonPlacement& b) {
   return button;
 }
 
-CSkinStatic* AddStatic(QWidget* parent, const layout::StaticPlacement& s, const QString& text) {
-  auto* label = new CSkinStatic(parent);
+SkinLabel* AddStatic(QWidget* parent, const layout::StaticPlacement& s, const QString& text) {
+  auto* label = new SkinLabel(parent);
   label->SetLabelFont(Font(s.font));
   label->SetFormat(layout::ToTextFormat(s.align));
   label->SetTextColour(layout::ToQColor(s.colour));
@@ -110,8 +110,8 @@ QWidget* BuildMainWindowMock() {
   }
   for (const layout::StaticPlacement& s : layout::kStatics) AddStatic(main, s, SampleText(s));
 
-  auto* memo = new CSkinEdit(main, layout::kMemoDisplay.id);
-  memo->RecreateEdit(CSkinEdit::kReadOnly | CSkinEdit::kAutoVScroll);
+  auto* memo = new SkinEdit(main, layout::kMemoDisplay.id);
+  memo->RecreateEdit(SkinEdit::kReadOnly | SkinEdit::kAutoVScroll);
   const QFont memoFont = Font(skin::FontRole::Memo);
   memo->SetEditFont(memoFont.pixelSize(), memoFont.bold());
   memo->SetTextColour(layout::ToQColor(layout::kMemoDisplay.colour));
@@ -121,7 +121,7 @@ QWidget* BuildMainWindowMock() {
 
   // Speed gauge at 72 km/h: needle k stands for (k + 1) × 2.5 km/h.
   const int k = 72 * 2 / 5 - 1;
-  auto* needle = new CxSkinButton(main);
+  auto* needle = new SkinButton(main);
   needle->SetSkin(skin::bitmap::GaugeNeedle(k), 0, 0, skin::bitmap::GaugeNeedle(k),
                   skin::bitmap::GaugeMask(k));
   needle->move(layout::kGauge.x, layout::kGauge.y);
@@ -129,7 +129,7 @@ QWidget* BuildMainWindowMock() {
 
   // Bookmark pins on the graph: set at 30 s, unset elsewhere.
   for (int i = 1; i < 24; ++i) {
-    auto* pin = new CxSkinButton(main);
+    auto* pin = new SkinButton(main);
     const bool set = i == 6 || i == 15;
     namespace bm = skin::bitmap;
     pin->SetSkin(set ? bm::kPinSet : bm::kPinUnset, set ? bm::kPinSetHot : bm::kPinUnsetHot,
@@ -141,7 +141,7 @@ QWidget* BuildMainWindowMock() {
   const int samplePositions[] = {450, 70, 50};
   for (size_t i = 0; i < std::size(layout::kSliders); ++i) {
     const layout::SliderPlacement& placement = layout::kSliders[i];
-    auto* slider = new CMySliderCtrl(main, placement.id);
+    auto* slider = new SkinSlider(main, placement.id);
     slider->SetSkin(placement.strip, placement.rect.width, placement.rect.height,
                     skin::bitmap::kSliderThumbWidth, skin::bitmap::kSliderThumbHeight);
     slider->move(placement.rect.x, placement.rect.y);
@@ -174,6 +174,6 @@ QWidget* BuildMainWindowMock() {
         QStringLiteral("24/03/15  14:%1:30").arg(10 + row, 2, 10, QLatin1Char('0')), list);
     if (playing) item->setForeground(QColor(255, 204, 0));
   }
-  CSkinScrollWnd::Attach(skin::bitmap::kScrollBarSkin, list);
+  SkinScrollBars::Attach(skin::bitmap::kScrollBarSkin, list);
   return main;
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "MainWindowMock.h"
-#include "telemetry/window/CMySliderCtrl.h"
+#include "telemetry/window/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
-#include "ui/skin/CColorToolTip.h"
-#include "ui/skin/CMsgBoxDlg.h"
-#include "ui/skin/CSkinEdit.h"
-#include "ui/skin/CSkinStatic.h"
-#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/ColorToolTip.h"
+#include "ui/skin/SkinMessageBox.h"
+#include "ui/skin/SkinEdit.h"
+#include "ui/skin/SkinLabel.h"
+#include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinFont.h"
 
@@ -49,7 +49,7 @@ void RenderWidget(QPainter& p, QWidget* w, QPoint at) {
 void RenderBox(QPainter& p, QPoint at, int kind, const QString& first, const QString& second,
                bool wait = false, const QString& c1 = {}, const QString& c2 = {},
                bool centred = true) {
-  CMsgBoxDlg box;
+  SkinMessageBox box;
   box.kind = kind;
   box.firstLine = first;
   box.secondLine = second;
@@ -57,7 +57,7 @@ void RenderBox(QPainter& p, QPoint at, int kind, const QString& first, const QSt
   box.firstCaption = c1;
   box.secondCaption = c2;
   box.centreFirstLine = centred;
-  box.placement = QRect(-1000, -1000, CMsgBoxDlg::kWidth, wait ? 121 : 150);
+  box.placement = QRect(-1000, -1000, SkinMessageBox::kWidth, wait ? 121 : 150);
   box.setWindowOpacity(0);
   box.show();
   box.repaint();
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   main->show();
   RenderWidget(p, main.get(), {20, 34});
   // Value pop-up over the time slider, as while dragging.
-  CColorToolTip tip;
+  ColorToolTip tip;
   tip.Create(46, 20);
   tip.SetBackgroundColour(QColor(51, 51, 51));
   tip.SetTextColour(Qt::white);
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   Caption(p, cx, y, "Slider: disabled, played, dragging");
   int sy = y + 12;
   for (int state = 0; state < 3; ++state) {
-    CMySliderCtrl slider(nullptr, 1);
+    SkinSlider slider(nullptr, 1);
     slider.SetSkin(skin::bitmap::kLevelStrip, 100, 14, skin::bitmap::kSliderThumbWidth,
                    skin::bitmap::kSliderThumbHeight);
     slider.SetRangeMax(99);
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   }
   sy += 34;
   Caption(p, cx, sy, "Texts and edit");
-  CSkinStatic label;
+  SkinLabel label;
   label.resize(150, 22);
   label.SetTextColour(QColor(153, 153, 153));
   label.SetBackgroundColour(QColor(47, 47, 47));
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   label.SetLabelFont(fa);
   label.SetText(QStringLiteral("Skinned static, bordered"));
   RenderWidget(p, &label, {cx, sy + 10});
-  CSkinEdit edit(nullptr, 26001);
+  SkinEdit edit(nullptr, 26001);
   edit.resize(180, 22);
   edit.SetBackgroundColour(QColor(25, 25, 25));
   edit.SetTextColour(QColor(204, 204, 204));
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
   p.drawPixmap(20, y + 10, LoadSkinBitmap(2284));
   {
     // The rear window's controls in place.
-    CxSkinButton caption;
+    SkinButton caption;
     caption.SetSkin(2286, 2286, 2286, 2286, 0);
     caption.resize(104, 18);
     caption.setText(QStringLiteral("カメラ 2"));

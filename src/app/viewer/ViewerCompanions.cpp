@@ -3,20 +3,20 @@
 #include <QImage>
 #include <QMenu>
 
-#include "config/window/CConfigDlg.h"
+#include "config/window/ConfigDialog.h"
 #include "export/window/RecordingActions.h"
 #include "library/RecordName.h"
-#include "library/window/CIconListBox.h"
-#include "library/window/CMemoDlg.h"
-#include "library/window/CRecListDlg.h"
+#include "library/window/IconListView.h"
+#include "library/window/MemoDialog.h"
+#include "library/window/RecordListPanel.h"
 #include "map/MapRoute.h"
 #include "playback/PlaybackController.h"
 #include "report/IMapCapture.h"
 #include "report/ReportInputs.h"
 #include "report/window/CaptureCommand.h"
 #include "report/window/PrintCommand.h"
-#include "ui/main/CRoadlogDlg.h"
-#include "ui/skin/CSkinEdit.h"
+#include "ui/main/MainWindow.h"
+#include "ui/skin/SkinEdit.h"
 
 ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageIndex,
                                    WorkFolder* workFolder, QObject* parent)
@@ -24,13 +24,13 @@ ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageI
 
 ViewerCompanions::~ViewerCompanions() = default;
 
-void ViewerCompanions::Attach(CRoadlogDlg* window) {
+void ViewerCompanions::Attach(MainWindow* window) {
   window_ = window;
   connect(controller_, &PlaybackController::recordingLoaded, this,
           [this](int, const QString& fileName) { fileNameLabel_ = fileName; });
   // A right click on a row of either record list offers the clip export, the GPX track and
   // the containing folder of that recording.
-  for (CIconListBox* list : {window_->RecordList()->ListA(), window_->RecordList()->ListB()}) {
+  for (IconListView* list : {window_->RecordList()->ListA(), window_->RecordList()->ListB()}) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
       const int recordIndex = window_->ListView().RecordIndexOfRow(list->indexAt(at).row());
@@ -50,18 +50,18 @@ std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& 
   const int recordIndex = controller_->RecordIndex();
   const RecordingTable& table = controller_->Recordings();
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return std::nullopt;
-  CMemoDlg dialog(owner, window_, &controller_->Database(),
+  MemoDialog dialog(owner, window_, &controller_->Database(),
                   table[static_cast<size_t>(recordIndex)].recId, language_);
   dialog.SetMemoText(memo);
   std::optional<QString> saved;
-  connect(&dialog, &CMemoDlg::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });
+  connect(&dialog, &MemoDialog::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });
   dialog.exec();
   return saved;
 }
 
 void ViewerCompanions::RunConfiguration(QWidget* owner) {
-  CConfigDlg dialog(owner, window_, language_, configFolder_);
-  connect(&dialog, &CConfigDlg::configFolderChosen, &dialog,
+  ConfigDialog dialog(owner, window_, language_, configFolder_);
+  connect(&dialog, &ConfigDialog::configFolderChosen, &dialog,
           [this](const QString& folder) { configFolder_ = folder; });
   dialog.exec();
 }

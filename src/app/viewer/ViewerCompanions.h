@@ -8,7 +8,7 @@
 
 #include "ui/main/MainWindowHooks.h"
 
-class CRoadlogDlg;
+class MainWindow;
 class IMapCapture;
 class PrintCommand;
 class WorkFolder;
@@ -26,7 +26,7 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   ~ViewerCompanions() override;
 
   // Wires the window's record lists and the open recording's name; call once the window exists.
-  void Attach(CRoadlogDlg* window);
+  void Attach(MainWindow* window);
 
   // Where printing gets its map picture (none: the report shows a plain position picture).
   void SetMapCapture(IMapCapture* capture) { mapCapture_ = capture; }
@@ -45,7 +45,7 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   PlaybackController* controller_;
   int language_;
   WorkFolder* workFolder_;
-  CRoadlogDlg* window_ = nullptr;
+  MainWindow* window_ = nullptr;
   IMapCapture* mapCapture_ = nullptr;
   std::unique_ptr<PrintCommand> print_;
   std::function<void(const QString&)> previewOpener_;

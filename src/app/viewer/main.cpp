@@ -25,9 +25,9 @@
 #include "map/MapTileSettings.h"
 #include "map/window/MapBrowserProfile.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/CNimVideoView.h"
-#include "telemetry/window/CGraphDlg.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "playback/window/VideoView.h"
+#include "telemetry/window/GraphPanel.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/VideoWindowsHook.h"
 #include "ui/skin/FontConfigPreload.h"
 
@@ -71,7 +71,7 @@ QRect ViewerScreenArea(const QWidget& window) {
 
 // For scripts and documentation: plays the first recording for a moment, saves what the
 // screen shows of the viewer's windows, and quits.
-void TakeScreenshotLater(CRoadlogDlg& window, PlaybackController& controller,
+void TakeScreenshotLater(MainWindow& window, PlaybackController& controller,
                          const QString& path) {
   auto* timer = new QTimer(&window);
   timer->setSingleShot(true);
@@ -125,7 +125,7 @@ int HandOverToRunningViewer(int argc, char** argv, const ViewerCommandLine& comm
 
 // Takes the requests of later starts: the window comes to the front; a folder is opened once
 // no modal window, capture or print is in the way.
-void ReceiveHandovers(HandoverServer* server, CRoadlogDlg* window,
+void ReceiveHandovers(HandoverServer* server, MainWindow* window,
                       PlaybackController* controller) {
   auto pending = std::make_shared<QString>();
   auto* retry = new QTimer(window);
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
 
   const AppPaths paths = AppPaths::OfThisProgram();
   WorkFolder workFolder;
-  CRoadlogDlg::Options options;
+  MainWindow::Options options;
   options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
   LoadQtTexts(app, options.languageIndex);
   options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
@@ -227,9 +227,9 @@ int main(int argc, char** argv) {
   companions.SetMapCapture(&mapHook);  // the report's map picture
   const QString settingsPath = options.settingsPath;
   const int language = options.languageIndex;
-  CRoadlogDlg window(std::move(options));
+  MainWindow window(std::move(options));
   videoWindows.Attach(&window);
-  auto* graph = new CGraphDlg(&controller, language);
+  auto* graph = new GraphPanel(&controller, language);
   window.AdoptGraphWindow(graph);
   companions.Attach(&window);
 
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
                         ReadMapTileSettings(settingsPath), MapBrowserProfile::DefaultCacheRoot(),
                         [&workFolder] { workFolder.DeleteMapFiles(); }},
                        &window);
-    QObject::connect(maps, &MapWindows::pageReady, &window, &CRoadlogDlg::MapPageReady);
+    QObject::connect(maps, &MapWindows::pageReady, &window, &MainWindow::MapPageReady);
     QObject::connect(maps, &MapWindows::seekRequested, &controller,
                      &PlaybackController::SeekToSecond);
     QObject::connect(&controller, &PlaybackController::telemetryShown, maps, [maps, &controller] {

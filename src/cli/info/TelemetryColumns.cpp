@@ -3,20 +3,20 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "telemetry/RecordingTelemetry.h"
 
 namespace {
 
 constexpr int kPositionDecimals = 7;  // about a centimetre
 
-QString AudioName(CStreamParseFilter::AudioKind kind) {
+QString AudioName(RecordingParser::AudioKind kind) {
   switch (kind) {
-    case CStreamParseFilter::AudioKind::kPcm:
+    case RecordingParser::AudioKind::kPcm:
       return QStringLiteral("pcm");
-    case CStreamParseFilter::AudioKind::kCompressed:
+    case RecordingParser::AudioKind::kCompressed:
       return QStringLiteral("compressed");
-    case CStreamParseFilter::AudioKind::kNone:
+    case RecordingParser::AudioKind::kNone:
       break;
   }
   return QStringLiteral("none");
@@ -41,7 +41,7 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
       }
       continue;
     }
-    const CStreamParseFilter& parser = *telemetry.Parser();
+    const RecordingParser& parser = *telemetry.Parser();
     const TripSummary& trip = telemetry.Trip();
     row.Add(QStringLiteral("loadable"), true);
     row.Add(QStringLiteral("duration"), trip.durationSeconds);

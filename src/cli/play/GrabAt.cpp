@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "playback/CDShowPlayer.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 
 namespace {
 // Longest wait for the sought picture before giving up (a stream that never decodes).
@@ -76,8 +76,8 @@ int GrabAt(const QString& file, double seconds, const QString& outPath) {
     Fail(QStringLiteral("bad time %1: give the second as a number, 0 or more").arg(when));
     return 1;
   }
-  CNimVideoView front(QStringLiteral("Video window 1"));
-  CNimVideoView rear(QStringLiteral("Video window 2"));
+  VideoView front(QStringLiteral("Video window 1"));
+  VideoView rear(QStringLiteral("Video window 2"));
   front.resize(320, 180);
   rear.resize(320, 180);
   front.show();

@@ -6,7 +6,7 @@
 
 #include "playback/CDShowPlayer.h"
 #include "playback/PlaybackRules.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 
 // The developer player: front and rear views side by side and a status line.
 // Space pause/play, Left/Right -/+5 s, [ ] slower/faster, M mirror, B brightness.
@@ -31,8 +31,8 @@ class PlayerWindow : public QWidget {
   void Step(int seconds);
   void ApplyPicture();
 
-  CNimVideoView front_{QStringLiteral("Video window 1")};
-  CNimVideoView rear_{QStringLiteral("Video window 2")};
+  VideoView front_{QStringLiteral("Video window 1")};
+  VideoView rear_{QStringLiteral("Video window 2")};
   QLabel status_;
   QTimer poll_;
   CDShowPlayer player_;

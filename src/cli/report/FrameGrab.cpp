@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "playback/CDShowPlayer.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 
 bool GrabFramesAt(const QString& recording, int second, int widthFront, int heightFront,
                   int widthRear, int heightRear, GrabbedFrames* frames, QString* error,
                   int timeoutMs) {
-  auto front = std::make_shared<CVideoSurface>();
-  auto rear = std::make_shared<CVideoSurface>();
+  auto front = std::make_shared<VideoSurface>();
+  auto rear = std::make_shared<VideoSurface>();
   front->SetTargetSize(QSize(widthFront, heightFront));
   rear->SetTargetSize(
       QSize(widthRear > 0 ? widthRear : widthFront, heightRear > 0 ? heightRear : heightFront));

@@ -16,7 +16,7 @@
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
 #include "library/StoredMemo.h"
-#include "playback/CStreamParseFilter.h"
+#include "playback/RecordingParser.h"
 #include "report/PositionPicture.h"
 #include "report/ReportFiles.h"
 #include "report/ReportInputs.h"
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
   if (!recording.isFile()) return Fail(QStringLiteral("%1 is not a file").arg(args.first()));
   const QString outPath = QDir::current().absoluteFilePath(parser.value(outOption));
 
-  CStreamParseFilter parse;
+  RecordingParser parse;
   if (parse.Load(recording.absoluteFilePath()) != 0 || parse.VideoStreams().empty()) {
     return Fail(QStringLiteral("%1 is not a playable recording").arg(recording.filePath()));
   }

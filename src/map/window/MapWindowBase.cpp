@@ -5,7 +5,7 @@
 
 #include "map/MapRoute.h"
 #include "map/MapState.h"
-#include "map/window/CExplorer1.h"
+#include "map/window/MapView.h"
 #include "map/window/MapWindows.h"
 #include "ui/skin/SkinBitmaps.h"
 
@@ -23,9 +23,9 @@ MapWindowBase::MapWindowBase(MapWindows& owner, MapWindowRole role, QSize size, 
 }
 
 void MapWindowBase::LoadPage(const QUrl& url, QWebEngineProfile* profile) {
-  browser_ = new CExplorer1(profile, role_, this);
+  browser_ = new MapView(profile, role_, this);
   browser_->SetKeyFilter(this);
-  connect(browser_->WebPage(), &CWebPage::noticeReceived, this,
+  connect(browser_->WebPage(), &MapWebPage::noticeReceived, this,
           [this](const MapNotice& notice) { owner_.OnNotice(*this, notice); });
   // The browser takes its place only once the page is ready.
   browser_->setGeometry(0, 0, 0, 0);
@@ -34,7 +34,7 @@ void MapWindowBase::LoadPage(const QUrl& url, QWebEngineProfile* profile) {
 }
 
 void MapWindowBase::PollReady() {
-  if (browser_->ReadyState() >= CExplorer1::kInteractive) {
+  if (browser_->ReadyState() >= MapView::kInteractive) {
     pageReady_ = true;
     browser_->setGeometry(browserRect_);
     // The marker stays hidden until a folder is loaded or the window is shown again; a folder
@@ -61,7 +61,7 @@ void MapWindowBase::PollReady() {
   }
   // Not there yet: look again in a second, for as long as it takes. A load that failed is
   // tried again; one still under way is left to finish (reloading it would start it over).
-  if (browser_->ReadyState() == CExplorer1::kUninitialized) browser_->Refresh();
+  if (browser_->ReadyState() == MapView::kUninitialized) browser_->Refresh();
   readyTimer_.start(kRepollMs);
 }
 

@@ -7,7 +7,7 @@
 #include "map/MapNotice.h"
 #include "telemetry/GpsFix.h"
 
-class CExplorer1;
+class MapView;
 class MapWindows;
 class QKeyEvent;
 class QWebEngineProfile;
@@ -39,7 +39,7 @@ class MapWindowBase : public QWidget {
                   std::function<void(bool)> done = nullptr);
 
   bool IsPageReady() const { return pageReady_; }
-  CExplorer1* Browser() const { return browser_; }
+  MapView* Browser() const { return browser_; }
   MapWindowRole Role() const { return role_; }
 
  signals:
@@ -72,8 +72,8 @@ class MapWindowBase : public QWidget {
   MapWindowRole role_;
   QRect browserRect_;
   QPixmap background_;
-  CExplorer1* browser_ = nullptr;
-  QTimer readyTimer_;  // timer 0: page readiness
+  MapView* browser_ = nullptr;
+  QTimer readyTimer_;  // the page readiness poll
   bool pageReady_ = false;
   bool firstShow_ = true;
   bool pushWhenReady_ = false;

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "map/MapRoute.h"
-#include "map/window/CLargeMapDlg.h"
-#include "map/window/CSmallMapDlg.h"
+#include "map/window/LargeMapWindow.h"
+#include "map/window/SmallMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "ui/skin/ScreenWatch.h"
 
@@ -19,13 +19,13 @@ MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObjec
       pageUrl_(MapPageUrl(setup.pagePath, setup.languageIndex, setup.tiles, kMapTileScheme)),
       deleteMapFiles_(setup.deleteMapFiles),
       profile_(new MapBrowserProfile(setup.tiles, setup.tileCacheRoot, this)) {
-  small_ = new CSmallMapDlg(*this, pageUrl_, profile_, mainWindow);
-  large_ = new CLargeMapDlg(*this, pageUrl_, profile_, mainWindow);
+  small_ = new SmallMapWindow(*this, pageUrl_, profile_, mainWindow);
+  large_ = new LargeMapWindow(*this, pageUrl_, profile_, mainWindow);
   // The capture page loads now, from the same files as the two map pages.
-  capture_ = new CCaptureMapDlg(pageUrl_, profile_, mainWindow);
+  capture_ = new CaptureMapWindow(pageUrl_, profile_, mainWindow);
   // A screen that went away or shrank may have left the large window off every screen.
   connect(new ScreenWatch(this), &ScreenWatch::changed, this, &MapWindows::KeepOnScreen);
-  connect(capture_, &CCaptureMapDlg::pageSettled, this, [this] {
+  connect(capture_, &CaptureMapWindow::pageSettled, this, [this] {
     if (deletePending_) {
       deletePending_ = false;
       if (deleteMapFiles_) deleteMapFiles_();

@@ -12,9 +12,9 @@
 #include "map/MapNotice.h"
 #include "map/MapState.h"
 #include "map/MapTileSettings.h"
-#include "map/window/CCaptureMapDlg.h"
-#include "map/window/CLargeMapDlg.h"
-#include "map/window/CSmallMapDlg.h"
+#include "map/window/CaptureMapWindow.h"
+#include "map/window/LargeMapWindow.h"
+#include "map/window/SmallMapWindow.h"
 #include "playback/KeyBindings.h"
 #include "telemetry/GpsFix.h"
 
@@ -47,9 +47,9 @@ class MapWindows : public QObject {
   MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObject* parent = nullptr);
   ~MapWindows() override;
 
-  CSmallMapDlg* SmallMap() const { return small_; }
-  CLargeMapDlg* LargeMap() const { return large_; }
-  CCaptureMapDlg* CaptureMap() const { return capture_; }
+  SmallMapWindow* SmallMap() const { return small_; }
+  LargeMapWindow* LargeMap() const { return large_; }
+  CaptureMapWindow* CaptureMap() const { return capture_; }
   MapBrowserProfile* Profile() const { return profile_; }
   QUrl PageUrl() const { return pageUrl_; }
   const MapState& State() const { return state_; }
@@ -102,7 +102,7 @@ class MapWindows : public QObject {
 
   // The print command's map picture: the capture window shows the printed moment at `fix`
   // with the open recording's route and the remembered zoom, style and service, and later
-  // hands over its picture (null when it has none; see CCaptureMapDlg).
+  // hands over its picture (null when it has none; see CaptureMapWindow).
   void PrepareCapture(const GpsFix& fix);
   void TakeCapture(std::function<void(const QImage&)> done);
 
@@ -142,7 +142,7 @@ class MapWindows : public QObject {
   std::vector<GpsFix> route_;
   QString routeJson_;
   MapBrowserProfile* profile_;
-  QPointer<CSmallMapDlg> small_;
-  QPointer<CLargeMapDlg> large_;
-  QPointer<CCaptureMapDlg> capture_;
+  QPointer<SmallMapWindow> small_;
+  QPointer<LargeMapWindow> large_;
+  QPointer<CaptureMapWindow> capture_;
 };

@@ -4,7 +4,7 @@
 #include <QOpenGLShaderProgram>
 #include <cstring>
 
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PictureFit.h"
 
 #ifndef GL_R8
@@ -79,7 +79,7 @@ QMatrix3x3 ColourMatrix(const YuvPicture& p) {
 }
 }  // namespace
 
-GlVideoWidget::GlVideoWidget(std::shared_ptr<CVideoSurface> surface,
+GlVideoWidget::GlVideoWidget(std::shared_ptr<VideoSurface> surface,
                              std::function<void()> onFailure, QWidget* parent)
     : QOpenGLWidget(parent), surface_(std::move(surface)), onFailure_(std::move(onFailure)) {
   // Clicks and wheel turns belong to the video view underneath.

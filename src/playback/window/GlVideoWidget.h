@@ -9,7 +9,7 @@
 
 #include "playback/YuvPicture.h"
 
-class CVideoSurface;
+class VideoSurface;
 class QOpenGLShaderProgram;
 
 // Paints the surface's newest YUV planes as large as the widget allows with the picture's
@@ -22,7 +22,7 @@ class GlVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions {
 
  public:
   // onFailure runs (queued) when the shader cannot be built; the owner then falls back.
-  GlVideoWidget(std::shared_ptr<CVideoSurface> surface, std::function<void()> onFailure,
+  GlVideoWidget(std::shared_ptr<VideoSurface> surface, std::function<void()> onFailure,
                 QWidget* parent);
   ~GlVideoWidget() override;
 
@@ -36,7 +36,7 @@ class GlVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions {
   void UploadPlane(int index, int width, int height, const uint8_t* data, int stride);
   void ReleaseGl();
 
-  std::shared_ptr<CVideoSurface> surface_;
+  std::shared_ptr<VideoSurface> surface_;
   std::function<void()> onFailure_;
   std::unique_ptr<QOpenGLShaderProgram> program_;
   unsigned textures_[3] = {0, 0, 0};

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PictureFit.h"
 #include "playback/window/ViewPicture.h"
 
@@ -104,7 +104,7 @@ bool XShmVideoWidget::Wanted() {
   return qgetenv(kOutputVariable).trimmed().toLower() != "backingstore";
 }
 
-XShmVideoWidget* XShmVideoWidget::Create(std::shared_ptr<CVideoSurface> surface,
+XShmVideoWidget* XShmVideoWidget::Create(std::shared_ptr<VideoSurface> surface,
                                          std::function<void()> failed, QWidget* parent) {
   if (!Wanted()) return nullptr;
   xcb_connection_t* connection = X11Connection();
@@ -113,7 +113,7 @@ XShmVideoWidget* XShmVideoWidget::Create(std::shared_ptr<CVideoSurface> surface,
 }
 
 XShmVideoWidget::XShmVideoWidget(xcb_connection_t* connection,
-                                 std::shared_ptr<CVideoSurface> surface,
+                                 std::shared_ptr<VideoSurface> surface,
                                  std::function<void()> failed, QWidget* parent)
     : QWidget(parent),
       connection_(connection),

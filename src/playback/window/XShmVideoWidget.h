@@ -11,7 +11,7 @@
 
 #include "playback/SharedImagePool.h"
 
-class CVideoSurface;
+class VideoSurface;
 struct xcb_connection_t;
 
 // Shows a video surface's pictures on an X window of its own with the MIT-SHM extension:
@@ -33,7 +33,7 @@ class XShmVideoWidget : public QWidget {
   // A widget for the surface, or null when the display offers no usable MIT-SHM (a remote
   // display, a server without the extension, an unusual pixel format). failed is called
   // later, queued, if the server refuses a buffer; the owner then paints another way.
-  static XShmVideoWidget* Create(std::shared_ptr<CVideoSurface> surface,
+  static XShmVideoWidget* Create(std::shared_ptr<VideoSurface> surface,
                                  std::function<void()> failed, QWidget* parent);
   ~XShmVideoWidget() override;
 
@@ -52,7 +52,7 @@ class XShmVideoWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  XShmVideoWidget(xcb_connection_t* connection, std::shared_ptr<CVideoSurface> surface,
+  XShmVideoWidget(xcb_connection_t* connection, std::shared_ptr<VideoSurface> surface,
                   std::function<void()> failed, QWidget* parent);
   void Put(bool again);
   void FillBlack(const QRect& area);
@@ -70,7 +70,7 @@ class XShmVideoWidget : public QWidget {
   };
 
   xcb_connection_t* connection_;
-  std::shared_ptr<CVideoSurface> surface_;
+  std::shared_ptr<VideoSurface> surface_;
   std::function<void()> failed_;
   std::shared_ptr<SharedImagePool> pool_;    // written by the engine
   std::shared_ptr<SharedImagePool> copies_;  // scaled here, for pictures from elsewhere

@@ -37,7 +37,7 @@ void PrintCommand::Start(PrintSources sources) {
   front_ = QImage();
   rear_ = QImage();
   timer9_.start(kPicturesDelayMs);
-  // The notice runs its own modal loop until timer 9 takes it away; starting it from the
+  // The notice runs its own modal loop until the pictures timer takes it away; starting it from the
   // event loop lets Start return to the caller at once.
   QTimer::singleShot(0, this, [this] {
     if (timer9_.isActive()) {

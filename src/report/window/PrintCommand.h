@@ -29,16 +29,16 @@ struct PrintSources {
 
 // The print command's chain on the main window, after it has checked and set the busy flag
 // (6 s), paused playback and prepared the hidden map window: the preparing notice; after
-// 1000 ms (timer 9) the notice goes and the pictures on screen are taken; after 100 ms more
-// (timer 7) the map picture is asked for, and once it is there the report page is written
+// 1000 ms the notice goes and the pictures on screen are taken; after 100 ms more
+// the map picture is asked for, and once it is there the report page is written
 // into the work folder and the print preview opens. Playback stays paused. User-interface thread
 // only.
 class PrintCommand : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kPicturesDelayMs = 1000;  // timer 9: the map window draws meanwhile
-  static constexpr int kPageDelayMs = 100;       // timer 7
+  static constexpr int kPicturesDelayMs = 1000;  // the map window draws meanwhile
+  static constexpr int kPageDelayMs = 100;       // then the map picture is asked for
 
   // mainWindow: parent of the preview; boxOwner: the main window's message-box owner (may
   // be null); work: the program's work folder, which outlives the command.

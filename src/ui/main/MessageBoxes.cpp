@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/Language.h"
-#include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/SkinMessageBox.h"
 #include "ui/skin/SkinFont.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Box {
     dialog.secondLineFont = font(IMessageBoxOwner::kSecondLineFont);
     dialog.buttonFont = font(IMessageBoxOwner::kButtonFont);
   }
-  CMsgBoxDlg dialog;
+  SkinMessageBox dialog;
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ int ShowMessageBox(IMessageBoxOwner* owner, int flags, const QString& text, int 
 int AskTwoChoices(IMessageBoxOwner* owner, const QString& text, const QString& first,
                   const QString& second) {
   Box box(owner);
-  box.dialog.kind = CMsgBoxDlg::kYesNo;
+  box.dialog.kind = SkinMessageBox::kYesNo;
   box.dialog.firstLine = text;
   box.dialog.firstCaption = first;
   box.dialog.secondCaption = second;
@@ -56,15 +56,15 @@ int AskTwoChoices(IMessageBoxOwner* owner, const QString& text, const QString& f
 
 int AskAt(IMessageBoxOwner* owner, const QString& text, const QPoint& topLeft) {
   Box box(owner);
-  box.dialog.kind = CMsgBoxDlg::kYesNo;
+  box.dialog.kind = SkinMessageBox::kYesNo;
   box.dialog.firstLine = text;
-  box.dialog.placement = QRect(topLeft, QSize(CMsgBoxDlg::kWidth, CMsgBoxDlg::kHeight));
+  box.dialog.placement = QRect(topLeft, QSize(SkinMessageBox::kWidth, SkinMessageBox::kHeight));
   return box.dialog.exec();
 }
 
 int ShowNotice(IMessageBoxOwner* owner, const QString& text, int progress, int reEnable) {
   Box box(owner);
-  box.dialog.kind = CMsgBoxDlg::kInformation;
+  box.dialog.kind = SkinMessageBox::kInformation;
   box.dialog.firstLine = text;
   box.dialog.centreFirstLine = false;
   box.dialog.waitNotice = progress == 1;
@@ -74,7 +74,7 @@ int ShowNotice(IMessageBoxOwner* owner, const QString& text, int progress, int r
 
 bool CloseMessageBox() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->windowTitle() == CMsgBoxDlg::Title() && window->isVisible()) {
+    if (window->windowTitle() == SkinMessageBox::Title() && window->isVisible()) {
       window->hide();
       if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->reject();

@@ -1,17 +1,17 @@
 #include "ui/main/VideoWindowsHook.h"
 
 #include "playback/PlaybackController.h"
-#include "playback/window/CFullScreenDlg.h"
-#include "playback/window/CNimVideoView.h"
-#include "playback/window/CVideo2Dlg.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "playback/window/FullScreenWindow.h"
+#include "playback/window/VideoView.h"
+#include "playback/window/RearVideoWindow.h"
+#include "ui/main/MainWindow.h"
 
 VideoWindowsHook::VideoWindowsHook(PlaybackController* controller, int languageIndex)
     : controller_(controller),
-      rear_(new CVideo2Dlg(controller, languageIndex)),
-      full_(new CFullScreenDlg(controller, languageIndex)) {}
+      rear_(new RearVideoWindow(controller, languageIndex)),
+      full_(new FullScreenWindow(controller, languageIndex)) {}
 
-void VideoWindowsHook::Attach(CRoadlogDlg* window) {
+void VideoWindowsHook::Attach(MainWindow* window) {
   controller_->AttachMainWindows(rear_->View()->Surface(), window->FrontView()->Surface());
   rear_->SetOwner(window);
   full_->SetOwner(window);

@@ -4,9 +4,9 @@
 
 #include "ui/main/MainWindowHooks.h"
 
-class CFullScreenDlg;
-class CRoadlogDlg;
-class CVideo2Dlg;
+class FullScreenWindow;
+class MainWindow;
+class RearVideoWindow;
 class PlaybackController;
 
 // The main window's face of the rear video window and the full-screen window.
@@ -19,13 +19,13 @@ class VideoWindowsHook : public QObject, public IVideoWindows {
 
   // Plays the controller's main player on the window's front view and the rear window's view,
   // and gives both windows to the main window.
-  void Attach(CRoadlogDlg* window);
+  void Attach(MainWindow* window);
 
   void SetRearShown(bool shown) override;
   void PlaceRear(const QRect& mainFrame) override;
 
  private:
   PlaybackController* controller_;
-  CVideo2Dlg* rear_;
-  CFullScreenDlg* full_;
+  RearVideoWindow* rear_;
+  FullScreenWindow* full_;
 };

@@ -19,16 +19,16 @@
 #include "app/viewer/MapWindowsHook.h"
 #include "app/viewer/ViewerCompanions.h"
 #include "cardgen/CardGen.h"
-#include "map/window/CCaptureMapDlg.h"
+#include "map/window/CaptureMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "report/ReportFiles.h"
 #include "report/window/CaptureCommand.h"
 #include "support/ImagePixels.h"
 #include "ui/MessageBoxWatcher.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowLayout.h"
 
 namespace {
@@ -44,14 +44,14 @@ struct Viewer {
   explicit Viewer(const QString& tileTemplate) {
     work.ExtractMapFiles(kEnglish);
     companions.SetMapCapture(&mapHook);
-    CRoadlogDlg::Options options;
+    MainWindow::Options options;
     options.languageIndex = kEnglish;
     options.workFolder = &work;
     options.controller = &controller;
     options.hooks.maps = &mapHook;
     options.hooks.report = &companions;
     options.hooks.dialogs = &companions;
-    window = std::make_unique<CRoadlogDlg>(std::move(options));
+    window = std::make_unique<MainWindow>(std::move(options));
     controller.AttachMainWindows(rear.Surface(), window->FrontView()->Surface());
     companions.Attach(window.get());
     MapWindowsSetup setup;
@@ -74,9 +74,9 @@ struct Viewer {
   WorkFolder work{temp.path()};
   MapWindowsHook mapHook;
   PlaybackController controller;
-  CNimVideoView rear{QStringLiteral("Video window 2")};
+  VideoView rear{QStringLiteral("Video window 2")};
   ViewerCompanions companions{&controller, kEnglish, &work};
-  std::unique_ptr<CRoadlogDlg> window;
+  std::unique_ptr<MainWindow> window;
   MapWindows* maps = nullptr;  // owned by the window
 };
 
@@ -147,7 +147,7 @@ void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
   v.companions.SetPreviewOpener([&](const QString& page) { opened << page; });
   v.window->RunCommand(mainlayout::id::kPrint);
   QVERIFY(!v.window->isEnabled());
-  QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CCaptureMapDlg::kDrawWaitMs + kSettleMs);
+  QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CaptureMapWindow::kDrawWaitMs + kSettleMs);
   QCOMPARE(opened[0], v.work.FilePath(kReportPageFileName));
   QVERIFY(v.window->isEnabled());
   QVERIFY(controller.GraphState() != 0);  // printing paused playback, and it stays paused
@@ -162,7 +162,7 @@ void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
   }
   // The map picture is the map window's: the server's tiles (main streets), the marker.
   const QImage map(v.work.FilePath(kReportMapPicture));
-  QCOMPARE(map.size(), CCaptureMapDlg::kSize);
+  QCOMPARE(map.size(), CaptureMapWindow::kSize);
   QVERIFY(CountNear(map, QColor(246, 207, 110), map.rect(), 30) > 500);
   QVERIFY(CountNear(map, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
   QVERIFY(!v.maps->CaptureMap()->isVisible());

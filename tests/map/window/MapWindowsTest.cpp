@@ -18,15 +18,15 @@
 #include "TileServer.h"
 #include "app/Language.h"
 #include "app/WorkFolder.h"
-#include "map/window/CCaptureMapDlg.h"
-#include "map/window/CExplorer1.h"
-#include "map/window/CLargeMapDlg.h"
-#include "map/window/CSmallMapDlg.h"
+#include "map/window/CaptureMapWindow.h"
+#include "map/window/MapView.h"
+#include "map/window/LargeMapWindow.h"
+#include "map/window/SmallMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
 #include "support/GpsFixes.h"
 #include "support/ImagePixels.h"
-#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinButton.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void MapWindowsTest::readyPagesHideTheMarkerAndDropTheMapFiles() {
        {static_cast<MapWindowBase*>(w.SmallMap()), static_cast<MapWindowBase*>(w.LargeMap())}) {
     QVERIFY(window->IsPageReady());
     QCOMPARE(window->Browser()->geometry(),
-             window == w.SmallMap() ? CSmallMapDlg::kBrowserRect : CLargeMapDlg::kBrowserRect);
+             window == w.SmallMap() ? SmallMapWindow::kBrowserRect : LargeMapWindow::kBrowserRect);
     QTRY_COMPARE(Eval(window, "map_google.hasLayer(marker_google)").toBool(), false);
     QCOMPARE(Eval(window, "map_marker").toInt(), 0);
   }
@@ -166,7 +166,7 @@ void MapWindowsTest::aDriveStartedBeforeThePagesAreReadyShowsOnThem() {
 void MapWindowsTest::mapFilesGoOnceThePagesAreUp() {
   // Four seconds after the small page is ready the extracted files go; the pages stay.
   QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(map_->work.FilePath(QStringLiteral("_map.html"))),
-                           CSmallMapDlg::kDeleteFilesMs + 3000);
+                           SmallMapWindow::kDeleteFilesMs + 3000);
   QVERIFY(!QFile::exists(map_->work.FilePath(QStringLiteral("_zoom_in.png"))));
   QVERIFY(map_->windows->CaptureMap()->IsPageReady());  // loaded before the files went
   QCOMPARE(Eval(map_->windows->SmallMap(), "typeof moveMap").toString(),
@@ -285,7 +285,7 @@ void MapWindowsTest::routeClickSeeksToTheNearestSecond() {
   std::vector<GpsFix> fixes;
   for (int s = 0; s < 30; ++s) fixes.push_back(fixes::At(-33.8688, 151.2000 + 0.0004 * s, s != 12));
   w.SetRoute(fixes);
-  CLargeMapDlg* large = w.LargeMap();
+  LargeMapWindow* large = w.LargeMap();
   QTRY_COMPARE(Eval(large, "route_lines.length").toInt(), 1);
   w.CenterOn(QStringLiteral("-33.8688"), QStringLiteral("151.2060"));
   QTRY_VERIFY(std::abs(Eval(large, "map_google.getCenter().lng").toDouble() - 151.206) < 1e-3);
@@ -332,7 +332,7 @@ void MapWindowsTest::keysGoToTheProgramNotThePage() {
 
 void MapWindowsTest::largeWindowDocksAndFloats() {
   MapWindows& w = *map_->windows;
-  CLargeMapDlg* large = w.LargeMap();
+  LargeMapWindow* large = w.LargeMap();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   // A main window far enough right that the place left of it is on the screen.
   const QRect main(screen.topLeft() + QPoint(600, 0), QSize(1024, 600));
@@ -340,14 +340,14 @@ void MapWindowsTest::largeWindowDocksAndFloats() {
   w.SwitchToLarge();
   QCOMPARE(large->pos(), main.topLeft() - QPoint(501, 0));
   QVERIFY(large->IsDocked());
-  QVERIFY(large->Button(CLargeMapDlg::kLockButton)->isVisible());
-  QVERIFY(!large->Button(CLargeMapDlg::kUnlockButton)->isVisible());
+  QVERIFY(large->Button(LargeMapWindow::kLockButton)->isVisible());
+  QVERIFY(!large->Button(LargeMapWindow::kUnlockButton)->isVisible());
 
-  QTest::mouseClick(large->Button(CLargeMapDlg::kLockButton), Qt::LeftButton);
+  QTest::mouseClick(large->Button(LargeMapWindow::kLockButton), Qt::LeftButton);
   QVERIFY(!large->IsDocked());
   w.GlueTo(main.translated(40, 0));
   QCOMPARE(large->pos(), main.topLeft() - QPoint(501, 0));  // free: stays where it is
-  QTest::mouseClick(large->Button(CLargeMapDlg::kUnlockButton), Qt::LeftButton);
+  QTest::mouseClick(large->Button(LargeMapWindow::kUnlockButton), Qt::LeftButton);
   QVERIFY(large->IsDocked());
   QCOMPARE(large->pos(), main.topLeft() + QPoint(40 - 501, 0));
 
@@ -356,15 +356,15 @@ void MapWindowsTest::largeWindowDocksAndFloats() {
   w.GlueTo(QRect(screen.topLeft() + QPoint(128, 0), QSize(1024, 600)));
   QCOMPARE(large->pos(), screen.topLeft());
   // Freed and left off the screen, a change of screens brings it back.
-  QTest::mouseClick(large->Button(CLargeMapDlg::kLockButton), Qt::LeftButton);
+  QTest::mouseClick(large->Button(LargeMapWindow::kLockButton), Qt::LeftButton);
   large->move(screen.left() - 450, screen.top());
   emit QGuiApplication::primaryScreen()->availableGeometryChanged(screen);
   QTRY_COMPARE(large->pos(), screen.topLeft());
-  QTest::mouseClick(large->Button(CLargeMapDlg::kUnlockButton), Qt::LeftButton);
+  QTest::mouseClick(large->Button(LargeMapWindow::kUnlockButton), Qt::LeftButton);
   w.GlueTo(main.translated(40, 0));
 
   // Close: the small window takes over, glued over the main window.
-  QTest::mouseClick(large->Button(CLargeMapDlg::kCloseButton), Qt::LeftButton);
+  QTest::mouseClick(large->Button(LargeMapWindow::kCloseButton), Qt::LeftButton);
   QVERIFY(!large->isVisible());
   QVERIFY(w.SmallMap()->isVisible());
   QCOMPARE(w.SmallMap()->pos(), main.topLeft() + QPoint(40 + 10, 42));
@@ -458,7 +458,7 @@ void MapWindowsTest::missingPageLeavesTheWindowsUsable() {
   QVERIFY(windows.SmallMap()->isVisible());
   // The capture window gives up after a few loads; printing then gets no map picture.
   QTRY_VERIFY_WITH_TIMEOUT(windows.CaptureMap()->IsSettled(),
-                           CCaptureMapDlg::kMaxLoads * CCaptureMapDlg::kReloadDelayMs + 5000);
+                           CaptureMapWindow::kMaxLoads * CaptureMapWindow::kReloadDelayMs + 5000);
   QVERIFY(!windows.CaptureMap()->IsPageReady());
   windows.PrepareCapture(fixes::At(48.8584, 2.2945));
   const std::optional<QImage> picture = TakeCapture(windows, 1000);
@@ -480,7 +480,7 @@ void MapWindowsTest::mapFilesWaitForTheCapturePage() {
 
 void MapWindowsTest::captureDrawsThePrintedMoment() {
   MapWindows& w = *map_->windows;
-  CCaptureMapDlg* capture = w.CaptureMap();
+  CaptureMapWindow* capture = w.CaptureMap();
   QTRY_VERIFY(capture->IsPageReady());
   // Nothing prepared: no picture, at once.
   std::optional<QImage> none = TakeCapture(w, 1000);
@@ -492,11 +492,11 @@ void MapWindowsTest::captureDrawsThePrintedMoment() {
   QElapsedTimer clock;
   clock.start();
   w.PrepareCapture(fixes[10]);
-  const std::optional<QImage> picture = TakeCapture(w, CCaptureMapDlg::kDrawWaitMs + 5000);
+  const std::optional<QImage> picture = TakeCapture(w, CaptureMapWindow::kDrawWaitMs + 5000);
   QVERIFY(picture.has_value());
-  QVERIFY(clock.elapsed() < CCaptureMapDlg::kDrawWaitMs + 2000);
+  QVERIFY(clock.elapsed() < CaptureMapWindow::kDrawWaitMs + 2000);
   QVERIFY(!picture->isNull());
-  QCOMPARE(picture->size(), CCaptureMapDlg::kSize);
+  QCOMPARE(picture->size(), CaptureMapWindow::kSize);
   QVERIFY(!capture->isVisible());
   picture->save(QStringLiteral(ROADLOG_BINARY_DIR "/map-capture.png"));
 
@@ -538,13 +538,13 @@ void MapWindowsTest::captureEndsWithinItsWaitWhenTilesNeverCome() {
   clock.start();
   map.windows->PrepareCapture(fixes::At(51.5007, -0.1246));
   const std::optional<QImage> picture =
-      TakeCapture(*map.windows, CCaptureMapDlg::kDrawWaitMs + 5000);
+      TakeCapture(*map.windows, CaptureMapWindow::kDrawWaitMs + 5000);
   QVERIFY(picture.has_value());
   // It waited for the tiles (a coarse timer may end up to 5 % early) and no longer.
-  QVERIFY(clock.elapsed() >= CCaptureMapDlg::kDrawWaitMs * 9 / 10);
-  QVERIFY(clock.elapsed() < CCaptureMapDlg::kDrawWaitMs + 2000);
+  QVERIFY(clock.elapsed() >= CaptureMapWindow::kDrawWaitMs * 9 / 10);
+  QVERIFY(clock.elapsed() < CaptureMapWindow::kDrawWaitMs + 2000);
   // What was drawn: the map's plain ground with the marker, no tiles.
-  QCOMPARE(picture->size(), CCaptureMapDlg::kSize);
+  QCOMPARE(picture->size(), CaptureMapWindow::kSize);
   QVERIFY(CountNear(*picture, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
   QVERIFY(!held.isEmpty());  // the page did ask
 }

@@ -14,7 +14,7 @@
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
 
@@ -53,10 +53,10 @@ struct Rig {
     CDShowGraph* graph = controller.MainPlayer().Graph();
     return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
   }
-  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
-  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
-  std::shared_ptr<CVideoSurface> fullFront = std::make_shared<CVideoSurface>();
-  std::shared_ptr<CVideoSurface> fullRear = std::make_shared<CVideoSurface>();
+  std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
+  std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
+  std::shared_ptr<VideoSurface> fullFront = std::make_shared<VideoSurface>();
+  std::shared_ptr<VideoSurface> fullRear = std::make_shared<VideoSurface>();
   RecordingFollower follower;
   PlaybackController controller;
 };

@@ -11,9 +11,9 @@
 #include "EngineMedia.h"
 #include "cardgen/CardGen.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 
 using cardgen::AudioKind;
 using namespace PlaybackResult;
@@ -34,8 +34,8 @@ struct Rig {
     }
     player.AttachWindows(rear.Surface(), front.Surface());
   }
-  CNimVideoView front{QStringLiteral("Video window 1")};
-  CNimVideoView rear{QStringLiteral("Video window 2")};
+  VideoView front{QStringLiteral("Video window 1")};
+  VideoView rear{QStringLiteral("Video window 2")};
   CDShowPlayer player;
 };
 

@@ -8,12 +8,12 @@
 
 #include "TwoViewsOnCard.h"
 #include "cardgen/CardGen.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/FFmpegPtr.h"
 #include "playback/PictureConverter.h"
 #include "playback/PlaybackController.h"
 #include "playback/YuvPictureConverter.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "support/ImagePixels.h"
 #include "support/RampFrame.h"
 
@@ -79,7 +79,7 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
   const QImage expected = scaler.Convert(frame.get(), QSize(), brightness, mirror);
   QVERIFY(!expected.isNull());
 
-  CNimVideoView view(QStringLiteral("Video window 1"), VideoPath::kGl);
+  VideoView view(QStringLiteral("Video window 1"), VideoPath::kGl);
   view.resize(kWidth, kHeight);
   view.show();
   QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -113,8 +113,8 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
 void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   TwoViewsOnCard rig;
   QVERIFY(rig.Open(VideoPath::kGl, QSize(320, 240), 1));
-  CNimVideoView* front = rig.front;
-  CNimVideoView* rear = rig.rear;
+  VideoView* front = rig.front;
+  VideoView* rear = rig.rear;
   QTRY_VERIFY_WITH_TIMEOUT(!front->Surface()->Planes().IsNull(), 5000);
   QTRY_VERIFY_WITH_TIMEOUT(!rear->Surface()->Image().isNull(), 5000);
   // The GL view gets planes only: no frame was converted for it on the processor.

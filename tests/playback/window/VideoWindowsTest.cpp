@@ -10,13 +10,13 @@
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoWindowTexts.h"
-#include "playback/window/CFullScreenDlg.h"
-#include "playback/window/CNimVideoView.h"
-#include "playback/window/CVideo2Dlg.h"
-#include "ui/skin/CxSkinButton.h"
+#include "playback/window/FullScreenWindow.h"
+#include "playback/window/VideoView.h"
+#include "playback/window/RearVideoWindow.h"
+#include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
 using ControlState = PlaybackRules::ControlState;
@@ -30,19 +30,19 @@ constexpr int kSettleMs = 5000;
 struct Rig {
   Rig() {
     owner.setGeometry(100, 50, 1024, 600);
-    front = new CNimVideoView(QStringLiteral("Video window 1"), &owner);
+    front = new VideoView(QStringLiteral("Video window 1"), &owner);
     front->setGeometry(10, 42, 800, 450);
     controller.AttachMainWindows(rear.View()->Surface(), front->Surface());
     owner.show();
   }
   QWidget owner;
-  CNimVideoView* front = nullptr;
+  VideoView* front = nullptr;
   PlaybackController controller;
-  CVideo2Dlg rear{&controller, kLanguage, &owner};
-  CFullScreenDlg full{&controller, kLanguage, &owner};
+  RearVideoWindow rear{&controller, kLanguage, &owner};
+  FullScreenWindow full{&controller, kLanguage, &owner};
 };
 
-int FrameOf(const std::shared_ptr<CVideoSurface>& surface) {
+int FrameOf(const std::shared_ptr<VideoSurface>& surface) {
   const QImage image = surface->Image();
   return image.isNull() ? -1 : cardgen::ReadFrameIndex(image);
 }
@@ -111,7 +111,7 @@ void VideoWindowsTest::rearWindowStates() {
   rig.rear.ShowWindow();
   const QPoint origin = rig.owner.geometry().topLeft();
   auto click = [&](int id) {
-    CxSkinButton* button = rig.rear.Button(id);
+    SkinButton* button = rig.rear.Button(id);
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
   };

@@ -10,10 +10,10 @@
 
 #include "TwoViewsOnCard.h"
 #include "cardgen/CardGen.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PlaybackController.h"
 #include "playback/SharedImagePool.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "playback/window/XShmVideoWidget.h"
 #include "support/ImagePixels.h"
 
@@ -58,7 +58,7 @@ QImage Boxed(QSize size, const QImage& picture, QPoint place) {
   return image;
 }
 
-SharedImagePool* PoolOf(const CNimVideoView& view) {
+SharedImagePool* PoolOf(const VideoView& view) {
   const auto* xshm = view.findChild<XShmVideoWidget*>();
   return xshm ? xshm->Pool().get() : nullptr;
 }
@@ -83,12 +83,12 @@ void XShmVideoViewTest::initTestCase() {
 void XShmVideoViewTest::showsPicturesInTheirShapeAfterResizeAndHide() {
   QWidget window;
   window.resize(400, 260);
-  auto* view = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
+  auto* view = new VideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
   view->setGeometry(10, 20, 160, 120);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(view->PutsFromSharedMemory());
-  const std::shared_ptr<CVideoSurface> surface = view->Surface();
+  const std::shared_ptr<VideoSurface> surface = view->Surface();
   QCOMPARE(surface->TargetSize(), QSize(160, 120));
   QTRY_VERIFY(SameOnScreen(*view, Filled(view->size(), Qt::black)));
 
@@ -147,10 +147,10 @@ void XShmVideoViewTest::showsPicturesInTheirShapeAfterResizeAndHide() {
 void XShmVideoViewTest::engineWritesIntoTheSharedBuffers() {
   TwoViewsOnCard rig;
   QVERIFY(rig.Open(VideoPath::kSoftware, QSize(160, 120), 2));
-  CNimVideoView* front = rig.front;
-  CNimVideoView* rear = rig.rear;
+  VideoView* front = rig.front;
+  VideoView* rear = rig.rear;
   const int index = controller_card::kFps;
-  for (const CNimVideoView* view : {front, rear}) {
+  for (const VideoView* view : {front, rear}) {
     // The 160x96 front and 128x64 rear pictures fill the 160x120 views' width, between bars.
     const QRect placed = view == rear ? QRect(0, 20, 160, 80) : QRect(0, 12, 160, 96);
     QVERIFY(view->PutsFromSharedMemory());
@@ -169,7 +169,7 @@ void XShmVideoViewTest::backingStoreWhenForced() {
   qputenv("ROADLOG_VIDEO_OUTPUT", "backingstore");
   QWidget window;
   window.resize(200, 150);
-  auto* view = new CNimVideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
+  auto* view = new VideoView(QStringLiteral("Video window 1"), VideoPath::kSoftware, &window);
   view->setGeometry(0, 0, 160, 120);
   window.show();
   qunsetenv("ROADLOG_VIDEO_OUTPUT");

@@ -12,11 +12,11 @@
 #include "cardgen/CardGen.h"
 #include "playback/CDShowGraph.h"
 #include "playback/CDShowPlayer.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "report/ReportFiles.h"
 #include "report/window/PrintCommand.h"
 #include "report/window/ReportPreview.h"
-#include "ui/skin/CMsgBoxDlg.h"
+#include "ui/skin/SkinMessageBox.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ struct Screen {
     rear.show();
     player.AttachWindows(rear.Surface(), front.Surface());
   }
-  CNimVideoView front{QStringLiteral("Video window 1")};
-  CNimVideoView rear{QStringLiteral("Video window 2")};
+  VideoView front{QStringLiteral("Video window 1")};
+  VideoView rear{QStringLiteral("Video window 2")};
   CDShowPlayer player;
 };
 
 bool NoticeShowing() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<CMsgBoxDlg*>(w);
+    auto* box = qobject_cast<SkinMessageBox*>(w);
     if (box && box->isVisible() && box->waitNotice) return true;
   }
   return false;

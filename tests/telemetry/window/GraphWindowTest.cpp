@@ -8,12 +8,12 @@
 #include "SelectAndWait.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/PlaybackController.h"
 #include "telemetry/GraphPlot.h"
-#include "telemetry/window/CGraphDlg.h"
-#include "ui/skin/CColorToolTip.h"
-#include "ui/skin/CxSkinButton.h"
+#include "telemetry/window/GraphPanel.h"
+#include "ui/skin/ColorToolTip.h"
+#include "ui/skin/SkinButton.h"
 
 using ControlState = PlaybackRules::ControlState;
 
@@ -28,10 +28,10 @@ struct Rig {
       return answer;
     });
   }
-  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
-  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
+  std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
+  std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
   PlaybackController controller;
-  CGraphDlg graph{&controller, 1};
+  GraphPanel graph{&controller, 1};
   QStringList questions;
   bool answer = true;
 };
@@ -72,7 +72,7 @@ void GraphWindowTest::buttonsFollowTheBookmarkFlags() {
   QVERIFY(!rig.graph.isHidden());
   const std::vector<int>& x = rig.controller.Telemetry().Timeline().TimelineX();
   for (int second : {5, 10, 15}) {
-    CxSkinButton* unset = rig.graph.BookmarkButton(second, false);
+    SkinButton* unset = rig.graph.BookmarkButton(second, false);
     QVERIFY(unset);
     QVERIFY(!unset->isHidden());
     QVERIFY(rig.graph.BookmarkButton(second, true)->isHidden());

@@ -8,13 +8,13 @@
 
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
-#include "playback/CVideoSurface.h"
+#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
 #include "support/MouseEvents.h"
 #include "telemetry/TimeSlider.h"
-#include "telemetry/window/CMySliderCtrl.h"
-#include "telemetry/window/CPlaybackSliders.h"
+#include "telemetry/window/SkinSlider.h"
+#include "telemetry/window/PlaybackSliders.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Rig {
     controller.AttachMainWindows(rear, front);
     time.SetSkin(2004, 720, 14, 8, 14);
     time.SetRangeMax(720);
-    for (CMySliderCtrl* s : {&volume, &brightness}) {
+    for (SkinSlider* s : {&volume, &brightness}) {
       s->SetSkin(2005, 100, 14, 8, 14);
       s->SetRangeMax(99);
     }
@@ -38,13 +38,13 @@ struct Rig {
     controller.MainPlayer().Graph()->GetCurrentPosition(&position);
     return int(MediaTime::ToSeconds(position));
   }
-  std::shared_ptr<CVideoSurface> front = std::make_shared<CVideoSurface>();
-  std::shared_ptr<CVideoSurface> rear = std::make_shared<CVideoSurface>();
+  std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
+  std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
   PlaybackController controller;
-  CMySliderCtrl time{nullptr, 1034};
-  CMySliderCtrl volume{nullptr, 1035};
-  CMySliderCtrl brightness{nullptr, 1037};
-  CPlaybackSliders sliders{&controller, &time, &volume, &brightness};
+  SkinSlider time{nullptr, 1034};
+  SkinSlider volume{nullptr, 1035};
+  SkinSlider brightness{nullptr, 1037};
+  PlaybackSliders sliders{&controller, &time, &volume, &brightness};
 };
 }  // namespace
 
@@ -121,19 +121,19 @@ void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
 
 void PlaybackSlidersTest::volumeAndBrightness() {
   Rig rig;
-  QSignalSpy wheel(&rig.sliders, &CPlaybackSliders::wheelTargetChanged);
+  QSignalSpy wheel(&rig.sliders, &PlaybackSliders::wheelTargetChanged);
   rig.controller.Mute();
   Press(&rig.volume, {30, 7});
   Release(&rig.volume, {30, 7});
   QCOMPARE(rig.controller.Volume(), rig.volume.GetPos());
   QVERIFY(rig.controller.SoundOn());  // moving the volume unmutes
-  QCOMPARE(wheel.last().at(0).value<CPlaybackSliders::WheelTarget>(),
-           CPlaybackSliders::WheelTarget::kVolume);
+  QCOMPARE(wheel.last().at(0).value<PlaybackSliders::WheelTarget>(),
+           PlaybackSliders::WheelTarget::kVolume);
   Press(&rig.brightness, {80, 7});
   Release(&rig.brightness, {80, 7});
   QCOMPARE(rig.controller.Brightness(), rig.brightness.GetPos());
-  QCOMPARE(wheel.last().at(0).value<CPlaybackSliders::WheelTarget>(),
-           CPlaybackSliders::WheelTarget::kBrightness);
+  QCOMPARE(wheel.last().at(0).value<PlaybackSliders::WheelTarget>(),
+           PlaybackSliders::WheelTarget::kBrightness);
   // The wheel (through the controller) moves the slider back.
   rig.controller.SetBrightness(10);
   QCOMPARE(rig.brightness.GetPos(), 10);

@@ -13,22 +13,22 @@
 #include "app/ProfileFile.h"
 #include "cardgen/CardGen.h"
 #include "library/RecordRowsModel.h"
-#include "library/window/CIconListBox.h"
-#include "library/window/CLoadRecDlg.h"
-#include "library/window/CRecListDlg.h"
-#include "playback/CVideoSurface.h"
+#include "library/window/IconListView.h"
+#include "library/window/LoadingDialog.h"
+#include "library/window/RecordListPanel.h"
+#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/CNimVideoView.h"
+#include "playback/window/VideoView.h"
 #include "support/MouseEvents.h"
-#include "telemetry/window/CMySliderCtrl.h"
-#include "telemetry/window/CPlaybackSliders.h"
-#include "ui/main/CAboutDlg.h"
-#include "ui/main/CRoadlogDlg.h"
+#include "telemetry/window/SkinSlider.h"
+#include "telemetry/window/PlaybackSliders.h"
+#include "ui/main/AboutDialog.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/MainTexts.h"
-#include "ui/skin/CMsgBoxDlg.h"
-#include "ui/skin/CSkinStatic.h"
-#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/SkinMessageBox.h"
+#include "ui/skin/SkinLabel.h"
+#include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
 #include "ui/skin/SkinCatalogue.h"
 
@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
   void filterCaptionsFitTheirButtons();
 
  private:
-  std::unique_ptr<CRoadlogDlg> MakeWindow();
+  std::unique_ptr<MainWindow> MakeWindow();
   void LoadCard();
   // Opens a row and waits until it plays.
   void PlayRow(int row);
@@ -87,9 +87,9 @@ class MainWindowTest : public QObject {
   bool closeAnswer_ = false;
   int closeAsked_ = 0;
   QString closeText_;
-  std::shared_ptr<CVideoSurface> rear_ = std::make_shared<CVideoSurface>();
+  std::shared_ptr<VideoSurface> rear_ = std::make_shared<VideoSurface>();
   std::unique_ptr<PlaybackController> controller_;
-  std::unique_ptr<CRoadlogDlg> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -122,8 +122,8 @@ void MainWindowTest::cleanup() {
   controller_.reset();
 }
 
-std::unique_ptr<CRoadlogDlg> MainWindowTest::MakeWindow() {
-  CRoadlogDlg::Options options;
+std::unique_ptr<MainWindow> MainWindowTest::MakeWindow() {
+  MainWindow::Options options;
   options.languageIndex = kLanguageEnglish;
   options.settingsPath = settings_;
   options.controller = controller_.get();
@@ -137,7 +137,7 @@ std::unique_ptr<CRoadlogDlg> MainWindowTest::MakeWindow() {
     closeText_ = text;
     return closeAnswer_;
   };
-  return std::make_unique<CRoadlogDlg>(std::move(options));
+  return std::make_unique<MainWindow>(std::move(options));
 }
 
 void MainWindowTest::LoadCard() {
@@ -171,7 +171,7 @@ void MainWindowTest::loadsACardThroughTheChooser() {
   QCOMPARE(ReadProfileString(settings_, QStringLiteral("SYSTEM"), QStringLiteral("DIR")),
            card_ + QLatin1Char('/'));
 
-  CRecListDlg* list = window_->RecordList();
+  RecordListPanel* list = window_->RecordList();
   QVERIFY(list->isVisible());
   QCOMPARE(list->VisibleList(), list->ListA());
   const auto& rows = list->Model()->Rows();
@@ -187,7 +187,7 @@ void MainWindowTest::loadsACardThroughTheChooser() {
         LoadSkinImage(row == 0 ? skin::bitmap::kIconStripNormal : skin::bitmap::kIconStripEvent);
     const int icon = RowIconNumber(row, 0, false);
     const QPoint inStrip(icon * skin::bitmap::kListIconWidth + 8, 10);
-    const QPoint inList(CIconListBox::kIconLeft + 8, row * CIconListBox::kRowHeight + 10);
+    const QPoint inList(IconListView::kIconLeft + 8, row * IconListView::kRowHeight + 10);
     QCOMPARE(shot.pixelColor(inList), strip.pixelColor(inStrip));
   }
 
@@ -198,7 +198,7 @@ void MainWindowTest::loadsACardThroughTheChooser() {
   QVERIFY(!window_->Button(id::kCapture)->isEnabled());
 
   // A double-click plays the recording: the row is marked, the window plays.
-  const QPoint third(60, 2 * CIconListBox::kRowHeight + 10);
+  const QPoint third(60, 2 * IconListView::kRowHeight + 10);
   QTest::mouseClick(list->ListA()->viewport(), Qt::LeftButton, {}, third);
   QCOMPARE(list->SelectedRow(), 2);
   QCOMPARE(window_->State(), ControlState::Loading);  // a click only selects
@@ -257,7 +257,7 @@ void MainWindowTest::emptyOrVanishedFolderStaysIdle() {
     chooserAnswer_ = folder;
     QString shownText;
     OnNextModal([&shownText](QWidget* modal) {
-      auto* dialog = qobject_cast<CLoadRecDlg*>(modal);
+      auto* dialog = qobject_cast<LoadingDialog*>(modal);
       QVERIFY(dialog);
       QTRY_VERIFY(dialog->NothingFound());
       shownText = dialog->TextLabel()->Text();
@@ -282,7 +282,7 @@ void MainWindowTest::recordingThatFailsShowsAnErrorAndKeepsTheList() {
   LoadCard();
   QString message;
   OnNextModal([&message](QWidget* modal) {
-    auto* box = qobject_cast<CMsgBoxDlg*>(modal);
+    auto* box = qobject_cast<SkinMessageBox*>(modal);
     QVERIFY(box);
     message = box->firstLine;
     box->reject();
@@ -353,7 +353,7 @@ void MainWindowTest::closeQuestionAnsweredBothWays() {
   QVERIFY(ReadProfileString(settings_, "SYSTEM", "VOLUME").isNull());
 
   closeAnswer_ = true;
-  QSignalSpy finished(window_.get(), &CRoadlogDlg::shutDownFinished);
+  QSignalSpy finished(window_.get(), &MainWindow::shutDownFinished);
   window_->RunCommand(id::kClose);
   QCOMPARE(closeAsked_, 2);
   QCOMPARE(finished.size(), 1);
@@ -385,14 +385,14 @@ void MainWindowTest::timeSliderSeeksOnReleaseOnly() {
   LoadCard();
   PlayRow(0);
   window_->RunCommand(id::kPause);
-  CMySliderCtrl* time = window_->Slider(id::kSeekSlider);
+  SkinSlider* time = window_->Slider(id::kSeekSlider);
   const std::vector<int>& x = controller_->Telemetry().Timeline().TimelineX();
   QCOMPARE(int(x.size()), 3);  // seconds 0, 1 and 2
   const int thumb = time->Model().ThumbX() + 4;
   mouse::Press(time, {thumb, 7});
   mouse::Drag(time, {x[1] + 4, 7});
-  QVERIFY(window_->PlaybackSliders()->Dragging());
-  QCOMPARE(window_->PlaybackSliders()->DragSecond(), 1);
+  QVERIFY(window_->Sliders()->Dragging());
+  QCOMPARE(window_->Sliders()->DragSecond(), 1);
   QTest::qWait(300);
   QCOMPARE(controller_->CurrentSecond(), 0);
   QCOMPARE(GraphSecond(), 0);
@@ -426,10 +426,10 @@ void MainWindowTest::endOfRecordingPlaysTheNextRowInListOrder() {
 // in each language.
 void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
   for (int language : {0, 1, 2, 3}) {
-    CAboutDlg about(window_.get(), QString(), window_->Font(skin::FontRole::B),
+    AboutDialog about(window_.get(), QString(), window_->Font(skin::FontRole::B),
                     window_->Font(skin::FontRole::A), language);
     QStringList texts;
-    for (CSkinStatic* line : about.findChildren<CSkinStatic*>()) {
+    for (SkinLabel* line : about.findChildren<SkinLabel*>()) {
       texts << line->Text();
       const int needed =
           QFontMetrics(window_->Font(skin::FontRole::A)).horizontalAdvance(line->Text());
@@ -448,14 +448,14 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
     PlaybackController controller;
-    CRoadlogDlg::Options options;
+    MainWindow::Options options;
     options.languageIndex = language;
     options.controller = &controller;
-    CRoadlogDlg window(std::move(options));
+    MainWindow window(std::move(options));
     const int fullSize = window.Font(skin::FontRole::A).pixelSize();
     for (int controlId : {id::kNormalCheck, id::kNormalUncheck, id::kEventCheck, id::kEventUncheck,
                           id::kUserCheck, id::kUserUncheck}) {
-      CxSkinButton* button = window.Button(controlId);
+      SkinButton* button = window.Button(controlId);
       const QString text = button->text();
       const int indent = button->TextIndent() +
                          QFontMetrics(button->font())

@@ -6,13 +6,13 @@
 
 #include "support/MouseEvents.h"
 #include "ui/main/MessageBoxes.h"
-#include "ui/skin/CColorToolTip.h"
-#include "ui/skin/CMsgBoxDlg.h"
-#include "ui/skin/CSkinEdit.h"
-#include "ui/skin/CSkinScrollBar.h"
-#include "ui/skin/CSkinScrollWnd.h"
-#include "ui/skin/CSkinStatic.h"
-#include "ui/skin/CxSkinButton.h"
+#include "ui/skin/ColorToolTip.h"
+#include "ui/skin/SkinMessageBox.h"
+#include "ui/skin/SkinEdit.h"
+#include "ui/skin/SkinScrollBar.h"
+#include "ui/skin/SkinScrollBars.h"
+#include "ui/skin/SkinLabel.h"
+#include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
 
 namespace {
@@ -27,10 +27,10 @@ void Enter(QWidget* w) {
 }
 
 // Runs `action` once the next modal box is up.
-void WhenBoxShows(std::function<void(CMsgBoxDlg*)> action) {
+void WhenBoxShows(std::function<void(SkinMessageBox*)> action) {
   QTimer::singleShot(0, [action] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* box = qobject_cast<CMsgBoxDlg*>(w); box && box->isVisible()) {
+      if (auto* box = qobject_cast<SkinMessageBox*>(w); box && box->isVisible()) {
         action(box);
         return;
       }
@@ -65,7 +65,7 @@ class SkinControlsTest : public QObject {
 void SkinControlsTest::maskGivesShapeAndSize() {
   QWidget parent;
   parent.resize(300, 200);
-  auto* needle = new CxSkinButton(&parent, 7);
+  auto* needle = new SkinButton(&parent, 7);
   needle->move(10, 20);
   // Gauge needle 0 and its mask: the hub sits at (67, 63) of the 135 × 112 picture.
   needle->SetSkin(2300, 0, 0, 2300, 2301);
@@ -87,42 +87,42 @@ void SkinControlsTest::maskGivesShapeAndSize() {
 
 void SkinControlsTest::pressedLookFollowsTheCursor() {
   QWidget parent;
-  auto* box = new CxSkinButton(&parent, 1007);
+  auto* box = new SkinButton(&parent, 1007);
   box->SetSkin(2198, 2199, 2200, 0, 0);
   box->setGeometry(0, 0, 54, 23);
-  box->SetBehaviour(CxSkinButton::kCheckBox);
+  box->SetBehaviour(SkinButton::kCheckBox);
   parent.resize(200, 100);
   parent.show();
   QVERIFY(QTest::qWaitForWindowExposed(&parent));
   Press(box, {10, 10});
-  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);
+  QCOMPARE(box->CurrentLook(), SkinButton::Look::Pressed);
   Drag(box, {150, 60});
-  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Normal);
+  QCOMPARE(box->CurrentLook(), SkinButton::Look::Normal);
   Drag(box, {20, 10});
-  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);
+  QCOMPARE(box->CurrentLook(), SkinButton::Look::Pressed);
   Drag(box, {150, 60});
   Release(box, {150, 60});
   QVERIFY(!box->GetCheck());  // released outside: no toggle
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
   QVERIFY(box->GetCheck());
-  QCOMPARE(box->CurrentLook(), CxSkinButton::Look::Pressed);  // checked shows pressed
+  QCOMPARE(box->CurrentLook(), SkinButton::Look::Pressed);  // checked shows pressed
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Space);
   QVERIFY(!box->GetCheck());
   // A push button never keeps a check.
-  CxSkinButton push;
+  SkinButton push;
   push.SetCheck(true);
   QVERIFY(!push.GetCheck());
 }
 
 void SkinControlsTest::radioButtonsOfAGroupExcludeEachOther() {
   QWidget parent;
-  CxSkinButton* radios[3];
+  SkinButton* radios[3];
   for (int i = 0; i < 3; ++i) {
-    radios[i] = new CxSkinButton(&parent, 1052 + i);
+    radios[i] = new SkinButton(&parent, 1052 + i);
     radios[i]->SetSkin(2231, 2232, 2233, 0, 0);
     radios[i]->setGeometry(i * 70, 0, 60, 22);
-    radios[i]->SetBehaviour(CxSkinButton::kRadioButton);
+    radios[i]->SetBehaviour(SkinButton::kRadioButton);
   }
   parent.resize(220, 30);
   parent.show();
@@ -156,16 +156,16 @@ void SkinControlsTest::facesByIdDrawAsGivenPictures() {
       {"disabled, normal face", 2231, false, false, false},
   };
   for (const Case& c : cases) {
-    CxSkinButton byId(nullptr, 1);
+    SkinButton byId(nullptr, 1);
     byId.SetSkin(2231, 2232, 2233, c.disabled, 0);
-    CxSkinButton byPicture(nullptr, 1);
+    SkinButton byPicture(nullptr, 1);
     byPicture.SetSkinPictures(LoadSkinBitmap(2231), LoadSkinBitmap(2232), LoadSkinBitmap(2233),
                               c.disabled ? LoadSkinBitmap(c.disabled) : QPixmap(), QImage());
     QImage shown[2];
     int i = 0;
-    for (CxSkinButton* button : {&byId, &byPicture}) {
+    for (SkinButton* button : {&byId, &byPicture}) {
       button->resize(60, 22);
-      button->SetBehaviour(CxSkinButton::kCheckBox);
+      button->SetBehaviour(SkinButton::kCheckBox);
       button->setEnabled(c.enabled);
       button->SetCheck(c.checked);
       if (c.hover) Enter(button);
@@ -188,7 +188,7 @@ void SkinControlsTest::facesDecodedAheadAreDrawnAsCached() {
   CacheSkinBitmap(id, ahead);
   CacheSkinBitmap(id, DecodeSkinBitmap(id, 1.0));
   CacheSkinBitmap(2242, QImage());
-  CxSkinButton button(nullptr, 1);
+  SkinButton button(nullptr, 1);
   button.SetSkin(id, 0, 0, 0, 0);
   button.resize(ahead.size());
   QCOMPARE(button.grab().toImage().pixel(5, 5), QColor(Qt::red).rgb());
@@ -198,18 +198,18 @@ void SkinControlsTest::facesDecodedAheadAreDrawnAsCached() {
 
 void SkinControlsTest::hoverSignalsWithAndWithoutHoverPicture() {
   QWidget parent;
-  auto* plain = new CxSkinButton(&parent, 1);
+  auto* plain = new SkinButton(&parent, 1);
   plain->SetSkin(2012, 2013, 0, 2011, 0);  // no hover picture
   plain->setGeometry(0, 0, 52, 25);
-  auto* hot = new CxSkinButton(&parent, 2);
+  auto* hot = new SkinButton(&parent, 2);
   hot->SetSkin(2012, 2013, 2014, 2011, 0);
   hot->setGeometry(60, 0, 52, 25);
   parent.resize(120, 30);
   parent.show();
   QVERIFY(QTest::qWaitForWindowExposed(&parent));
-  QSignalSpy plainEntered(plain, &CxSkinButton::hoverEntered);
-  QSignalSpy hotEntered(hot, &CxSkinButton::hoverEntered);
-  QSignalSpy hotLeft(hot, &CxSkinButton::hoverLeft);
+  QSignalSpy plainEntered(plain, &SkinButton::hoverEntered);
+  QSignalSpy hotEntered(hot, &SkinButton::hoverEntered);
+  QSignalSpy hotLeft(hot, &SkinButton::hoverLeft);
 
   Enter(plain);
   plain->repaint();
@@ -223,12 +223,12 @@ void SkinControlsTest::hoverSignalsWithAndWithoutHoverPicture() {
   Enter(hot);
   hot->repaint();
   QCOMPARE(hotEntered.count(), 1);
-  QCOMPARE(hot->CurrentLook(), CxSkinButton::Look::Hover);
+  QCOMPARE(hot->CurrentLook(), SkinButton::Look::Hover);
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(hot, &leave);
   QVERIFY(hotLeft.count() >= 1);
   QCOMPARE(hotLeft.last().at(0).toInt(), 2);
-  QCOMPARE(hot->CurrentLook(), CxSkinButton::Look::Normal);
+  QCOMPARE(hot->CurrentLook(), SkinButton::Look::Normal);
 }
 
 void SkinControlsTest::messageBoxButtonsByKind_data() {
@@ -249,66 +249,66 @@ void SkinControlsTest::messageBoxButtonsByKind() {
   QFETCH(bool, first);
   QFETCH(bool, second);
   QFETCH(int, icon);
-  CMsgBoxDlg box(nullptr, 1);
+  SkinMessageBox box(nullptr, 1);
   box.kind = kind;
   box.firstLine = QStringLiteral("Text");
   box.show();
   QCOMPARE(box.windowTitle(), QStringLiteral("Roadlog MSG BOX"));
   QCOMPARE(box.size(), QSize(364, 150));
-  QCOMPARE(box.Button(CMsgBoxDlg::kOkButtonId)->isVisible(), ok);
-  QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->isVisible(), first);
-  QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->isVisible(), second);
+  QCOMPARE(box.Button(SkinMessageBox::kOkButtonId)->isVisible(), ok);
+  QCOMPARE(box.Button(SkinMessageBox::kFirstButtonId)->isVisible(), first);
+  QCOMPARE(box.Button(SkinMessageBox::kSecondButtonId)->isVisible(), second);
   QCOMPARE(box.IconId(), icon);
-  QCOMPARE(box.Button(CMsgBoxDlg::kIconButtonId)->geometry(), QRect(12, 38, 56, 46));
+  QCOMPARE(box.Button(SkinMessageBox::kIconButtonId)->geometry(), QRect(12, 38, 56, 46));
   if (kind == 1) {
-    QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Ok"));
-    QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(box.Button(SkinMessageBox::kFirstButtonId)->text(), QStringLiteral("Ok"));
+    QCOMPARE(box.Button(SkinMessageBox::kSecondButtonId)->text(), QStringLiteral("Cancel"));
   }
   if (kind == 4) {
-    QCOMPARE(box.Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Yes"));
-    QCOMPARE(box.Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("No"));
+    QCOMPARE(box.Button(SkinMessageBox::kFirstButtonId)->text(), QStringLiteral("Yes"));
+    QCOMPARE(box.Button(SkinMessageBox::kSecondButtonId)->text(), QStringLiteral("No"));
   }
 }
 
 void SkinControlsTest::messageBoxResultsAndCaptions() {
   // A box whose kind was never set closes at once.
-  CMsgBoxDlg unset;
+  SkinMessageBox unset;
   QCOMPARE(unset.exec(), 2);
   QVERIFY(!unset.isVisible());
 
   // Two captions: the first gives 1, the second 2.
-  WhenBoxShows([](CMsgBoxDlg* box) {
-    QCOMPARE(box->Button(CMsgBoxDlg::kFirstButtonId)->text(), QStringLiteral("Open"));
-    QCOMPARE(box->Button(CMsgBoxDlg::kSecondButtonId)->text(), QStringLiteral("Close"));
-    box->Button(CMsgBoxDlg::kFirstButtonId)->click();
+  WhenBoxShows([](SkinMessageBox* box) {
+    QCOMPARE(box->Button(SkinMessageBox::kFirstButtonId)->text(), QStringLiteral("Open"));
+    QCOMPARE(box->Button(SkinMessageBox::kSecondButtonId)->text(), QStringLiteral("Close"));
+    box->Button(SkinMessageBox::kFirstButtonId)->click();
   });
   QCOMPARE(AskTwoChoices(nullptr, "Saved", "Open", "Close"), 1);
-  WhenBoxShows([](CMsgBoxDlg* box) { box->Button(CMsgBoxDlg::kSecondButtonId)->click(); });
+  WhenBoxShows([](SkinMessageBox* box) { box->Button(SkinMessageBox::kSecondButtonId)->click(); });
   QCOMPARE(AskTwoChoices(nullptr, "Saved", "Open", "Close"), 2);
   // OK of a warning, Escape and a close request all answer 2; Enter only answers a warning.
-  WhenBoxShows([](CMsgBoxDlg* box) { box->Button(CMsgBoxDlg::kOkButtonId)->click(); });
+  WhenBoxShows([](SkinMessageBox* box) { box->Button(SkinMessageBox::kOkButtonId)->click(); });
   QCOMPARE(ShowMessageBox(nullptr, kMbWarning, "Broken", 0, 1), 2);
-  WhenBoxShows([](CMsgBoxDlg* box) {
+  WhenBoxShows([](SkinMessageBox* box) {
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(box->isVisible());  // Enter does not answer a question
     QTest::keyClick(box, Qt::Key_Escape);
   });
   QCOMPARE(ShowMessageBox(nullptr, kMbYesNo, "Exit?", 0, 1), 2);
-  WhenBoxShows([](CMsgBoxDlg* box) { QTest::keyClick(box, Qt::Key_Return); });
+  WhenBoxShows([](SkinMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
   QCOMPARE(ShowMessageBox(nullptr, kMbWarning, "Broken", 0, 1), 2);
   // AskAt places the box's corner at the point.
-  WhenBoxShows([](CMsgBoxDlg* box) {
+  WhenBoxShows([](SkinMessageBox* box) {
     QCOMPARE(box->geometry(), QRect(40, 30, 364, 150));
-    box->Button(CMsgBoxDlg::kFirstButtonId)->click();
+    box->Button(SkinMessageBox::kFirstButtonId)->click();
   });
   QCOMPARE(AskAt(nullptr, "Add?", QPoint(40, 30)), 1);
 }
 
 void SkinControlsTest::waitNoticeIgnoresKeysUntilClosed() {
-  WhenBoxShows([](CMsgBoxDlg* box) {
+  WhenBoxShows([](SkinMessageBox* box) {
     QCOMPARE(box->height(), 121);
     for (int id :
-         {CMsgBoxDlg::kOkButtonId, CMsgBoxDlg::kFirstButtonId, CMsgBoxDlg::kSecondButtonId}) {
+         {SkinMessageBox::kOkButtonId, SkinMessageBox::kFirstButtonId, SkinMessageBox::kSecondButtonId}) {
       QVERIFY(!box->Button(id)->isVisible());
     }
     QTest::keyClick(box, Qt::Key_Escape);
@@ -325,7 +325,7 @@ void SkinControlsTest::messageBoxLineLayoutAndOwner() {
   owner.resize(1024, 600);
   owner.show();
   {
-    CMsgBoxDlg box(&owner);
+    SkinMessageBox box(&owner);
     box.kind = 64;
     box.firstLine = QStringLiteral("Only line");
     box.show();
@@ -343,7 +343,7 @@ void SkinControlsTest::messageBoxLineLayoutAndOwner() {
   }
   QVERIFY(owner.isEnabled());  // re-enabled when the box went away
   {
-    CMsgBoxDlg box(&owner);
+    SkinMessageBox box(&owner);
     box.kind = 64;
     box.reEnableOwner = false;
     box.show();
@@ -355,10 +355,10 @@ void SkinControlsTest::scrollBarThicknessAutoRepeatAndDrag() {
   QListWidget list;
   list.resize(198, 234);
   for (int i = 0; i < 100; ++i) list.addItem(QStringLiteral("Row %1").arg(i));
-  CSkinScrollWnd* frame = CSkinScrollWnd::Attach(2002, &list);
+  SkinScrollBars* frame = SkinScrollBars::Attach(2002, &list);
   list.show();
   QVERIFY(QTest::qWaitForWindowExposed(&list));
-  CSkinScrollBar* bar = frame->VerticalBar();
+  SkinScrollBar* bar = frame->VerticalBar();
   QCOMPARE(list.verticalScrollBar(), bar);
   QCOMPARE(bar->CellSize(), 13);
   QVERIFY(bar->isVisible());
@@ -392,7 +392,7 @@ void SkinControlsTest::scrollBarAppearsOnlyWhenNeeded() {
   QListWidget list;
   list.resize(198, 234);
   for (int i = 0; i < 3; ++i) list.addItem(QStringLiteral("Row %1").arg(i));
-  CSkinScrollWnd* frame = CSkinScrollWnd::Attach(2002, &list);
+  SkinScrollBars* frame = SkinScrollBars::Attach(2002, &list);
   list.show();
   QVERIFY(QTest::qWaitForWindowExposed(&list));
   QVERIFY(!frame->VerticalBar()->isVisible());
@@ -401,7 +401,7 @@ void SkinControlsTest::scrollBarAppearsOnlyWhenNeeded() {
 }
 
 void SkinControlsTest::tooltipHidesAfterTheLastShow() {
-  CColorToolTip tip;
+  ColorToolTip tip;
   tip.Create(46, 20);
   tip.Show(QStringLiteral("00:10"), 200, 300);
   QVERIFY(tip.isVisible());
@@ -417,19 +417,19 @@ void SkinControlsTest::tooltipHidesAfterTheLastShow() {
 
 void SkinControlsTest::editReportsFullAndStaticAsksForDrag() {
   QWidget parent;
-  auto* edit = new CSkinEdit(&parent, 26000);
+  auto* edit = new SkinEdit(&parent, 26000);
   edit->RecreateEdit(0);  // no auto-scroll: the field is full when the lines are
   edit->setGeometry(0, 0, 120, 40);
-  auto* label = new CSkinStatic(&parent);
+  auto* label = new SkinLabel(&parent);
   label->setGeometry(0, 50, 100, 20);
   parent.resize(200, 100);
   parent.show();
   parent.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&parent));
-  QSignalSpy full(edit, &CSkinEdit::editFull);
-  QSignalSpy changed(edit, &CSkinEdit::editChanged);
-  QSignalSpy focused(edit, &CSkinEdit::editFocusIn);
-  QSignalSpy unfocused(edit, &CSkinEdit::editFocusOut);
+  QSignalSpy full(edit, &SkinEdit::editFull);
+  QSignalSpy changed(edit, &SkinEdit::editChanged);
+  QSignalSpy focused(edit, &SkinEdit::editFocusIn);
+  QSignalSpy unfocused(edit, &SkinEdit::editFocusOut);
   edit->Edit()->clearFocus();
   QTRY_COMPARE(unfocused.count(), 1);
   edit->Edit()->setFocus();
@@ -447,7 +447,7 @@ void SkinControlsTest::editReportsFullAndStaticAsksForDrag() {
   edit->resize(8, 8);
   QCOMPARE(edit->Edit()->geometry(), inner);
 
-  QSignalSpy drag(label, &CSkinStatic::dragRequested);
+  QSignalSpy drag(label, &SkinLabel::dragRequested);
   QTest::mousePress(label, Qt::LeftButton);
   QCOMPARE(drag.count(), 1);
 }

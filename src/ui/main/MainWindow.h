@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/ViewerSettings.h"
+#include "library/RecEntry.h"
+#include "library/RecordFolderLoad.h"
+#include "library/RecordList.h"
+#include "ui/main/ControlState.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/MainWindowLayout.h"
+#include "ui/main/MessageBoxes.h"
+
+class ColorToolTip;
+class SkinSlider;
+class VideoView;
+class PlaybackSliders;
+class PlaybackController;
+class RecordListPanel;
+class EmptyListHint;
+class SkinEdit;
+class SkinLabel;
+class SkinButton;
+class WorkFolder;
+
+// The main window: a frameless 1024 × 600 skinned window that the user drags by its
+// background. It builds its controls from the layout table, routes keys and the mouse
+// wheel, keeps its companions glued to itself and runs the window commands. The rules it
+// applies live in window-free code (control states, record list, settings); playback is the
+// controller's: the window calls its commands and shows what it emits. Maps, video windows,
+// capture, print and dialogs are hooks.
+class MainWindow : public QWidget, public IMessageBoxOwner {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    int languageIndex = kBuildLanguageIndex;
+    QString settingsPath;              // empty: settings are neither read nor written
+    WorkFolder* workFolder = nullptr;  // the per-process folder of map and report files
+    MainWindowHooks hooks;
+    // Runs playback (required); outlives the window.
+    PlaybackController* controller = nullptr;
+    // The home page the about window links to; empty: no link.
+    QString homePage;
+  };
+
+  explicit MainWindow(Options options);
+  ~MainWindow() override;
+
+  // The folder command after the chooser: stores the folder as the last one ("DIR") and
+  // loads it. True when recordings were found (the list shows them).
+  bool OpenFolder(const QString& folder);
+  // Loads a folder: the loading dialog scans it; the list shows what it found.
+  bool LoadFolder(const QString& folder);
+  // Runs the command of a control id (as a click on it would).
+  void RunCommand(int controlId);
+  // Opens and plays the recording of a list row (the controller reports when it is open).
+  void SelectRecording(int row);
+
+  // State, for the companions and the tests.
+  ControlState State() const;
+  bool Busy() const;
+  int LanguageIndex() const { return language_; }
+  const ViewerSettings& Settings() const { return settings_; }
+  const RecordingTable& Table() const;
+  const RecordListView& ListView() const { return listView_; }
+  QString RecordingFolder() const;
+  int CurrentRow() const;
+  int RecordIndex() const;
+  int RateIndex() const;
+  bool ShutDownDone() const { return shutDown_; }
+  SkinButton* Button(int controlId) const;
+  SkinLabel* Static(mainlayout::StaticRole role) const;
+  SkinSlider* Slider(int controlId) const;
+  RecordListPanel* RecordList() const { return recList_; }
+  VideoView* FrontView() const { return frontView_; }
+  SkinEdit* MemoDisplay() const { return memoDisplay_; }
+  PlaybackSliders* Sliders() const { return sliders_; }
+  // The speed gauge image shown (0..87).
+  int GaugeIndex() const { return gaugeIndex_; }
+  const QFont& Font(skin::FontRole role) const;
+  // The place a companion child window (graph) takes: parented and moved into the window.
+  void AdoptGraphWindow(QWidget* graph);
+  // A map window's page has loaded: from now on the maps follow the window when it moves.
+  void MapPageReady() { ++readyCounter_; }
+
+  // IMessageBoxOwner
+  QWidget* MessageBoxOwnerWindow() const override { return const_cast<MainWindow*>(this); }
+  int MessageBoxLanguage() const override { return language_; }
+  QFont MessageBoxFont(FontRole role) const override;
+
+ signals:
+  // The close command's shutdown sequence has run; the program may end.
+  void shutDownFinished();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Skin and layout (MainWindowSkin.cpp).
+  void BuildSkin();
+  void BuildButtons();
+  void BuildTexts();
+  void BuildGauge();
+  void BuildSliders();
+  void BuildCompanions();
+  void ShowControlState(ControlState state);
+  void ApplyControlLooks();
+  void ResetDisplays();
+  void SetCameraLabel();
+  void ShowGauge(int index);
+  void SetStaticText(mainlayout::StaticRole role, const QString& text);
+
+  // Window commands (MainWindowCommands.cpp).
+  void OnClose();
+  void OnMinimise();
+  void OnFolder();
+  void OnMap();
+  void OnConfiguration();
+  void OnAbout();
+  void OnMemo();
+  void OnTypeFilter(int controlId);
+  void OnSort(bool toAscending);
+  void LeaveFullScreenIfVisible();
+  void ShowList();
+  // The record index of each listed row, for the controller.
+  std::vector<int> RowOrder() const;
+  void ShutDown();
+  void PlaceCompanions();
+  void StartDrag();
+  // Where a left press on the picture was (screen coordinates), while the button is held:
+  // the picture is a title bar only once the pointer moves away, so a click on it stays a
+  // click that takes the keys.
+  std::optional<QPoint> picturePress_;
+
+  // What the controller emits, shown (MainWindowPlayback.cpp).
+  void ConnectController();
+  void ShowRecordingLoaded(const QString& fileName);
+  void MarkCurrentRow(int row);
+  void ShowLoadFailure(int failure);
+  // The name line: the open recording's name, or for a while the notice of one skipped.
+  void ShowRecordingName(const QString& name);
+  void ShowSkipped(const QString& fileName);
+  void EndSkipNotice();
+  void ShowOpening(bool opening);
+  void ShowPosition(int second, int duration);
+  void ShowTripSummary();
+  void ShowRate(int rateIndex);
+  void ShowSound(bool on, int volume);
+  void ShowFullScreen(bool shown);
+  void OnFileStep(int direction);
+  void OnListEnter(int row);
+  // The list's mark of the open recording after its memo or bookmarks changed.
+  void ShowNotedMark();
+
+  int language_;
+  QString settingsPath_;
+  QString aboutAddress_;
+  WorkFolder* workFolder_;
+  MainWindowHooks hooks_;
+  PlaybackController* controller_;
+  ViewerSettings settings_;
+
+  QPixmap background_;
+  QFont fonts_[4];
+  std::map<int, SkinButton*> buttons_;
+  std::map<mainlayout::StaticRole, SkinLabel*> statics_;
+  std::map<int, SkinSlider*> sliderControls_;
+  std::map<int, ColorToolTip*> popups_;
+  PlaybackSliders* sliders_ = nullptr;
+  std::vector<SkinButton*> gauge_;
+  SkinEdit* memoDisplay_ = nullptr;
+  VideoView* frontView_ = nullptr;
+  RecordListPanel* recList_ = nullptr;
+  EmptyListHint* emptyHint_ = nullptr;  // in the list's place while no card is open
+  QPointer<QWidget> graph_;
+
+  RecordFolderLoad folderLoad_;
+  RecordListView listView_;
+  TypeFilters filters_ = RecordFolderLoad::kStartFilters;
+  bool ascending_ = RecordFolderLoad::kStartAscending;
+  int markedRow_ = -1;  // the list row that carries the open recording's mark
+
+  bool shutDown_ = false;
+  std::future<void> sessionBus_;  // connecting on another thread at start-up
+  bool listFocusBeforeOpen_ = false;  // the list had the keyboard focus when an open began
+  int gaugeIndex_ = 0;
+  int shownGauge_ = -1;
+  int readyCounter_ = 0;
+  int wheelTarget_ = 0;  // 0 none, or the id of the volume or brightness slider
+
+  // Timers of the window, by their ids in the timer table.
+  QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
+  QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
+  QTimer skipNotice_;     // how long the name line tells of a skipped recording
+
+  QString recordingName_;  // what the name line shows when no notice is up
+};
