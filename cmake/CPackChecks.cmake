@@ -1,7 +1,7 @@
 # Read by cpack before it builds a package: names the Debian package of each tool the DEB
 # generator needs, instead of cpack's own message about a missing program.
 if(CPACK_GENERATOR STREQUAL "DEB")
-  foreach(tool_package IN ITEMS "dpkg-shlibdeps|dpkg-dev" "dpkg-deb|dpkg" "file|file")
+  foreach(tool_package IN ITEMS "dpkg-shlibdeps|dpkg-dev" "file|file")
     string(REPLACE "|" ";" tool_package "${tool_package}")
     list(GET tool_package 0 tool)
     list(GET tool_package 1 package)

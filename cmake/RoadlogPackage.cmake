@@ -51,7 +51,7 @@ if(HELP2MAN)
 endif()
 
 # The package's own documents: the copyright file, the change log (compressed the way Debian
-# wants it: best compression, no name or time stamp in the header) and the notes for lintian.
+# wants it: best compression, no name or time stamp in the header).
 string(TIMESTAMP ROADLOG_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in
                ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
@@ -63,23 +63,29 @@ endif()
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/roadlog)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${doc_dir})
 install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${doc_dir})
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/roadlog.lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME roadlog)
+# A lintian warning that cannot be mended is explained, one line each, in this file; the
+# package has none today.
+set(lintian_overrides ${PROJECT_SOURCE_DIR}/cmake/debian/roadlog.lintian-overrides)
+if(EXISTS ${lintian_overrides})
+  install(FILES ${lintian_overrides} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME roadlog)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME roadlog)
 set(CPACK_PACKAGE_VENDOR "The Roadlog developers")
 set(CPACK_PACKAGE_CONTACT "The Roadlog developers <roadlog@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for dashcam memory cards")
+# Lines of at most 79 characters with the space the control file puts before each.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Roadlog lists the recordings of a dashcam memory card and plays the front and rear
-cameras in step with the G-sensor graph, the GPS map, the speed and the distance
-driven, and keeps bookmarks and memos for each recording.
+    "Roadlog lists the recordings of a dashcam memory card and plays the front
+and rear cameras in step with the G-sensor graph, the GPS map, the speed and
+the distance driven, and keeps bookmarks and memos for each recording.
 
-The package also holds the command-line tools roadlog-info (the recordings of a
-card with their telemetry, or their GPS track as GPX), roadlog-export (a clip of a
-drive), roadlog-report (the report of a moment as a PDF) and roadlog-cfg (the
-camera's setting and time files).")
+The package also holds the command-line tools roadlog-info (the recordings
+of a card with their telemetry, or their GPS track as GPX), roadlog-export (a
+clip of a drive), roadlog-report (the report of a moment as a PDF) and
+roadlog-cfg (the camera's setting and time files).")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
@@ -92,13 +98,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 #  - fonts-liberation2: "Arial" of the windows is Liberation Sans by fontconfig's
 #    substitution, and roadlog-export draws its overlay with LiberationSans-Bold.ttf by path;
 #  - fonts-noto-cjk: the Korean, Japanese and Chinese texts;
-#  - libqt6webenginecore6-bin: QtWebEngineProcess, the browser engine's helper program that
-#    draws the map and prints the report (its library package does not depend on it);
 #  - libssl3: Qt loads OpenSSL for the https map tiles.
+# (QtWebEngineProcess, the browser engine's helper program, comes with the libraries:
+# dpkg-shlibdeps adds libqt6webenginecore6-bin for libQt6WebEngineCore.)
 # Qt's translations give the file choosers' buttons the chosen language when installed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-noto-cjk, libqt6webenginecore6-bin, libssl3")
+    "fonts-liberation2, fonts-noto-cjk, libssl3")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Read by cpack itself: stops with the package to install when a tool it needs is missing.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackChecks.cmake)

@@ -23,9 +23,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-# A build folder configured before help2man was installed has no man pages: configure again.
-if ! grep -q roadlog_man_pages "$build/build.ninja" 2>/dev/null; then
-  cmake -S . -B "$build" >/dev/null
+# The build folder of the test command; one configured before help2man was installed has no
+# man pages and is configured again.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+elif ! grep -q roadlog_man_pages "$build/build.ninja" 2>/dev/null; then
+  cmake "$build" >/dev/null
 fi
 cmake --build "$build" -j 2 --target roadlog_package_contents >/dev/null
 
@@ -44,13 +47,12 @@ echo "deb: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb --field "$deb" Depends Recommends
 
 # No errors and no warnings, but the ones the package's overrides file explains.
-if ! lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1; then
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   cat "$out/lintian.log" >&2
   echo "deb: lintian found errors or warnings" >&2
   exit 1
 fi
-echo "deb: lintian: $(grep -c '^[EW]:' "$out/lintian.log" || true) errors and warnings," \
-     "$(grep -c '^N:\|^I:' "$out/lintian.log" || true) notes"
+echo "deb: lintian: no errors or warnings"
 
 root=$out/root
 mkdir -p "$root"
