@@ -10,6 +10,7 @@ top=$(pwd)
 build=${ROADLOG_BUILD:-build}
 out=$build/deb
 start=$SECONDS
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
 # The tools this stage needs, each named with the Debian package that has it.
 missing=()
@@ -30,7 +31,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 elif ! grep -q roadlog_man_pages "$build/build.ninja" 2>/dev/null; then
   cmake "$build" >/dev/null
 fi
-cmake --build "$build" -j 2 --target roadlog_package_contents >/dev/null
+cmake --build "$build" -j 2 --target roadlog_package_contents roadlog-mkcard >/dev/null
 
 rm -rf "$out" && mkdir -p "$out"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -86,13 +87,21 @@ if ! appstreamcli validate --no-net "$metainfo" >"$out/appstream.log" 2>&1 ||
   echo "deb: the AppStream description does not validate" >&2
   failed=1
 fi
+if ! grep -q "<release version=\"$version\"" "$metainfo"; then
+  echo "deb: the AppStream description has no release $version" >&2
+  failed=1
+fi
 for image in $(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo"); do
   [ -f "docs/$image" ] || { echo "deb: the screenshot $image is not in docs/" >&2; failed=1; }
 done
 
-# The unpacked programs run from the scratch root with the system's libraries only: their
-# resources are inside them, nothing comes from the build folder.
-run() { env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$root/usr/bin/$@"; }
+# The unpacked programs run from the scratch root with the system's libraries only, in a
+# fresh home: their resources are inside them, nothing comes from the build folder.
+mkdir -p "$out/home"
+run() {
+  timeout 60 env -u LD_LIBRARY_PATH HOME="$top/$out/home" XDG_RUNTIME_DIR="$top/$out/home" \
+      QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$root/usr/bin/$@"
+}
 if ! reported=$(run roadlog --version 2>&1) || [[ "$reported" != *"$version"* ]]; then
   echo "deb: the unpacked roadlog --version said: $reported" >&2
   failed=1
@@ -103,7 +112,21 @@ for program in roadlog-info roadlog-export roadlog-report roadlog-cfg; do
     failed=1
   fi
 done
-rm -rf "$root"
+# On a card: the tool reads its recordings, and the viewer shows the first one, with its map
+# page and the browser engine's helper program from the system.
+QT_QPA_PLATFORM=offscreen "$build/tools/mkcard/roadlog-mkcard" "$out/card" --count 2 \
+    --rear 160x96@10 >/dev/null 2>&1
+if [ "$(run roadlog-info --json --telemetry "$out/card" | grep -c '"loadable": true')" != 2 ]; then
+  echo "deb: the unpacked roadlog-info did not read the two recordings of a card" >&2
+  failed=1
+fi
+if ! run roadlog --lang en --screenshot "$top/$out/viewer.png" "$top/$out/card" \
+     >"$out/viewer.log" 2>&1 || [ ! -s "$out/viewer.png" ]; then
+  cat "$out/viewer.log" >&2
+  echo "deb: the unpacked viewer did not show the card" >&2
+  failed=1
+fi
+rm -rf "$root" "$out/card" "$out/home"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "deb: passed in $((SECONDS - start)) s"
