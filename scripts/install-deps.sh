@@ -21,6 +21,7 @@ packages=(
   clang libclang-rt-14-dev
   libgeographiclib-dev gpsbabel
   poppler-utils
+  dpkg-dev file help2man lintian appstream
 )
 
 SUDO=""

@@ -47,7 +47,7 @@ int ChosenLanguage(bool optionGiven, const QString& optionValue, int desktopLang
 
 QString ViewerUsage() {
   return QStringLiteral(
-      "usage: roadlog [--lang ko|en|ja|zh] [--screenshot FILE] [FOLDER]\n"
+      "Usage: roadlog [--lang ko|en|ja|zh] [--screenshot FILE] [FOLDER]\n"
       "Opens the dashcam viewer; with FOLDER it lists the recordings of that card at once.\n"
       "  --lang L     language of the window: ko, en, ja or zh (default: the desktop's)\n"
       "  --screenshot FILE\n"

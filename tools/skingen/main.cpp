@@ -1,11 +1,14 @@
 // roadlog-skingen OUTDIR: draws every bitmap of the program by id into OUTDIR as <id>.png
 // and <id>@2x.png, and writes OUTDIR/bitmaps.qrc listing them under the prefix /bitmaps.
+// roadlog-skingen --icons DIR SIZE...: draws only the application icon, at each SIZE in
+// pixels, as DIR/<SIZE>x<SIZE>/apps/roadlog.png (the layout of an icon theme).
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -25,8 +28,8 @@ bool IsOpaque(const QImage& image) {
   return true;
 }
 
-QImage Render(const skin::Art& art, int scale) {
-  QImage image(art.size * scale, QImage::Format_ARGB32_Premultiplied);
+QImage Render(const skin::Art& art, qreal scale) {
+  QImage image((QSizeF(art.size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.scale(scale, scale);
@@ -47,12 +50,42 @@ QImage Render(const skin::Art& art, int scale) {
   return image;
 }
 
+int WriteApplicationIcons(const QString& dir, const QStringList& sizes) {
+  skin::ArtList arts;
+  skin::AddBackgrounds(arts);
+  const auto icon = std::find_if(arts.begin(), arts.end(), [](const skin::Art& art) {
+    return art.id == skin::bitmap::kApplicationIcon;
+  });
+  if (icon == arts.end() || sizes.isEmpty()) return 2;
+  for (const QString& text : sizes) {
+    const int size = text.toInt();
+    if (size <= 0) {
+      std::fprintf(stderr, "roadlog-skingen: %s is no icon size\n", qPrintable(text));
+      return 2;
+    }
+    // The icon is drawn in logical pixels of its catalogue size, so any size is a scale.
+    const QImage picture = Render(*icon, qreal(size) / icon->size.width());
+    const QString folder = QStringLiteral("%1/%2x%2/apps").arg(dir).arg(size);
+    QDir().mkpath(folder);
+    if (!WriteFastPng(picture, folder + QStringLiteral("/roadlog.png"))) {
+      std::fprintf(stderr, "roadlog-skingen: cannot write the %d pixel icon\n", size);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  if (argc >= 3 && QLatin1String(argv[1]) == QLatin1String("--icons")) {
+    QStringList sizes;
+    for (int i = 3; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]);
+    return WriteApplicationIcons(QString::fromLocal8Bit(argv[2]), sizes);
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: roadlog-skingen OUTDIR\n");
+    std::fprintf(stderr, "usage: roadlog-skingen OUTDIR | --icons DIR SIZE...\n");
     return 2;
   }
   if (!QFontDatabase::families().contains(QStringLiteral("Material Icons"))) {
