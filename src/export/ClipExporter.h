@@ -1,44 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "export/ClipPlan.h"
-#include "export/ExportLayout.h"
-
-struct ExportSettings {
-  ExportLayout layout = ExportLayout::kPip;
-  bool overlay = false;
-  // Copy the streams as they are, cut at keyframes (no layout, no overlay).
-  bool copy = false;
-  QString fontFile;  // overlay font; empty for DefaultOverlayFont()
-};
-
-struct ExportResult {
-  enum class Status { kOk, kBadInput, kReadFailed, kWriteFailed, kCancelled };
-  Status status = Status::kBadInput;
-  QString error;
-
-  // What was written. Times are on the drive's time line of the plan (milliseconds from the
-  // start of the first piece's recording); with copy they are the keyframes actually cut at.
-  std::vector<ClipPiece> pieces;
-  int64_t fromMs = 0;
-  int64_t toMs = 0;
-  QDateTime wallFrom;
-  ExportLayout layout = ExportLayout::kFront;  // exact mode only
-  int width = 0;
-  int height = 0;
-  int64_t videoFrames = 0;  // frames of the clip's (first) video stream
-  bool audio = false;
-  int64_t bytes = 0;
-
-  bool Ok() const { return status == Status::kOk; }
-};
+#include "export/ExportResult.h"
+#include "export/ExportSettings.h"
 
 // Writes a clip of a planned range into an MP4 file: exact (decoded, laid out through
 // libavfilter, overlay drawn, re-encoded with x264, sound re-encoded to AAC) or copied at

@@ -66,9 +66,7 @@ class CopyWriter {
 
  private:
   bool Fail(ExportResult::Status status, const QString& error) {
-    result_->status = status;
-    result_->error = error;
-    return false;
+    return FailExport(result_, status, error);
   }
 
   bool Setup(const ExportInput& input) {

@@ -9,6 +9,12 @@ QString AvErrorText(int code) {
   return QString::fromLocal8Bit(text);
 }
 
+bool FailExport(ExportResult* result, ExportResult::Status status, const QString& error) {
+  result->status = status;
+  result->error = error;
+  return false;
+}
+
 bool OpenExportInput(const QString& path, ExportInput* input, QString* error, bool decodeProbe) {
   const QString name = QFileInfo(path).fileName();
   AVFormatContext* raw = avformat_alloc_context();

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "export/ClipExporter.h"
+#include "export/ClipPlan.h"
+#include "export/ExportResult.h"
+#include "export/ExportSettings.h"
 #include "playback/FFmpegPtr.h"
 
 extern "C" {
@@ -25,6 +27,9 @@ using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
 using FilterInOutPtr = std::unique_ptr<AVFilterInOut, FilterInOutDeleter>;
 
 QString AvErrorText(int code);
+
+// Ends a step of the export: sets the result's status and error text and returns false.
+bool FailExport(ExportResult* result, ExportResult::Status status, const QString& error);
 
 // A recording opened for reading, its streams found as the parser finds them.
 struct ExportInput {
@@ -77,7 +82,8 @@ struct ExportRun {
   const ClipPlan& plan;
   const ExportSettings& settings;
   const std::atomic<bool>& cancel;
-  const ClipExporter::Progress& progress;
+  // doneMs of totalMs of the clip are written (ClipExporter::Progress).
+  const std::function<void(int64_t doneMs, int64_t totalMs)>& progress;
   ExportOutput& output;
 };
 

@@ -1,15 +1,10 @@
 #pragma once
 
 // What playback needs from the map windows: move to a position. The map windows implement
-// it; until they exist the controller uses NullMapFollower and nothing moves.
+// it; without them the controller has no follower and nothing moves.
 class IMapFollower {
  public:
   virtual ~IMapFollower() = default;
   // Decimal degrees, negative south of the equator and west of Greenwich.
   virtual void MoveTo(double latitude, double longitude) = 0;
-};
-
-class NullMapFollower final : public IMapFollower {
- public:
-  void MoveTo(double, double) override {}
 };

@@ -10,7 +10,7 @@ Placement Place(const State& state) {
   Placement p;
   const bool big = state.open && state.enlarged;
   if (big) {
-    p.window = QRect(1025, 0, 664, 537);
+    p.window = kEnlargedWindow;
     p.picture = QRect(2, 40, 660, 495);
     p.backgroundId = kEnlargedBackgroundId;
     p.zoom = {QRect(QPoint(601, 12), kSmallButton), true, true};
@@ -21,7 +21,7 @@ Placement Place(const State& state) {
     p.dock = {QRect(QPoint(576, 12), kSmallButton), !state.docked, true};
     p.caption = {QRect(QPoint(260, 10), kCaptionButton), true, true};
   } else {
-    p.window = state.open ? QRect(586, 306, 224, 186) : QRect(586, 474, 224, 18);
+    p.window = state.open ? kOpenWindow : kStripWindow;
     p.picture = state.open ? QRect(2, 19, 220, 165) : QRect();
     p.zoom = {QRect(QPoint(174, 1), kSmallButton), true, state.open};
     p.collapse = {QRect(QPoint(199, 1), kSmallButton), state.open, true};

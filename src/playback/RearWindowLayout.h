@@ -16,6 +16,13 @@ inline constexpr int kUndockId = 1069;
 inline constexpr int kDockId = 1044;
 inline constexpr int kCaptionId = 1045;
 
+// The window's places, relative to the main window's top-left corner: open over the lower
+// right corner of the video area, collapsed to a strip at the bottom of that corner, and
+// enlarged beside the main window's right edge, one pixel apart.
+inline constexpr QRect kOpenWindow{586, 306, 224, 186};
+inline constexpr QRect kStripWindow{586, 474, 224, 18};
+inline constexpr QRect kEnlargedWindow{1025, 0, 664, 537};
+
 inline constexpr int kNormalBackgroundId = 2284;
 inline constexpr int kEnlargedBackgroundId = 2285;
 

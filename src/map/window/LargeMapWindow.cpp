@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "map/window/MapWindows.h"
 #include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinCatalogue.h"
 
@@ -19,9 +18,9 @@ SkinButton* MakeButton(QWidget* parent, int id, const skin::Faces& faces, QRect 
 
 }  // namespace
 
-LargeMapWindow::LargeMapWindow(MapWindows& owner, const QUrl& pageUrl, QWebEngineProfile* profile,
-                           QWidget* parent)
-    : MapWindowBase(owner, MapWindowRole::Large, kSize, kBrowserRect, skin::bitmap::kLargeMapWindow,
+LargeMapWindow::LargeMapWindow(const MapWindowHost& host, const QUrl& pageUrl,
+                               QWebEngineProfile* profile, QWidget* parent)
+    : MapWindowBase(host, MapWindowRole::Large, kSize, kBrowserRect, skin::bitmap::kLargeMapWindow,
                     parent),
       close_(MakeButton(this, kCloseButton, skin::bitmap::kLargeMapClose, QRect(462, 10, 24, 16))),
       lock_(MakeButton(this, kLockButton, skin::bitmap::kLargeMapLock, QRect(16, 6, 52, 25))),
@@ -29,11 +28,11 @@ LargeMapWindow::LargeMapWindow(MapWindows& owner, const QUrl& pageUrl, QWebEngin
           MakeButton(this, kUnlockButton, skin::bitmap::kLargeMapUnlock, QRect(16, 6, 52, 25))) {
   setObjectName(QStringLiteral("LargeMapWindow"));
   unlock_->hide();
-  connect(close_, &QAbstractButton::clicked, this, [this] { owner_.SwitchToSmall(); });
+  connect(close_, &QAbstractButton::clicked, this, &LargeMapWindow::closeRequested);
   connect(lock_, &QAbstractButton::clicked, this, [this] { SetDocked(false); });
   connect(unlock_, &QAbstractButton::clicked, this, [this] {
     SetDocked(true);
-    owner_.Place(*this);
+    emit placeRequested();
   });
   LoadPage(pageUrl, profile);
 }
@@ -56,10 +55,9 @@ void LargeMapWindow::SetDocked(bool docked) {
   unlock_->setVisible(!docked);
 }
 
-void LargeMapWindow::PlaceOnShow() {
+void LargeMapWindow::OnShow() {
   // Every show starts docked.
   SetDocked(true);
-  owner_.Place(*this);
 }
 
 void LargeMapWindow::mousePressEvent(QMouseEvent* event) {

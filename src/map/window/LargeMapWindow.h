@@ -14,18 +14,24 @@ class LargeMapWindow : public MapWindowBase {
   static constexpr QSize kSize{500, 600};
   static constexpr QRect kBrowserRect{3, 41, 495, 556};
   static constexpr int kDockGap = 1;  // pixels between the window and the main window
+  // Docked, the window's left edge relative to the main window's.
+  static constexpr int kDockedLeft = -(kSize.width() + kDockGap);
 
   enum ControlId { kCloseButton = 1039, kLockButton = 1040, kUnlockButton = 1041 };
 
-  LargeMapWindow(MapWindows& owner, const QUrl& pageUrl, QWebEngineProfile* profile,
-               QWidget* parent = nullptr);
+  LargeMapWindow(const MapWindowHost& host, const QUrl& pageUrl, QWebEngineProfile* profile,
+                 QWidget* parent = nullptr);
 
   bool IsDocked() const { return docked_; }
   SkinButton* Button(ControlId id) const;
 
+ signals:
+  // The close button: back to the small window.
+  void closeRequested();
+
  protected:
   QString FirstShowOptions() const override { return QStringLiteral("setLargeMapOptions"); }
-  void PlaceOnShow() override;
+  void OnShow() override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

@@ -6,13 +6,13 @@
 #include "map/MapRoute.h"
 #include "map/MapState.h"
 #include "map/window/MapView.h"
-#include "map/window/MapWindows.h"
+#include "map/window/MapWindowHost.h"
 #include "ui/skin/SkinBitmaps.h"
 
-MapWindowBase::MapWindowBase(MapWindows& owner, MapWindowRole role, QSize size, QRect browserRect,
-                             int backgroundId, QWidget* parent)
+MapWindowBase::MapWindowBase(const MapWindowHost& host, MapWindowRole role, QSize size,
+                             QRect browserRect, int backgroundId, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      owner_(owner),
+      host_(host),
       role_(role),
       browserRect_(browserRect),
       background_(LoadSkinBitmap(backgroundId)) {
@@ -25,8 +25,7 @@ MapWindowBase::MapWindowBase(MapWindows& owner, MapWindowRole role, QSize size, 
 void MapWindowBase::LoadPage(const QUrl& url, QWebEngineProfile* profile) {
   browser_ = new MapView(profile, role_, this);
   browser_->SetKeyFilter(this);
-  connect(browser_->WebPage(), &MapWebPage::noticeReceived, this,
-          [this](const MapNotice& notice) { owner_.OnNotice(*this, notice); });
+  connect(browser_->WebPage(), &MapWebPage::noticeReceived, this, &MapWindowBase::noticeReceived);
   // The browser takes its place only once the page is ready.
   browser_->setGeometry(0, 0, 0, 0);
   browser_->Navigate(url);
@@ -39,8 +38,8 @@ void MapWindowBase::PollReady() {
     browser_->setGeometry(browserRect_);
     // The marker stays hidden until a folder is loaded or the window is shown again; a folder
     // loaded while the page was still loading shows it now.
-    CallScript(QStringLiteral("setMarker"), {owner_.MarkerWhenReady()});
-    const QString route = owner_.RouteText();
+    CallScript(QStringLiteral("setMarker"), {host_.MarkerWhenReady()});
+    const QString route = host_.RouteText();
     if (!route.isEmpty()) SetRoute(route);
     // A show that came before the page was ready pushes its state now instead of losing it.
     if (pushWhenReady_) {
@@ -53,10 +52,9 @@ void MapWindowBase::PollReady() {
     }
     // Playback that moved the marker before the page was up: the map goes there now rather
     // than at the next move, which a paused recording never makes.
-    if (const std::optional<GpsFix>& position = owner_.LastPosition()) MoveTo(*position);
-    owner_.OnPageReady(*this);
-    OnPageReady();
+    if (const std::optional<GpsFix>& position = host_.LastPosition()) MoveTo(*position);
     emit pageReady();
+    OnPageReady();
     return;
   }
   // Not there yet: look again in a second, for as long as it takes. A load that failed is
@@ -93,7 +91,7 @@ void MapWindowBase::SetRoute(const QString& routeJson) {
 }
 
 void MapWindowBase::PushState(bool withMarker) {
-  for (const ScriptCall& call : MapStateCalls(owner_.State())) {
+  for (const ScriptCall& call : MapStateCalls(host_.State())) {
     if (!withMarker && call.name == u"setMarker") continue;
     CallScript(call.name, call.args);
   }
@@ -102,7 +100,8 @@ void MapWindowBase::PushState(bool withMarker) {
 void MapWindowBase::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;  // a window system re-show, not the program's
-  PlaceOnShow();
+  OnShow();
+  emit placeRequested();
   if (!pageReady_) {
     pushWhenReady_ = true;
     return;
@@ -134,7 +133,7 @@ void MapWindowBase::paintEvent(QPaintEvent*) {
 void MapWindowBase::HandleKey(const QKeyEvent& event) {
   // Keys of the table go to the viewer; every other key is swallowed.
   const KeyCommand command = CommandOfKey(event.key(), event.modifiers());
-  if (command != KeyCommand::kNone) emit owner_.keyCommand(command);
+  if (command != KeyCommand::kNone) emit keyCommand(command);
 }
 
 void MapWindowBase::keyPressEvent(QKeyEvent* event) {

@@ -5,10 +5,11 @@
 #include <QWidget>
 
 #include "map/MapNotice.h"
+#include "playback/KeyBindings.h"
 #include "telemetry/GpsFix.h"
 
 class MapView;
-class MapWindows;
+class MapWindowHost;
 class QKeyEvent;
 class QWebEngineProfile;
 
@@ -16,7 +17,8 @@ class QWebEngineProfile;
 // picture and a browser that shows the map page, the wait until the page is ready (checked
 // after 500 ms, then every second, reloading a page that failed to load), the script calls the
 // program makes on the page, the remembered map state pushed into the page whenever the window is
-// shown, and the keys the window acts on instead of the page. User-interface thread only.
+// shown, and the keys the window acts on instead of the page. It reads the shared state from
+// its host and tells the host what happened through its signals. User-interface thread only.
 class MapWindowBase : public QWidget {
   Q_OBJECT
  public:
@@ -44,16 +46,23 @@ class MapWindowBase : public QWidget {
 
  signals:
   void pageReady();
+  // A notification of the page (a size button, a route click, a changed map state).
+  void noticeReceived(const MapNotice& notice);
+  // The window wants its place beside the main window: on every show, and when the large
+  // window docks again.
+  void placeRequested();
+  // A key of the key table pressed in the window: the viewer's command, as in any window.
+  void keyCommand(KeyCommand command);
 
  protected:
-  MapWindowBase(MapWindows& owner, MapWindowRole role, QSize size, QRect browserRect,
+  MapWindowBase(const MapWindowHost& host, MapWindowRole role, QSize size, QRect browserRect,
                 int backgroundId, QWidget* parent);
 
   void LoadPage(const QUrl& url, QWebEngineProfile* profile);
   // The page function called on the window's first show ("setSmallMapOptions", ...).
   virtual QString FirstShowOptions() const = 0;
-  // Placement on show (by the owner) and extra ready actions of one window.
-  virtual void PlaceOnShow() = 0;
+  // What one window does on a show before it asks for its place, and once its page is ready.
+  virtual void OnShow() {}
   virtual void OnPageReady() {}
 
   void showEvent(QShowEvent* event) override;
@@ -62,13 +71,12 @@ class MapWindowBase : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  MapWindows& owner_;
-
  private:
   void PollReady();
   void PushState(bool withMarker);
   void HandleKey(const QKeyEvent& event);
 
+  const MapWindowHost& host_;
   MapWindowRole role_;
   QRect browserRect_;
   QPixmap background_;

@@ -4,8 +4,8 @@
 
 #include "map/MapRoute.h"
 #include "map/window/LargeMapWindow.h"
-#include "map/window/SmallMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
+#include "map/window/SmallMapWindow.h"
 #include "ui/skin/ScreenWatch.h"
 
 namespace {
@@ -21,6 +21,10 @@ MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObjec
       profile_(new MapBrowserProfile(setup.tiles, setup.tileCacheRoot, this)) {
   small_ = new SmallMapWindow(*this, pageUrl_, profile_, mainWindow);
   large_ = new LargeMapWindow(*this, pageUrl_, profile_, mainWindow);
+  Listen(small_);
+  Listen(large_);
+  connect(small_, &SmallMapWindow::mapFilesReleased, this, &MapWindows::DeleteMapFiles);
+  connect(large_, &LargeMapWindow::closeRequested, this, &MapWindows::SwitchToSmall);
   // The capture page loads now, from the same files as the two map pages.
   capture_ = new CaptureMapWindow(pageUrl_, profile_, mainWindow);
   // A screen that went away or shrank may have left the large window off every screen.
@@ -38,6 +42,14 @@ MapWindows::~MapWindows() {
   delete small_.data();
   delete large_.data();
   delete capture_.data();
+}
+
+void MapWindows::Listen(MapWindowBase* window) {
+  connect(window, &MapWindowBase::noticeReceived, this,
+          [this, window](const MapNotice& notice) { OnNotice(*window, notice); });
+  connect(window, &MapWindowBase::pageReady, this, &MapWindows::OnPageReady);
+  connect(window, &MapWindowBase::placeRequested, this, [this, window] { Place(*window); });
+  connect(window, &MapWindowBase::keyCommand, this, &MapWindows::keyCommand);
 }
 
 MapWindowBase* MapWindows::Current() const {
@@ -72,10 +84,10 @@ void MapWindows::GlueTo(const QRect& mainWindowRect) {
 void MapWindows::Place(MapWindowBase& window) {
   const QRect anchor = Anchor();
   if (&window == small_.data()) {
-    window.move(anchor.topLeft() + kSmallOffset);
+    window.move(anchor.topLeft() + SmallMapWindow::kOffset);
   } else if (&window == large_.data() && large_->IsDocked()) {
     // Left of the main window; where that is off the screen, as near to it as the screen allows.
-    const QRect docked(anchor.left() + kLargeDockOffset, anchor.top(), window.width(),
+    const QRect docked(anchor.left() + LargeMapWindow::kDockedLeft, anchor.top(), window.width(),
                        window.height());
     window.move(ScreenWatch::KeepOnScreen(docked, anchor.center(), mainWindow_).topLeft());
   }
@@ -180,7 +192,7 @@ void MapWindows::OnNotice(MapWindowBase& window, const MapNotice& notice) {
   }
 }
 
-void MapWindows::OnPageReady(MapWindowBase&) {
+void MapWindows::OnPageReady() {
   ++readyCount_;
   emit pageReady();
 }

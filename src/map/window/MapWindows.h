@@ -14,6 +14,7 @@
 #include "map/MapTileSettings.h"
 #include "map/window/CaptureMapWindow.h"
 #include "map/window/LargeMapWindow.h"
+#include "map/window/MapWindowHost.h"
 #include "map/window/SmallMapWindow.h"
 #include "playback/KeyBindings.h"
 #include "telemetry/GpsFix.h"
@@ -36,14 +37,12 @@ struct MapWindowsSetup {
 // of the open recording. The main window creates one, relays its own moves (GlueTo) and its
 // map command (ToggleShown), and connects the signals to its commands; the playback side
 // calls MoveTo every second and after every seek, and SetRoute once a recording's telemetry
-// is read. The windows are owned pop-ups of `mainWindow` (top-level when it is null).
+// is read. The windows are owned pop-ups of `mainWindow` (top-level when it is null); they
+// read the shared state through MapWindowHost and report through their signals.
 // User-interface thread only.
-class MapWindows : public QObject {
+class MapWindows : public QObject, public MapWindowHost {
   Q_OBJECT
  public:
-  static constexpr QPoint kSmallOffset{10, 42};
-  static constexpr int kLargeDockOffset = -501;  // left of the main window, one pixel apart
-
   MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObject* parent = nullptr);
   ~MapWindows() override;
 
@@ -51,8 +50,7 @@ class MapWindows : public QObject {
   LargeMapWindow* LargeMap() const { return large_; }
   CaptureMapWindow* CaptureMap() const { return capture_; }
   MapBrowserProfile* Profile() const { return profile_; }
-  QUrl PageUrl() const { return pageUrl_; }
-  const MapState& State() const { return state_; }
+  const MapState& State() const override { return state_; }
   // The window that matches the size text: small for "0", large otherwise.
   MapWindowBase* Current() const;
 
@@ -90,15 +88,15 @@ class MapWindows : public QObject {
   void ShowMarker() { ShowMarker(state_.marker); }
   // What a page that becomes ready is told: the marker hidden until a folder has been loaded
   // (ShowMarker), and the last position the marker was moved to, if any.
-  QString MarkerWhenReady() const;
-  const std::optional<GpsFix>& LastPosition() const { return lastPosition_; }
+  QString MarkerWhenReady() const override;
+  const std::optional<GpsFix>& LastPosition() const override { return lastPosition_; }
   void CenterOn(const QString& latitude, const QString& longitude);
   // After a recording folder is loaded: the marker as remembered, the map on the default
   // centre.
   void FolderLoaded();
   // The route of the open recording (per-second fixes); an empty list removes it.
   void SetRoute(const std::vector<GpsFix>& fixes);
-  QString RouteText() const { return routeJson_; }
+  QString RouteText() const override { return routeJson_; }
 
   // The print command's map picture: the capture window shows the printed moment at `fix`
   // with the open recording's route and the remembered zoom, style and service, and later
@@ -110,9 +108,6 @@ class MapWindows : public QObject {
   void SwitchToLarge();
   void SwitchToSmall();
 
-  // Called by the windows.
-  void OnNotice(MapWindowBase& window, const MapNotice& notice);
-  void OnPageReady(MapWindowBase& window);
   // Deletes the extracted map files, once the capture window has loaded its page too.
   void DeleteMapFiles();
   int ReadyCount() const { return readyCount_; }
@@ -127,6 +122,10 @@ class MapWindows : public QObject {
   void keyCommand(KeyCommand command);
 
  private:
+  // Connects a map window's signals to what they ask for.
+  void Listen(MapWindowBase* window);
+  void OnNotice(MapWindowBase& window, const MapNotice& notice);
+  void OnPageReady();
   QRect Anchor() const;
 
   QPointer<QWidget> mainWindow_;

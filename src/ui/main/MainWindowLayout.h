@@ -6,6 +6,7 @@
 // under it and the gallery shows it.
 
 #include "app/Language.h"
+#include "playback/VideoWindowTexts.h"
 #include "ui/skin/SkinCatalogue.h"
 
 namespace mainlayout {
@@ -39,7 +40,6 @@ inline constexpr Rect kVideoArea{10, 42, 800, 450};
 namespace id {
 inline constexpr int kClose = 1000;
 inline constexpr int kMinimise = 1001;
-inline constexpr int kHiddenButton = 1002;
 inline constexpr int kFolder = 1003;
 inline constexpr int kMap = 1004;
 inline constexpr int kCapture = 1005;
@@ -248,10 +248,10 @@ inline constexpr TextTable kEventText = {u"\u3000 이벤트", u"\u3000 Event", u
                                          u"\u3000 事件"};
 inline constexpr TextTable kParkingText = {u"\u3000 주차", u"\u3000 Parking", u"\u3000 駐車場",
                                            u"\u3000 停车"};
-// The camera label reads the mirror mark followed by this text.
-inline constexpr TextTable kCamera1Text = {u"카메라 1", u"Camera 1", u"カメラ 1", u"摄像头 1"};
-inline constexpr TextTable kCamera2Text = {u"카메라 2", u"Camera 2", u"カメラ 2", u"摄像头 2"};
-inline constexpr char16_t kMirrorMark[] = u"\u25D1\u3000";
+// The camera label reads the mirror mark followed by the camera's name, as the video
+// windows' captions do.
+inline constexpr TextTable kCamera1Text = VideoWindowTexts::kCamera1;
+inline constexpr const char16_t* kMirrorMark = VideoWindowTexts::kMirrorMark;
 
 inline constexpr ButtonText kButtonTexts[] = {
     {id::kCameraLabel,
@@ -433,13 +433,10 @@ constexpr const SliderPlacement& FindSlider(int controlId) {
 inline constexpr Rgb kPopupText = kWhite;
 inline constexpr Rgb kPopupBackground = kBackground51;
 
-// Companion windows that are children of the main window, and the popups placed against it.
+// Companion windows that are children of the main window. The windows placed against it
+// keep their places themselves: the rear video window in RearWindowLayout, the map windows in
+// SmallMapWindow and LargeMapWindow.
 inline constexpr Rect kRecordList{819, 73, 198, 234};
 inline constexpr Rect kGraph{90, 521, 720, 43};
-inline constexpr Rect kSmallMap{10, 42, 300, 150};        // relative to the main window
-inline constexpr Rect kLargeMap{-501, 0, 500, 600};       // docked at the left edge
-inline constexpr Rect kRearCollapsed{586, 474, 224, 18};  // the rear window's strip
-inline constexpr Rect kRearOpen{586, 306, 224, 186};      // over the video area's corner
-inline constexpr Rect kRearEnlargedDocked{1025, 0, 664, 537};
 
 }  // namespace mainlayout

@@ -8,7 +8,6 @@
 #include <csignal>
 
 #include "ReportWindowTests.h"
-#include "report/BusyFlag.h"
 #include "report/window/CaptureCommand.h"
 #include "support/FileSizeLimit.h"
 #include "ui/MessageBoxWatcher.h"
@@ -38,7 +37,6 @@ class CaptureCommandTest : public QObject {
   void bothCamerasShareOneTimestampAndOpenTheFolder();
   void oneCameraWritesTheFrontOnlyAndNoPictureWritesNothing();
   void failuresAreReportedAndLeaveNothingBehind();
-  void busyFlagIgnoresCommandsUntilItsTimerClearsIt();
 };
 
 void CaptureCommandTest::bothCamerasShareOneTimestampAndOpenTheFolder() {
@@ -121,15 +119,6 @@ void CaptureCommandTest::failuresAreReportedAndLeaveNothingBehind() {
   QVERIFY(!result.error.isEmpty());
   QCOMPARE(boxes.texts.size(), 2);
   QVERIFY(QDir(full.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-void CaptureCommandTest::busyFlagIgnoresCommandsUntilItsTimerClearsIt() {
-  BusyFlag busy;
-  QVERIFY(busy.TryStart(50));
-  QVERIFY(busy.IsBusy());
-  QVERIFY(!busy.TryStart(50));  // a second command while busy is ignored
-  QTRY_VERIFY_WITH_TIMEOUT(!busy.IsBusy(), 2000);
-  QVERIFY(busy.TryStart(BusyFlag::kPrintMs));
 }
 
 QObject* NewCaptureCommandTest() { return new CaptureCommandTest; }

@@ -1,1 +1,0 @@
-// Placeholder translation unit for a library whose area has no sources yet.
