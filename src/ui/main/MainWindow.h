@@ -18,7 +18,7 @@
 #include "ui/main/ControlState.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/MainWindowLayout.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 
 class ColorToolTip;
 class SkinSlider;

@@ -7,7 +7,7 @@
 #include "library/window/EmptyListHint.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "telemetry/window/PlaybackSliders.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/LayoutQt.h"

@@ -1,4 +1,4 @@
-#include "ui/main/VideoWindowsHook.h"
+#include "viewer/VideoWindowsHook.h"
 
 #include "playback/PlaybackController.h"
 #include "playback/window/FullScreenWindow.h"
