@@ -9,7 +9,7 @@
 #include "map/MapTileSettings.h"
 #include "playback/PlaybackController.h"
 #include "viewer/MapWindowsHook.h"
-#include "viewer/VideoWindowsHook.h"
+#include "ui/main/VideoWindowsHook.h"
 #include "viewer/ViewerCompanions.h"
 
 class HandoverServer;

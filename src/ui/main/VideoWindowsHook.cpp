@@ -1,4 +1,4 @@
-#include "viewer/VideoWindowsHook.h"
+#include "ui/main/VideoWindowsHook.h"
 
 #include "playback/PlaybackController.h"
 #include "playback/window/FullScreenWindow.h"
