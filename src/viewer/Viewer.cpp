@@ -108,8 +108,7 @@ void Viewer::MakeMapWindows() {
   };
   QObject::connect(&controller_, &PlaybackController::telemetryShown, maps, showRoute);
   // Keys pressed in a map window do what they do in every window.
-  QObject::connect(maps, &MapWindows::keyCommand, &controller_,
-                   &PlaybackController::RunKeyCommand);
+  QObject::connect(maps, &MapWindows::keyCommand, &controller_, &PlaybackController::RunKeyCommand);
   QObject::connect(&controller_, &PlaybackController::recordingsLost, maps,
                    [maps] { maps->SetRoute({}); });
   mapHook_.Attach(maps);

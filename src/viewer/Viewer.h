@@ -8,8 +8,8 @@
 #include "app/Language.h"
 #include "map/MapTileSettings.h"
 #include "playback/PlaybackController.h"
-#include "viewer/MapWindowsHook.h"
 #include "ui/main/VideoWindowsHook.h"
+#include "viewer/MapWindowsHook.h"
 #include "viewer/ViewerCompanions.h"
 
 class HandoverServer;

@@ -62,8 +62,7 @@ QRect ViewerScreenArea(const QWidget& window) {
 
 // For scripts and documentation: plays the first recording for a moment, saves what the
 // screen shows of the viewer's windows, and quits.
-void TakeScreenshotLater(MainWindow& window, PlaybackController& controller,
-                         const QString& path) {
+void TakeScreenshotLater(MainWindow& window, PlaybackController& controller, const QString& path) {
   auto* timer = new QTimer(&window);
   timer->setSingleShot(true);
   QObject::connect(timer, &QTimer::timeout, &window, [&window, path] {
@@ -73,8 +72,9 @@ void TakeScreenshotLater(MainWindow& window, PlaybackController& controller,
     if (!shot.save(path)) std::fprintf(stderr, "roadlog: cannot write %s\n", qPrintable(path));
     window.close();
   });
-  QObject::connect(&controller, &PlaybackController::recordingLoaded, timer,
-                   [timer] { timer->start(kScreenshotAfterOpenMs); }, Qt::SingleShotConnection);
+  QObject::connect(
+      &controller, &PlaybackController::recordingLoaded, timer,
+      [timer] { timer->start(kScreenshotAfterOpenMs); }, Qt::SingleShotConnection);
   timer->start(kScreenshotFallbackMs);
   if (!window.ListView().rowMap.isEmpty()) window.SelectRecording(0);
 }

@@ -53,4 +53,3 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, int width, i
   }
   return fitted;
 }
-

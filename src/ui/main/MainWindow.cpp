@@ -198,9 +198,7 @@ QFont MainWindow::MessageBoxFont(FontRole role) const {
 
 SkinButton* MainWindow::Button(int controlId) const { return controls_->Button(controlId); }
 
-SkinLabel* MainWindow::Static(mainlayout::StaticRole role) const {
-  return controls_->Static(role);
-}
+SkinLabel* MainWindow::Static(mainlayout::StaticRole role) const { return controls_->Static(role); }
 
 SkinSlider* MainWindow::Slider(int controlId) const { return controls_->Slider(controlId); }
 

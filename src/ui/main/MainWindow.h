@@ -15,8 +15,8 @@
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
 #include "ui/main/ControlState.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/MainWindowControls.h"
+#include "ui/main/MainWindowHooks.h"
 #include "ui/main/MainWindowLayout.h"
 #include "ui/main/RecordListPresenter.h"
 #include "ui/skin/MessageBoxes.h"
@@ -177,7 +177,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   RecordFolderLoad folderLoad_;
 
   bool shutDown_ = false;
-  std::future<void> sessionBus_;  // connecting on another thread at start-up
+  std::future<void> sessionBus_;      // connecting on another thread at start-up
   bool listFocusBeforeOpen_ = false;  // the list had the keyboard focus when an open began
   int readyCounter_ = 0;
   int wheelTarget_ = 0;  // 0 none, or the id of the volume or brightness slider

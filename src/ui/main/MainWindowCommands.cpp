@@ -9,10 +9,10 @@
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
 #include "ui/main/AboutDialog.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/MainTexts.h"
-#include "ui/skin/SkinEdit.h"
+#include "ui/main/MainWindow.h"
 #include "ui/skin/SkinButton.h"
+#include "ui/skin/SkinEdit.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
 void MainWindow::RunCommand(int controlId) {
   if (controller_->IsBusy() && RefusedWhileBusy(controlId)) return;
   const std::span<const Command> commands = Commands();
-  const auto found = std::find_if(commands.begin(), commands.end(),
-                                  [controlId](const Command& c) { return c.controlId == controlId; });
+  const auto found = std::find_if(commands.begin(), commands.end(), [controlId](const Command& c) {
+    return c.controlId == controlId;
+  });
   if (found != commands.end()) found->run(*this);
 }
 
@@ -198,7 +199,8 @@ void MainWindow::OnConfiguration() {
 void MainWindow::OnAbout() {
   LeaveFullScreenIfVisible();
   controller_->BeginInterruption();
-  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A), language_);
+  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A),
+                    language_);
   about.exec();
   controller_->EndInterruption();
 }

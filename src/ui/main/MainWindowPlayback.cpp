@@ -57,7 +57,7 @@ void MainWindow::ConnectController() {
   connect(sliders_, &PlaybackSliders::wheelTargetChanged, this,
           [this](PlaybackSliders::WheelTarget target) {
             wheelTarget_ = target == PlaybackSliders::WheelTarget::kVolume ? id::kVolumeSlider
-                                                                            : id::kBrightnessSlider;
+                                                                           : id::kBrightnessSlider;
           });
 }
 

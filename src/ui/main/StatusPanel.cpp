@@ -96,8 +96,7 @@ void StatusPanel::ShowTripSummary() {
   controls_->Static(StaticRole::Distance)
       ->SetText(distance.isEmpty() ? PlaybackRules::kResetDistanceText : distance);
   controls_->Static(StaticRole::AverageMax)
-      ->SetText(
-          PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
+      ->SetText(PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
   // The speed of the position shown, now that the speed table is read.
   ShowPosition(controller_->CurrentSecond(), controller_->Duration());
 }

@@ -47,10 +47,10 @@ TEST(RecordListPresenter, FiltersAndOrderGiveTheRowOrder) {
     bool accepted;
     std::vector<int> order;
   } steps[] = {
-      {kRecTypeNormal, false, true, {2, 5}},     // events only
-      {kRecTypeEvent, false, false, {2, 5}},     // the last type listed stays listed
-      {kRecTypeUser, true, true, {2, 5}},        // no user recordings on the card
-      {kRecTypeEvent, false, true, {}},          // user only: the placeholder row
+      {kRecTypeNormal, false, true, {2, 5}},  // events only
+      {kRecTypeEvent, false, false, {2, 5}},  // the last type listed stays listed
+      {kRecTypeUser, true, true, {2, 5}},     // no user recordings on the card
+      {kRecTypeEvent, false, true, {}},       // user only: the placeholder row
       {kRecTypeNormal, true, true, {0, 1, 3, 4}},
   };
   for (const auto& step : steps) {
@@ -87,11 +87,10 @@ TEST(RecordListPresenter, TheOpenRecordingsRowIsMarkedAndFollowsARebuild) {
   list.MarkCurrentRow(2);
   list.MarkCurrentRow(4);  // the mark moves: row 2 plain again
   list.MarkCurrentRow(-1);
-  EXPECT_EQ(rows.itemData, (std::vector<std::pair<int, int>>{
-                               {2, RecordListView::kItemCurrent},
-                               {2, RecordListView::kItemNormal},
-                               {4, RecordListView::kItemCurrent},
-                               {4, RecordListView::kItemNormal}}));
+  EXPECT_EQ(rows.itemData, (std::vector<std::pair<int, int>>{{2, RecordListView::kItemCurrent},
+                                                             {2, RecordListView::kItemNormal},
+                                                             {4, RecordListView::kItemCurrent},
+                                                             {4, RecordListView::kItemNormal}}));
   EXPECT_EQ(rows.selected, (std::vector<int>{2, 4, -1}));
   EXPECT_EQ(list.View().currentRow, -1);
 
