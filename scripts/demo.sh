@@ -20,13 +20,13 @@ build/src/cli/info/roadlog-info --scan "$card"
 echo
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  echo "== opening the viewer on $card (build/src/app/viewer/roadlog $card)"
-  exec build/src/app/viewer/roadlog "$card"
+  echo "== opening the viewer on $card (build/src/viewer/roadlog $card)"
+  exec build/src/viewer/roadlog "$card"
 fi
 
 # No display: a virtual one, the first recording playing, a picture of the window.
 shot="$card/roadlog.png"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  build/src/app/viewer/roadlog --screenshot "$shot" "$card" 2> >(grep -v "XDG_RUNTIME_DIR" >&2)
+  build/src/viewer/roadlog --screenshot "$shot" "$card" 2> >(grep -v "XDG_RUNTIME_DIR" >&2)
 echo "== no display: the viewer ran under Xvfb; its window is in $shot"

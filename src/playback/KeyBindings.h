@@ -1,7 +1,10 @@
 #pragma once
 
 #include <Qt>
+#include <array>
 #include <span>
+
+#include "app/Language.h"
 
 // What a key does, in every window of the viewer (main window, record list, maps, rear and
 // full-screen windows): each reads the same table, so a key means the same wherever the
@@ -24,6 +27,18 @@ struct KeyBinding {
 
 // Every key binding, one row per key.
 std::span<const KeyBinding> KeyBindings();
+
+// A line of the key list the about window shows: the keys as written, what they do, and the
+// commands of the table it tells of (none: what a window does with its own keys and the mouse,
+// as the list's arrows and the wheel over the sliders).
+struct KeyHelp {
+  TextTable keys;
+  TextTable action;
+  std::array<KeyCommand, 2> commands{KeyCommand::kNone, KeyCommand::kNone};
+};
+
+// The key list, in the order the about window shows it; every command of the table has its line.
+std::span<const KeyHelp> KeyHelpLines();
 
 // The command of a key press. Keypad digits and keys held with Ctrl, Alt or Meta are none,
 // so window shortcuts and number entry keep them.

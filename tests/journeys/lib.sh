@@ -9,7 +9,7 @@ set -euo pipefail
 
 J_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 J_BUILD=${ROADLOG_BUILD:-$J_ROOT/build}
-J_ROADLOG=$J_BUILD/src/app/viewer/roadlog
+J_ROADLOG=$J_BUILD/src/viewer/roadlog
 J_MKCARD=$J_BUILD/tools/mkcard/roadlog-mkcard
 J_INFO=$J_BUILD/src/cli/info/roadlog-info
 # Main window size; its controls are addressed in these coordinates.

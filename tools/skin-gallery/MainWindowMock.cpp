@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinScrollBars.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MainWindowMock.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/ColorToolTip.h"
 #include "ui/skin/SkinMessageBox.h"

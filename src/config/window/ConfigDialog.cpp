@@ -16,8 +16,8 @@
 #include "config/SettingFile.h"
 #include "config/TimeFile.h"
 #include "config/VersionText.h"
-#include "telemetry/window/SkinSlider.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/SkinSlider.h"
+#include "ui/skin/MessageBoxes.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinButton.h"
 

@@ -9,7 +9,7 @@
 #include "config/CodePage.h"
 #include "library/InfoDatabase.h"
 #include "library/MemoText.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinLabel.h"
 #include "ui/skin/SkinButton.h"

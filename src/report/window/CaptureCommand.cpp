@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "app/Language.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 
 namespace {
 

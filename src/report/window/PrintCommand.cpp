@@ -7,7 +7,7 @@
 #include "report/PositionPicture.h"
 #include "report/ReportFiles.h"
 #include "report/window/ReportPreview.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 
 namespace {
 

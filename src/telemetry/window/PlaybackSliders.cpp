@@ -7,7 +7,7 @@
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackRules.h"
 #include "telemetry/TimeSlider.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "ui/skin/ColorToolTip.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "ui/main/MainTexts.h"
+#include "app/Language.h"
+#include "playback/KeyBindings.h"
 #include "ui/skin/SkinLabel.h"
 #include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -47,7 +48,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& homePage, const QFont& f
   background_ = LoadSkinBitmap(skin::bitmap::kAboutWindow);
   const QSize top =
       background_.isNull() ? QSize(364, 150) : background_.deviceIndependentSize().toSize();
-  const int keys = static_cast<int>(std::size(maintext::kKeyHelp));
+  const int keys = static_cast<int>(KeyHelpLines().size());
   setFixedSize(top.width(), top.height() + 2 * kKeyMargin + keys * kKeyRowHeight);
   Line(this, name, font, QRect(84, 44, 260, 20));
   Line(this, version.isEmpty() ? QString() : Tr(kVersion, languageIndex).arg(version), font,
@@ -80,8 +81,8 @@ void AboutDialog::BuildKeyList(const QFont& font, int languageIndex) {
   const int top =
       background_.isNull() ? 150 : background_.deviceIndependentSize().toSize().height();
   int y = top + kKeyMargin;
-  for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
-    SkinLabel* key = Line(this, Tr(help.key, languageIndex), font,
+  for (const KeyHelp& help : KeyHelpLines()) {
+    SkinLabel* key = Line(this, Tr(help.keys, languageIndex), font,
                             QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
     key->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
     const int actionX = kKeyMargin + kKeyColumnWidth;

@@ -16,13 +16,19 @@
 
 #include "app/UsableSettings.h"
 #include "app/WorkFolder.h"
+#include "library/window/EmptyListHint.h"
+#include "library/window/RecordListPanel.h"
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
 #include "playback/window/WindowDrag.h"
+#include "telemetry/window/PlaybackSliders.h"
 #include "ui/main/LayoutQt.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinFont.h"
+#include "ui/skin/SkinLabel.h"
 #include "ui/skin/SkinPng.h"
 
 namespace {
@@ -79,6 +85,20 @@ void SetUp(QTimer& timer, int ms, bool once) {
   timer.setSingleShot(once);
 }
 
+// The record list window, as the record list presenter tells it its rows.
+class PanelRows final : public IRecordRows {
+ public:
+  explicit PanelRows(RecordListPanel* panel) : panel_(panel) {}
+  void ShowRows(const RecordListView& view) override { panel_->ShowRows(view); }
+  void SetItemData(int row, int itemData) override { panel_->SetItemData(row, itemData); }
+  void SelectRow(int row) override { panel_->SelectRow(row); }
+  void ClearSelection() override { panel_->ClearSelection(); }
+  void SetNoted(int row, bool noted) override { panel_->SetNoted(row, noted); }
+
+ private:
+  RecordListPanel* panel_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Options options)
@@ -123,15 +143,25 @@ MainWindow::MainWindow(Options options)
 
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);
-  skipNotice_.setSingleShot(true);
-  connect(&skipNotice_, &QTimer::timeout, this, &MainWindow::EndSkipNotice);
   connect(&readyTimer_, &QTimer::timeout, this, [this] { readyCounter_ = kMapsReady; });
   connect(&smallMapTimer_, &QTimer::timeout, this, [this] {
     PlaceCompanions();
     if (hooks_.maps) hooks_.maps->SetShown(settings_.mapShown == 1);
   });
 
-  BuildSkin();
+  controls_ = std::make_unique<MainWindowControls>(this, language_);
+  controls_->SetCameraLabel(controller_->Mirror(1));
+  status_ = new StatusPanel(this, controller_, controls_.get(), language_);
+  // Seeking, volume and brightness are the controller's; the sliders follow what it emits.
+  sliders_ = new PlaybackSliders(controller_, controls_->Slider(mainlayout::id::kSeekSlider),
+                                 controls_->Slider(mainlayout::id::kVolumeSlider),
+                                 controls_->Slider(mainlayout::id::kBrightnessSlider),
+                                 controls_->Popup(mainlayout::id::kSeekSlider), this);
+  sliders_->SetLevelTips(controls_->Popup(mainlayout::id::kVolumeSlider),
+                         controls_->Popup(mainlayout::id::kBrightnessSlider));
+  listRows_ = std::make_unique<PanelRows>(controls_->RecordList());
+  list_ = std::make_unique<RecordListPresenter>(listRows_.get(), language_);
+  ConnectControls();
   ConnectController();
   smallMapTimer_.start();
   readyTimer_.start();
@@ -143,6 +173,21 @@ MainWindow::MainWindow(Options options)
   background_ = QPixmap::fromImage(std::move(pictures.background));
 }
 
+void MainWindow::ConnectControls() {
+  for (const auto& [controlId, button] : controls_->Buttons()) {
+    connect(button, &QAbstractButton::clicked, this, [this, id = controlId] { RunCommand(id); });
+  }
+  for (const auto& [role, label] : controls_->Statics()) {
+    connect(label, &SkinLabel::dragRequested, this, &MainWindow::StartDrag);
+  }
+  connect(controls_->EmptyHint(), &EmptyListHint::clicked, this,
+          [this] { RunCommand(mainlayout::id::kFolder); });
+  RecordListPanel* list = controls_->RecordList();
+  connect(list, &RecordListPanel::rowDoubleClicked, this, &MainWindow::SelectRecording);
+  connect(list, &RecordListPanel::enterPressed, this, &MainWindow::OnListEnter);
+  connect(list, &RecordListPanel::keyCommand, controller_, &PlaybackController::RunKeyCommand);
+}
+
 MainWindow::~MainWindow() {
   if (!shutDown_) ShutDown();
 }
@@ -151,7 +196,13 @@ QFont MainWindow::MessageBoxFont(FontRole role) const {
   return role == kFirstLineFont ? Font(skin::FontRole::B) : Font(skin::FontRole::A);
 }
 
-const QFont& MainWindow::Font(skin::FontRole role) const { return fonts_[static_cast<int>(role)]; }
+SkinButton* MainWindow::Button(int controlId) const { return controls_->Button(controlId); }
+
+SkinLabel* MainWindow::Static(mainlayout::StaticRole role) const { return controls_->Static(role); }
+
+SkinSlider* MainWindow::Slider(int controlId) const { return controls_->Slider(controlId); }
+
+int MainWindow::GaugeIndex() const { return status_->GaugeIndex(); }
 
 ControlState MainWindow::State() const { return static_cast<ControlState>(controller_->State()); }
 
@@ -191,7 +242,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
   // becomes one only when the pointer is dragged from it, so a plain click on it does not
   // start a window move (which would hold the keyboard until the button is released).
   setFocus(Qt::MouseFocusReason);
-  if (frontView_->isVisible() && frontView_->geometry().contains(event->position().toPoint())) {
+  const VideoView* picture = controls_->FrontView();
+  if (picture->isVisible() && picture->geometry().contains(event->position().toPoint())) {
     if (event->button() == Qt::LeftButton) picturePress_ = event->globalPosition().toPoint();
     event->accept();
     return;

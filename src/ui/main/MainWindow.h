@@ -6,38 +6,39 @@
 #include <QTimer>
 #include <QWidget>
 #include <future>
-#include <map>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "app/ViewerSettings.h"
 #include "library/RecEntry.h"
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
 #include "ui/main/ControlState.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/MainWindowLayout.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/main/RecordListPresenter.h"
+#include "ui/skin/MessageBoxes.h"
 
-class ColorToolTip;
 class SkinSlider;
 class VideoView;
 class PlaybackSliders;
 class PlaybackController;
 class RecordListPanel;
-class EmptyListHint;
 class SkinEdit;
 class SkinLabel;
 class SkinButton;
+class StatusPanel;
 class WorkFolder;
 
 // The main window: a frameless 1024 × 600 skinned window that the user drags by its
-// background. It builds its controls from the layout table, routes keys and the mouse
-// wheel, keeps its companions glued to itself and runs the window commands. The rules it
-// applies live in window-free code (control states, record list, settings); playback is the
-// controller's: the window calls its commands and shows what it emits. Maps, video windows,
-// capture, print and dialogs are hooks.
+// background. It composes its parts: the controls built from the layout table, the record
+// list presenter, the status panel of playback figures and the sliders; it runs the window
+// commands from a table of control ids, routes keys and the mouse wheel and keeps its
+// companions glued to itself. The rules it applies live in window-free code (control states,
+// record list, settings); playback is the controller's: the window calls its commands and
+// shows what it emits. Maps, video windows, capture, print and dialogs are hooks.
 class MainWindow : public QWidget, public IMessageBoxOwner {
   Q_OBJECT
 
@@ -72,7 +73,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   int LanguageIndex() const { return language_; }
   const ViewerSettings& Settings() const { return settings_; }
   const RecordingTable& Table() const;
-  const RecordListView& ListView() const { return listView_; }
+  const RecordListView& ListView() const { return list_->View(); }
   QString RecordingFolder() const;
   int CurrentRow() const;
   int RecordIndex() const;
@@ -81,13 +82,13 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   SkinButton* Button(int controlId) const;
   SkinLabel* Static(mainlayout::StaticRole role) const;
   SkinSlider* Slider(int controlId) const;
-  RecordListPanel* RecordList() const { return recList_; }
-  VideoView* FrontView() const { return frontView_; }
-  SkinEdit* MemoDisplay() const { return memoDisplay_; }
+  RecordListPanel* RecordList() const { return controls_->RecordList(); }
+  VideoView* FrontView() const { return controls_->FrontView(); }
+  SkinEdit* MemoDisplay() const { return controls_->MemoDisplay(); }
   PlaybackSliders* Sliders() const { return sliders_; }
   // The speed gauge image shown (0..87).
-  int GaugeIndex() const { return gaugeIndex_; }
-  const QFont& Font(skin::FontRole role) const;
+  int GaugeIndex() const;
+  const QFont& Font(skin::FontRole role) const { return controls_->Font(role); }
   // The place a companion child window (graph) takes: parented and moved into the window.
   void AdoptGraphWindow(QWidget* graph);
   // A map window's page has loaded: from now on the maps follow the window when it moves.
@@ -114,19 +115,13 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Skin and layout (MainWindowSkin.cpp).
-  void BuildSkin();
-  void BuildButtons();
-  void BuildTexts();
-  void BuildGauge();
-  void BuildSliders();
-  void BuildCompanions();
-  void ShowControlState(ControlState state);
-  void ApplyControlLooks();
-  void ResetDisplays();
-  void SetCameraLabel();
-  void ShowGauge(int index);
-  void SetStaticText(mainlayout::StaticRole role, const QString& text);
+  // A control id and what a click on it runs.
+  struct Command {
+    int controlId;
+    void (*run)(MainWindow& window);
+  };
+  // Every command of the window's controls (MainWindowCommands.cpp).
+  static std::span<const Command> Commands();
 
   // Window commands (MainWindowCommands.cpp).
   void OnClose();
@@ -136,15 +131,16 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   void OnConfiguration();
   void OnAbout();
   void OnMemo();
+  void OnCapture();
+  void OnPrint();
   void OnTypeFilter(int controlId);
   void OnSort(bool toAscending);
   void LeaveFullScreenIfVisible();
   void ShowList();
-  // The record index of each listed row, for the controller.
-  std::vector<int> RowOrder() const;
   void ShutDown();
   void PlaceCompanions();
   void StartDrag();
+  void ConnectControls();
   // Where a left press on the picture was (screen coordinates), while the button is held:
   // the picture is a title bar only once the pointer moves away, so a click on it stays a
   // click that takes the keys.
@@ -152,20 +148,12 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
 
   // What the controller emits, shown (MainWindowPlayback.cpp).
   void ConnectController();
-  void ShowRecordingLoaded(const QString& fileName);
-  void MarkCurrentRow(int row);
+  void ShowControlState(ControlState state);
+  void ApplyControlLooks();
+  void ShowRecordingLoaded();
   void ShowLoadFailure(int failure);
-  // The name line: the open recording's name, or for a while the notice of one skipped.
-  void ShowRecordingName(const QString& name);
-  void ShowSkipped(const QString& fileName);
-  void EndSkipNotice();
   void ShowOpening(bool opening);
-  void ShowPosition(int second, int duration);
-  void ShowTripSummary();
-  void ShowRate(int rateIndex);
-  void ShowSound(bool on, int volume);
   void ShowFullScreen(bool shown);
-  void OnFileStep(int direction);
   void OnListEnter(int row);
   // The list's mark of the open recording after its memo or bookmarks changed.
   void ShowNotedMark();
@@ -179,37 +167,22 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   ViewerSettings settings_;
 
   QPixmap background_;
-  QFont fonts_[4];
-  std::map<int, SkinButton*> buttons_;
-  std::map<mainlayout::StaticRole, SkinLabel*> statics_;
-  std::map<int, SkinSlider*> sliderControls_;
-  std::map<int, ColorToolTip*> popups_;
+  // Built once the constructor has started the work they can overlap with.
+  std::unique_ptr<MainWindowControls> controls_;
+  std::unique_ptr<IRecordRows> listRows_;  // the record list window, as the presenter sees it
+  std::unique_ptr<RecordListPresenter> list_;
+  StatusPanel* status_ = nullptr;
   PlaybackSliders* sliders_ = nullptr;
-  std::vector<SkinButton*> gauge_;
-  SkinEdit* memoDisplay_ = nullptr;
-  VideoView* frontView_ = nullptr;
-  RecordListPanel* recList_ = nullptr;
-  EmptyListHint* emptyHint_ = nullptr;  // in the list's place while no card is open
   QPointer<QWidget> graph_;
-
   RecordFolderLoad folderLoad_;
-  RecordListView listView_;
-  TypeFilters filters_ = RecordFolderLoad::kStartFilters;
-  bool ascending_ = RecordFolderLoad::kStartAscending;
-  int markedRow_ = -1;  // the list row that carries the open recording's mark
 
   bool shutDown_ = false;
-  std::future<void> sessionBus_;  // connecting on another thread at start-up
+  std::future<void> sessionBus_;      // connecting on another thread at start-up
   bool listFocusBeforeOpen_ = false;  // the list had the keyboard focus when an open began
-  int gaugeIndex_ = 0;
-  int shownGauge_ = -1;
   int readyCounter_ = 0;
   int wheelTarget_ = 0;  // 0 none, or the id of the volume or brightness slider
 
   // Timers of the window, by their ids in the timer table.
   QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
   QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
-  QTimer skipNotice_;     // how long the name line tells of a skipped recording
-
-  QString recordingName_;  // what the name line shows when no notice is up
 };

@@ -2,16 +2,17 @@
 // configuration, about, minimise and close.
 #include <QFileDialog>
 #include <algorithm>
+#include <span>
 
 #include "library/window/LoadingDialog.h"
 #include "library/window/RecordListPanel.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
 #include "ui/main/AboutDialog.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/MainTexts.h"
-#include "ui/skin/SkinEdit.h"
+#include "ui/main/MainWindow.h"
 #include "ui/skin/SkinButton.h"
+#include "ui/skin/SkinEdit.h"
 
 namespace {
 
@@ -26,78 +27,69 @@ QString DesktopFolderChooser(QWidget* owner, const QString& start, const QString
 
 }  // namespace
 
+std::span<const MainWindow::Command> MainWindow::Commands() {
+  using W = MainWindow;
+  // One row per control id, as a table reads.
+  // clang-format off
+  static constexpr Command kCommands[] = {
+      {id::kClose,          [](W& w) { w.OnClose(); }},
+      {id::kMinimise,       [](W& w) { w.OnMinimise(); }},
+      {id::kFolder,         [](W& w) { w.OnFolder(); }},
+      {id::kMap,            [](W& w) { w.OnMap(); }},
+      {id::kCapture,        [](W& w) { w.OnCapture(); }},
+      {id::kPrint,          [](W& w) { w.OnPrint(); }},
+      {id::kConfig,         [](W& w) { w.OnConfiguration(); }},
+      {id::kNormalCheck,    [](W& w) { w.OnTypeFilter(id::kNormalCheck); }},
+      {id::kNormalUncheck,  [](W& w) { w.OnTypeFilter(id::kNormalUncheck); }},
+      {id::kEventCheck,     [](W& w) { w.OnTypeFilter(id::kEventCheck); }},
+      {id::kEventUncheck,   [](W& w) { w.OnTypeFilter(id::kEventUncheck); }},
+      {id::kUserCheck,      [](W& w) { w.OnTypeFilter(id::kUserCheck); }},
+      {id::kUserUncheck,    [](W& w) { w.OnTypeFilter(id::kUserUncheck); }},
+      {id::kFullScreen,     [](W& w) { w.controller_->ToggleFullScreen(); }},
+      {id::kAbout,          [](W& w) { w.OnAbout(); }},
+      {id::kCameraLabel,    [](W& w) { w.controller_->ToggleMirror(1); }},
+      {id::kMemo,           [](W& w) { w.OnMemo(); }},
+      {id::kSortAscending,  [](W& w) { w.OnSort(false); }},
+      {id::kSortDescending, [](W& w) { w.OnSort(true); }},
+      {id::kPlay,           [](W& w) { w.controller_->Play(); }},
+      {id::kPause,          [](W& w) { w.controller_->Pause(); }},
+      {id::kStop,           [](W& w) { w.controller_->Stop(); }},
+      {id::kPrevFile,       [](W& w) { w.controller_->PreviousFile(); }},
+      {id::kNextFile,       [](W& w) { w.controller_->NextFile(); }},
+      {id::kStepBack,       [](W& w) { w.controller_->StepBack(); }},
+      {id::kStepForward,    [](W& w) { w.controller_->StepForward(); }},
+      {id::kPrevBookmark,   [](W& w) { w.controller_->PreviousBookmark(); }},
+      {id::kNextBookmark,   [](W& w) { w.controller_->NextBookmark(); }},
+      {id::kSlower,         [](W& w) { w.controller_->Slower(); }},
+      {id::kFaster,         [](W& w) { w.controller_->Faster(); }},
+      {id::kNormalSpeed,    [](W& w) { w.controller_->NormalSpeed(); }},
+      {id::kMute,           [](W& w) { w.controller_->Mute(); }},
+      {id::kUnmute,         [](W& w) { w.controller_->Unmute(); }},
+  };
+  // clang-format on
+  return kCommands;
+}
+
 void MainWindow::RunCommand(int controlId) {
   if (controller_->IsBusy() && RefusedWhileBusy(controlId)) return;
-  switch (controlId) {
-    case id::kClose:
-      return OnClose();
-    case id::kMinimise:
-      return OnMinimise();
-    case id::kFolder:
-      return OnFolder();
-    case id::kMap:
-      return OnMap();
-    case id::kCapture:
-    case id::kPrint:
-      // Busy for the time of the capture or print sequence that now runs.
-      if (!hooks_.report ||
-          !controller_->StartBusy(controlId == id::kCapture ? PlaybackController::kCaptureBusyMs
-                                                            : PlaybackController::kPrintBusyMs)) {
-        return;
-      }
-      controlId == id::kCapture ? hooks_.report->Capture() : hooks_.report->Print();
-      return;
-    case id::kConfig:
-      return OnConfiguration();
-    case id::kNormalCheck:
-    case id::kNormalUncheck:
-    case id::kEventCheck:
-    case id::kEventUncheck:
-    case id::kUserCheck:
-    case id::kUserUncheck:
-      return OnTypeFilter(controlId);
-    case id::kFullScreen:
-      return controller_->ToggleFullScreen();
-    case id::kAbout:
-      return OnAbout();
-    case id::kCameraLabel:
-      return controller_->ToggleMirror(1);
-    case id::kMemo:
-      return OnMemo();
-    case id::kSortAscending:
-      return OnSort(false);
-    case id::kSortDescending:
-      return OnSort(true);
-    case id::kPlay:
-      return controller_->Play();
-    case id::kPause:
-      return controller_->Pause();
-    case id::kStop:
-      return controller_->Stop();
-    case id::kPrevFile:
-      return OnFileStep(-1);
-    case id::kNextFile:
-      return OnFileStep(1);
-    case id::kStepBack:
-      return controller_->StepBack();
-    case id::kStepForward:
-      return controller_->StepForward();
-    case id::kPrevBookmark:
-      return controller_->PreviousBookmark();
-    case id::kNextBookmark:
-      return controller_->NextBookmark();
-    case id::kSlower:
-      return controller_->Slower();
-    case id::kFaster:
-      return controller_->Faster();
-    case id::kNormalSpeed:
-      return controller_->NormalSpeed();
-    case id::kMute:
-      return controller_->Mute();
-    case id::kUnmute:
-      return controller_->Unmute();
-    default:
-      return;
+  const std::span<const Command> commands = Commands();
+  const auto found = std::find_if(commands.begin(), commands.end(), [controlId](const Command& c) {
+    return c.controlId == controlId;
+  });
+  if (found != commands.end()) found->run(*this);
+}
+
+void MainWindow::OnCapture() {
+  // Busy for the time of the capture sequence that now runs.
+  if (hooks_.report && controller_->StartBusy(PlaybackController::kCaptureBusyMs)) {
+    hooks_.report->Capture();
+  }
+}
+
+void MainWindow::OnPrint() {
+  // Busy for the time of the print sequence that now runs.
+  if (hooks_.report && controller_->StartBusy(PlaybackController::kPrintBusyMs)) {
+    hooks_.report->Print();
   }
 }
 
@@ -136,11 +128,9 @@ bool MainWindow::LoadFolder(const QString& folder) {
   // The worker built the rows too; the window only swaps them in, and the controller takes
   // the recordings and the order they are listed in.
   const std::shared_ptr<RecordFolderLoad::Result> result = dialog.Result();
-  listView_ = std::move(result->view);
-  markedRow_ = -1;
-  recList_->ShowRows(listView_);
+  std::vector<int> order = list_->ShowLoaded(std::move(result->view));
   controller_->SetRecordings(recordingFolder, std::move(result->table));
-  controller_->SetRowOrder(RowOrder());
+  controller_->SetRowOrder(std::move(order));
   if (hooks_.maps) {
     hooks_.maps->ShowMarker();
     hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
@@ -148,22 +138,9 @@ bool MainWindow::LoadFolder(const QString& folder) {
   return true;
 }
 
-std::vector<int> MainWindow::RowOrder() const {
-  std::vector<int> order;
-  order.reserve(static_cast<size_t>(listView_.rowMap.size()));
-  for (int row = 0; row < listView_.rowMap.size(); ++row) {
-    order.push_back(listView_.RecordIndexOfRow(row));
-  }
-  return order;
-}
-
 void MainWindow::ShowList() {
-  listView_ = ShowRecordList(controller_->Recordings(), filters_, ascending_,
-                             controller_->RecordIndex(), language_);
-  markedRow_ = listView_.currentRow;
-  recList_->ShowRows(listView_);
   // The open recording keeps playing; the controller finds its row again.
-  controller_->SetRowOrder(RowOrder());
+  controller_->SetRowOrder(list_->Rebuild(controller_->Recordings(), controller_->RecordIndex()));
 }
 
 void MainWindow::OnTypeFilter(int controlId) {
@@ -178,27 +155,16 @@ void MainWindow::OnTypeFilter(int controlId) {
                                     {id::kUserCheck, id::kUserUncheck, kRecTypeUser}};
   for (const Pair& pair : kPairs) {
     if (controlId != pair.check && controlId != pair.uncheck) continue;
-    const bool exclude = controlId == pair.check;
-    if (exclude) {
-      // The last type listed stays listed.
-      int othersListed = 0;
-      for (const Pair& other : kPairs) {
-        if (other.type != pair.type && filters_[other.type]) ++othersListed;
-      }
-      if (othersListed == 0) return;
-    }
-    filters_[pair.type] = !exclude;
-    buttons_.at(pair.check)->setVisible(!exclude);
-    buttons_.at(pair.uncheck)->setVisible(exclude);
+    const bool listed = controlId == pair.uncheck;
+    if (!list_->SetListed(pair.type, listed)) return;
+    controls_->ShowTypeListed(pair.check, pair.uncheck, listed);
   }
   ShowList();
 }
 
 void MainWindow::OnSort(bool toAscending) {
-  buttons_.at(id::kSortAscending)->setVisible(toAscending);
-  buttons_.at(id::kSortDescending)->setVisible(!toAscending);
-  ascending_ = toAscending;
-  if (listView_.rowMap.size() >= 2) ShowList();
+  controls_->ShowSortOrder(toAscending);
+  if (list_->SetAscending(toAscending)) ShowList();
 }
 
 void MainWindow::OnMap() {
@@ -212,9 +178,9 @@ void MainWindow::OnMemo() {
   setEnabled(false);
   controller_->BeginInterruption();
   if (hooks_.maps) hooks_.maps->SetInputEnabled(false);
-  const std::optional<QString> memo = hooks_.dialogs->RunMemo(this, memoDisplay_->Text());
+  const std::optional<QString> memo = hooks_.dialogs->RunMemo(this, MemoDisplay()->Text());
   if (memo) {
-    memoDisplay_->SetText(*memo);
+    MemoDisplay()->SetText(*memo);
     ShowNotedMark();
   }
   if (hooks_.maps) hooks_.maps->SetInputEnabled(true);
@@ -233,7 +199,8 @@ void MainWindow::OnConfiguration() {
 void MainWindow::OnAbout() {
   LeaveFullScreenIfVisible();
   controller_->BeginInterruption();
-  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A), language_);
+  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A),
+                    language_);
   about.exec();
   controller_->EndInterruption();
 }
@@ -255,18 +222,4 @@ void MainWindow::OnClose() {
   }
   ShutDown();
   close();
-}
-
-void MainWindow::ShowNotedMark() {
-  const int recordIndex = controller_->RecordIndex();
-  if (recordIndex < 0) return;
-  const std::vector<uint8_t>& bookmarks = controller_->Telemetry().Timeline().BookmarkFlags();
-  const bool noted = !memoDisplay_->Text().isEmpty() ||
-                     std::any_of(bookmarks.begin(), bookmarks.end(), [](uint8_t f) { return f; });
-  controller_->SetRecordingNoted(recordIndex, noted);
-  const int row = static_cast<int>(listView_.rowMap.indexOf(QString::number(recordIndex)));
-  if (row >= 0 && row < listView_.rows.size()) {
-    listView_.rows[row].noted = noted;
-    recList_->SetNoted(row, noted);
-  }
 }

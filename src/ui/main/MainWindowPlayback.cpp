@@ -1,24 +1,22 @@
-// What the playback controller emits, shown in the main window's own controls, and the
-// playback commands that need the window's list.
+// What the playback controller emits, shown in the main window's own controls (the figures
+// are the status panel's), and the control states.
 #include <QApplication>
 
+#include "library/window/EmptyListHint.h"
 #include "library/window/IconListView.h"
 #include "library/window/RecordListPanel.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackRules.h"
 #include "playback/window/VideoView.h"
 #include "telemetry/window/PlaybackSliders.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/LayoutQt.h"
 #include "ui/main/MainTexts.h"
-#include "ui/skin/SkinEdit.h"
-#include "ui/skin/SkinLabel.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/skin/SkinButton.h"
+#include "ui/skin/SkinEdit.h"
 
 namespace {
 
 namespace id = mainlayout::id;
-using mainlayout::StaticRole;
 using Controller = PlaybackController;
 
 }  // namespace
@@ -26,30 +24,27 @@ using Controller = PlaybackController;
 void MainWindow::ConnectController() {
   connect(controller_, &Controller::controlStateChanged, this,
           [this](int state) { ShowControlState(static_cast<ControlState>(state)); });
-  connect(controller_, &Controller::recordingLoaded, this,
-          [this](int, const QString& fileName) { ShowRecordingLoaded(fileName); });
-  connect(controller_, &Controller::currentRowChanged, this, &MainWindow::MarkCurrentRow);
+  connect(controller_, &Controller::recordingLoaded, this, &MainWindow::ShowRecordingLoaded);
+  connect(controller_, &Controller::currentRowChanged, this,
+          [this](int row) { list_->MarkCurrentRow(row); });
   // A step to another row makes the wheel leave the volume alone until a slider is touched.
   connect(controller_, &Controller::steppedToRow, this, [this] {
     if (wheelTarget_ == id::kVolumeSlider) wheelTarget_ = 0;
   });
   connect(controller_, &Controller::loadFailed, this,
           [this](Controller::LoadFailure failure) { ShowLoadFailure(static_cast<int>(failure)); });
-  connect(controller_, &Controller::recordingSkipped, this, &MainWindow::ShowSkipped);
   connect(controller_, &Controller::openingChanged, this, &MainWindow::ShowOpening);
   connect(controller_, &Controller::recordingsLost, this, [this] { ShowList(); });
-  connect(controller_, &Controller::positionChanged, this, &MainWindow::ShowPosition);
-  connect(controller_, &Controller::tripSummaryChanged, this, &MainWindow::ShowTripSummary);
-  connect(controller_, &Controller::rateChanged, this, &MainWindow::ShowRate);
-  connect(controller_, &Controller::soundChanged, this, &MainWindow::ShowSound);
+  connect(controller_, &Controller::soundChanged, this,
+          [this](bool, int volume) { settings_.volume = volume; });
   connect(controller_, &Controller::brightnessChanged, this,
           [this](int brightness) { settings_.bright = brightness; });
   connect(controller_, &Controller::mirrorChanged, this, [this](int camera, bool on) {
     (camera == 1 ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
-    if (camera == 1) SetCameraLabel();
+    if (camera == 1) controls_->SetCameraLabel(on);
   });
   connect(controller_, &Controller::memoChanged, this, [this](const QString& memo) {
-    memoDisplay_->SetText(memo);
+    controls_->MemoDisplay()->SetText(memo);
     ApplyControlLooks();
     ShowNotedMark();
   });
@@ -62,7 +57,7 @@ void MainWindow::ConnectController() {
   connect(sliders_, &PlaybackSliders::wheelTargetChanged, this,
           [this](PlaybackSliders::WheelTarget target) {
             wheelTarget_ = target == PlaybackSliders::WheelTarget::kVolume ? id::kVolumeSlider
-                                                                            : id::kBrightnessSlider;
+                                                                           : id::kBrightnessSlider;
           });
 }
 
@@ -71,65 +66,22 @@ void MainWindow::SelectRecording(int row) { controller_->SelectRecording(row); }
 // While a recording opens the list takes no clicks or keys and the window shows the wait
 // cursor; the list gets its keyboard focus back afterwards.
 void MainWindow::ShowOpening(bool opening) {
+  RecordListPanel* list = controls_->RecordList();
   if (opening) {
-    listFocusBeforeOpen_ = recList_->isAncestorOf(QApplication::focusWidget());
-    recList_->setEnabled(false);
+    listFocusBeforeOpen_ = list->isAncestorOf(QApplication::focusWidget());
+    list->setEnabled(false);
     setCursor(Qt::WaitCursor);
     return;
   }
-  recList_->setEnabled(true);
+  list->setEnabled(true);
   unsetCursor();
-  if (listFocusBeforeOpen_) recList_->VisibleList()->setFocus();
+  if (listFocusBeforeOpen_) list->VisibleList()->setFocus();
   listFocusBeforeOpen_ = false;
 }
 
-void MainWindow::ShowRecordingLoaded(const QString& fileName) {
-  ShowRecordingName(fileName);
-  frontView_->setVisible(!controller_->IsFullScreen());
+void MainWindow::ShowRecordingLoaded() {
+  controls_->FrontView()->setVisible(!controller_->IsFullScreen());
   ApplyControlLooks();
-}
-
-void MainWindow::MarkCurrentRow(int row) {
-  if (markedRow_ >= 0 && markedRow_ != row) {
-    recList_->SetItemData(markedRow_, RecordListView::kItemNormal);
-  }
-  markedRow_ = row;
-  listView_.currentRow = row;
-  if (row >= 0) {
-    recList_->SetItemData(row, RecordListView::kItemCurrent);
-    recList_->SelectRow(row);
-  } else {
-    recList_->ClearSelection();
-  }
-}
-
-namespace {
-// A skipped recording is told in the name line, in this colour, for this long.
-const QColor kNoticeColour{255, 176, 0};
-constexpr int kSkipNoticeMs = 5000;
-
-QColor NameLineColour() {
-  for (const mainlayout::StaticPlacement& placement : mainlayout::kStatics) {
-    if (placement.role == StaticRole::RecordingName) return mainlayout::ToQColor(placement.colour);
-  }
-  return Qt::white;
-}
-}  // namespace
-
-void MainWindow::ShowRecordingName(const QString& name) {
-  recordingName_ = name;
-  if (!skipNotice_.isActive()) SetStaticText(StaticRole::RecordingName, name);
-}
-
-void MainWindow::ShowSkipped(const QString& fileName) {
-  Static(StaticRole::RecordingName)->SetTextColour(kNoticeColour);
-  SetStaticText(StaticRole::RecordingName, Tr(maintext::kSkipped, language_).arg(fileName));
-  skipNotice_.start(kSkipNoticeMs);
-}
-
-void MainWindow::EndSkipNotice() {
-  Static(StaticRole::RecordingName)->SetTextColour(NameLineColour());
-  SetStaticText(StaticRole::RecordingName, recordingName_);
 }
 
 void MainWindow::ShowLoadFailure(int failure) {
@@ -139,59 +91,65 @@ void MainWindow::ShowLoadFailure(int failure) {
                  1);
 }
 
-void MainWindow::ShowPosition(int second, int duration) {
-  SetStaticText(StaticRole::Time,
-                duration < 0 ? QString() : PlaybackRules::TimeText(second, duration));
-  // The current speed and the gauge follow the position; nothing open shows no speed.
-  const std::vector<int>& speeds = controller_->Telemetry().Timeline().Speeds();
-  const bool known =
-      controller_->HasRecording() && second >= 0 && static_cast<size_t>(second) < speeds.size();
-  const int kmh = known ? speeds[static_cast<size_t>(second)] : 0;
-  SetStaticText(StaticRole::Speed, PlaybackRules::SpeedText(kmh));
-  ShowGauge(PlaybackRules::GaugeIndex(kmh));
-}
-
-void MainWindow::ShowTripSummary() {
-  const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
-  const QString distance = PlaybackRules::DistanceText(timeline.DistanceMetres());
-  SetStaticText(StaticRole::Distance,
-                distance.isEmpty() ? PlaybackRules::kResetDistanceText : distance);
-  SetStaticText(StaticRole::AverageMax,
-                PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
-  // The speed of the position shown, now that the speed table is read.
-  ShowPosition(controller_->CurrentSecond(), controller_->Duration());
-}
-
-void MainWindow::ShowRate(int rateIndex) {
-  SkinButton* label = Button(id::kNormalSpeed);
-  label->setText(PlaybackRules::RateLabel(rateIndex));
-  label->setEnabled(rateIndex != PlaybackRules::kNormalRateIndex);
-  const bool open = IsOpen(State());
-  Button(id::kSlower)->setEnabled(open && rateIndex > 0);
-  Button(id::kFaster)->setEnabled(open && rateIndex < 6);
-}
-
-void MainWindow::ShowSound(bool on, int volume) {
-  settings_.volume = volume;
-  Button(id::kMute)->setVisible(on);
-  Button(id::kUnmute)->setVisible(!on);
-}
-
 void MainWindow::ShowFullScreen(bool shown) {
-  frontView_->setVisible(!shown && controller_->HasRecording());
+  controls_->FrontView()->setVisible(!shown && controller_->HasRecording());
   ApplyControlLooks();
 }
 
-void MainWindow::OnFileStep(int direction) {
-  direction < 0 ? controller_->PreviousFile() : controller_->NextFile();
-}
-
 void MainWindow::OnListEnter(int row) {
-  if (row < 0 || listView_.RecordIndexOfRow(row) < 0) return;
+  if (row < 0 || list_->View().RecordIndexOfRow(row) < 0) return;
   if (row != CurrentRow()) {
     SelectRecording(row);
   } else {
     controller_->RunKeyCommand(KeyCommand::kFullScreen);
   }
-  recList_->VisibleList()->setFocus();
+  controls_->RecordList()->VisibleList()->setFocus();
+}
+
+void MainWindow::ShowControlState(ControlState state) {
+  if (state == ControlState::Idle || state == ControlState::Loading) {
+    controls_->MemoDisplay()->SetText(QString());
+    status_->Reset();
+  }
+  if (state == ControlState::Idle) {
+    list_->Reset();
+    if (hooks_.maps) hooks_.maps->Hide();
+  }
+  const CompanionLook companions = CompanionLooks(state);
+  RecordListPanel* list = controls_->RecordList();
+  if (companions.recordList) {
+    list->setVisible(*companions.recordList);
+    list->setEnabled(true);
+  }
+  // Until a card with recordings is open its place says how to open one.
+  controls_->EmptyHint()->setVisible(state == ControlState::Idle && !list->isVisibleTo(this));
+  if (companions.graph && graph_) graph_->setVisible(*companions.graph);
+  if (companions.frontView) controls_->FrontView()->setVisible(*companions.frontView);
+  ApplyControlLooks();
+  status_->ShowRate(controller_->RateIndex());
+}
+
+void MainWindow::ApplyControlLooks() {
+  ControlContext context;
+  context.state = State();
+  context.busy = controller_->IsBusy();
+  context.fullScreenVisible = controller_->IsFullScreen();
+  context.hasBookmarks = controller_->Telemetry().Timeline().HasBookmarkFlags();
+  context.memoRead = controller_->MemoRead();
+  for (const ControlLook& look : ControlLooks(context)) {
+    SkinButton* button = Button(look.id);
+    if (!button) continue;
+    if (look.visible) button->setVisible(*look.visible);
+    if (look.enabled) button->setEnabled(*look.enabled);
+  }
+}
+
+void MainWindow::ShowNotedMark() {
+  const int recordIndex = controller_->RecordIndex();
+  if (recordIndex < 0) return;
+  const std::vector<uint8_t>& bookmarks = controller_->Telemetry().Timeline().BookmarkFlags();
+  const bool noted = !controls_->MemoDisplay()->Text().isEmpty() ||
+                     std::any_of(bookmarks.begin(), bookmarks.end(), [](uint8_t f) { return f; });
+  controller_->SetRecordingNoted(recordIndex, noted);
+  list_->SetNoted(recordIndex, noted);
 }

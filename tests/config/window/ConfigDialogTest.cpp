@@ -14,9 +14,9 @@
 #include "config/SettingFile.h"
 #include "config/window/ConfigDialog.h"
 #include "support/FileSizeLimit.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "ui/MessageBoxWatcher.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinButton.h"
 

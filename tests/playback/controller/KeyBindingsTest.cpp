@@ -52,4 +52,20 @@ TEST(KeyBindings, EveryKeyIsBoundOnceAndEveryCommandHasAKey) {
   EXPECT_EQ(commands.size(), 7u);
 }
 
+// The about window's key list tells of every command of the table once, and of nothing the
+// table does not bind.
+TEST(KeyBindings, TheKeyListTellsOfEveryCommandOnce) {
+  std::set<KeyCommand> bound;
+  for (const KeyBinding& binding : KeyBindings()) bound.insert(binding.command);
+  std::set<KeyCommand> told;
+  for (const KeyHelp& help : KeyHelpLines()) {
+    for (KeyCommand command : help.commands) {
+      if (command == KeyCommand::kNone) continue;
+      EXPECT_TRUE(bound.count(command)) << "not bound: " << static_cast<int>(command);
+      EXPECT_TRUE(told.insert(command).second) << "told twice: " << static_cast<int>(command);
+    }
+  }
+  EXPECT_EQ(told, bound);
+}
+
 }  // namespace

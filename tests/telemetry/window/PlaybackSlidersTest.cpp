@@ -13,7 +13,7 @@
 #include "playback/PlaybackController.h"
 #include "support/MouseEvents.h"
 #include "telemetry/TimeSlider.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "telemetry/window/PlaybackSliders.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
 #include "support/MouseEvents.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 #include "telemetry/window/PlaybackSliders.h"
 #include "ui/main/AboutDialog.h"
 #include "ui/main/MainWindow.h"
@@ -436,7 +436,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
       QVERIFY2(needed <= line->width() && line->geometry().bottom() < about.height(),
                qPrintable(line->Text()));
     }
-    for (const maintext::KeyHelp& help : maintext::kKeyHelp) {
+    for (const KeyHelp& help : KeyHelpLines()) {
       QVERIFY(texts.contains(Tr(help.action, language)));
     }
   }

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "support/MouseEvents.h"
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 #include "ui/skin/ColorToolTip.h"
 #include "ui/skin/SkinMessageBox.h"
 #include "ui/skin/SkinEdit.h"

@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <utility>
 
 #include "app/AppPaths.h"
@@ -20,16 +18,11 @@
 #include "app/ViewerCommandLine.h"
 #include "app/ViewerSettings.h"
 #include "app/WorkFolder.h"
-#include "app/viewer/MapWindowsHook.h"
-#include "app/viewer/ViewerCompanions.h"
-#include "map/MapTileSettings.h"
 #include "map/window/MapBrowserProfile.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/VideoView.h"
-#include "telemetry/window/GraphPanel.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/VideoWindowsHook.h"
 #include "ui/skin/FontConfigPreload.h"
+#include "viewer/Viewer.h"
 
 namespace {
 
@@ -43,8 +36,6 @@ constexpr int kScreenshotFallbackMs = 8000;
 // How long a second start waits for the running viewer to take its request: long enough for
 // a viewer that is still starting up on a busy computer.
 constexpr int kHandoverTimeoutMs = 10000;
-// How often a handed-over folder waits for a modal window or a capture to end.
-constexpr int kHandoverRetryMs = 250;
 
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
@@ -71,8 +62,7 @@ QRect ViewerScreenArea(const QWidget& window) {
 
 // For scripts and documentation: plays the first recording for a moment, saves what the
 // screen shows of the viewer's windows, and quits.
-void TakeScreenshotLater(MainWindow& window, PlaybackController& controller,
-                         const QString& path) {
+void TakeScreenshotLater(MainWindow& window, PlaybackController& controller, const QString& path) {
   auto* timer = new QTimer(&window);
   timer->setSingleShot(true);
   QObject::connect(timer, &QTimer::timeout, &window, [&window, path] {
@@ -82,32 +72,12 @@ void TakeScreenshotLater(MainWindow& window, PlaybackController& controller,
     if (!shot.save(path)) std::fprintf(stderr, "roadlog: cannot write %s\n", qPrintable(path));
     window.close();
   });
-  QObject::connect(&controller, &PlaybackController::recordingLoaded, timer,
-                   [timer] { timer->start(kScreenshotAfterOpenMs); }, Qt::SingleShotConnection);
+  QObject::connect(
+      &controller, &PlaybackController::recordingLoaded, timer,
+      [timer] { timer->start(kScreenshotAfterOpenMs); }, Qt::SingleShotConnection);
   timer->start(kScreenshotFallbackMs);
   if (!window.ListView().rowMap.isEmpty()) window.SelectRecording(0);
 }
-
-// Runs a job once, as soon as a widget has been painted for the first time: start-up work
-// the first screen does not need waits until the user sees the window.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget* widget, std::function<void()> job)
-      : QObject(widget), job_(std::move(job)) {
-    widget->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && job_) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, parent(), std::exchange(job_, nullptr));
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> job_;
-};
 
 // A second start: the running viewer comes to the front and opens the folder, if any.
 int HandOverToRunningViewer(int argc, char** argv, const ViewerCommandLine& command,
@@ -121,37 +91,6 @@ int HandOverToRunningViewer(int argc, char** argv, const ViewerCommandLine& comm
     std::fputs("roadlog: a viewer is already running and did not answer\n", stderr);
   }
   return 0;
-}
-
-// Takes the requests of later starts: the window comes to the front; a folder is opened once
-// no modal window, capture or print is in the way.
-void ReceiveHandovers(HandoverServer* server, MainWindow* window,
-                      PlaybackController* controller) {
-  auto pending = std::make_shared<QString>();
-  auto* retry = new QTimer(window);
-  retry->setSingleShot(true);
-  retry->setInterval(kHandoverRetryMs);
-  const auto openPending = [window, controller, pending, retry] {
-    if (pending->isEmpty()) return;
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-        controller->IsBusy() || !window->isEnabled()) {
-      retry->start();
-      return;
-    }
-    const QString folder = std::exchange(*pending, QString());
-    if (controller->IsFullScreen()) controller->ToggleFullScreen();
-    window->OpenFolder(folder);
-  };
-  QObject::connect(retry, &QTimer::timeout, window, openPending);
-  QObject::connect(server, &HandoverServer::requested, window,
-                   [window, pending, openPending](const HandoverRequest& request) {
-                     if (window->isMinimized()) window->showNormal();
-                     window->raise();
-                     window->activateWindow();
-                     if (request.folder.isEmpty()) return;
-                     *pending = request.folder;
-                     QTimer::singleShot(0, window, openPending);
-                   });
 }
 
 // Qt's own texts (the buttons and labels of the file choosers and of standard buttons) in the
@@ -205,83 +144,26 @@ int main(int argc, char** argv) {
 
   const AppPaths paths = AppPaths::OfThisProgram();
   WorkFolder workFolder;
-  MainWindow::Options options;
+  Viewer::Options options;
   options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
   LoadQtTexts(app, options.languageIndex);
   options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
   options.workFolder = &workFolder;
   options.homePage =
       ReadProfileString(options.settingsPath, kSettingsSection, QStringLiteral("HOMEPAGE"));
-  // Playback: the controller owns both players, the telemetry and the information
-  // database; the companion windows connect themselves to it.
-  MapWindowsHook mapHook;  // outlives the controller that follows through it
-  PlaybackController controller;
-  // The rear and full-screen windows, owned by the main window once it exists (Attach below).
-  VideoWindowsHook videoWindows(&controller, options.languageIndex);
-  options.controller = &controller;
-  options.hooks.video = &videoWindows;
-  options.hooks.maps = &mapHook;
-  ViewerCompanions companions(&controller, options.languageIndex, &workFolder);
-  options.hooks.dialogs = &companions;
-  options.hooks.report = &companions;
-  companions.SetMapCapture(&mapHook);  // the report's map picture
-  const QString settingsPath = options.settingsPath;
-  const int language = options.languageIndex;
-  MainWindow window(std::move(options));
-  videoWindows.Attach(&window);
-  auto* graph = new GraphPanel(&controller, language);
-  window.AdoptGraphWindow(graph);
-  companions.Attach(&window);
-
-  // The map windows load the page the main window extracted; once both pages are up the
-  // extracted files go. Playback moves the marker; a click on the route seeks. Their
-  // browser engine takes several times as long to start as the whole main window, so they
-  // are made once the window has shown (the hook keeps what the window asked meanwhile).
-  const auto makeMapWindows = [&window, &workFolder, &mapHook, &controller, language,
-                               settingsPath] {
-    auto* maps =
-        new MapWindows(&window,
-                       {workFolder.FilePath(QStringLiteral("_map.html")), language,
-                        ReadMapTileSettings(settingsPath), MapBrowserProfile::DefaultCacheRoot(),
-                        [&workFolder] { workFolder.DeleteMapFiles(); }},
-                       &window);
-    QObject::connect(maps, &MapWindows::pageReady, &window, &MainWindow::MapPageReady);
-    QObject::connect(maps, &MapWindows::seekRequested, &controller,
-                     &PlaybackController::SeekToSecond);
-    QObject::connect(&controller, &PlaybackController::telemetryShown, maps, [maps, &controller] {
-      maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
-      maps->ShowCurrent();
-    });
-    // Keys pressed in a map window do what they do in every window.
-    QObject::connect(maps, &MapWindows::keyCommand, &controller,
-                     &PlaybackController::RunKeyCommand);
-    QObject::connect(&controller, &PlaybackController::recordingsLost, maps,
-                     [maps] { maps->SetRoute({}); });
-    mapHook.Attach(maps);
-    // A recording that began playing before the maps existed shows its route now.
-    if (controller.Telemetry().IsLoaded()) {
-      maps->SetRoute(controller.Telemetry().Timeline().GpsFixes());
-      maps->ShowCurrent();
-    }
-  };
-  controller.SetMapFollower(&mapHook);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
-  }
-  new AfterFirstPaint(&window, [&controller, makeMapWindows] {
-    controller.PrepareAudioDevices();
-    makeMapWindows();
-  });
+  Viewer viewer(std::move(options));
   HandoverServer handover;
   if (!handover.Listen(HandoverSocketPath(lockFolder))) {
     std::fputs("roadlog: cannot listen for later starts\n", stderr);
   }
-  ReceiveHandovers(&handover, &window, &controller);
-  window.show();
+  viewer.ReceiveHandovers(&handover);
+  viewer.Show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
-  QTimer::singleShot(0, &window, [&window, &controller, &command] {
-    if (!command.folder.isEmpty()) window.OpenFolder(command.folder);
-    if (!command.screenshot.isEmpty()) TakeScreenshotLater(window, controller, command.screenshot);
+  QTimer::singleShot(0, &viewer.Window(), [&viewer, &command] {
+    if (!command.folder.isEmpty()) viewer.Window().OpenFolder(command.folder);
+    if (!command.screenshot.isEmpty()) {
+      TakeScreenshotLater(viewer.Window(), viewer.Controller(), command.screenshot);
+    }
   });
   return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "app/viewer/ViewerCompanions.h"
+#include "viewer/ViewerCompanions.h"
 
 #include <QImage>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/main/MessageBoxes.h"
+#include "ui/skin/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDialog>

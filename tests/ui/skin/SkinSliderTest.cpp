@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "support/MouseEvents.h"
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "telemetry/SliderModel.h"
+#include "ui/skin/SliderModel.h"
 
 #include <algorithm>
 

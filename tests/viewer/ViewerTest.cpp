@@ -1,6 +1,7 @@
-// The viewer's capture and print commands as the main window runs them: a real window,
-// playback controller and map windows on a generated two-camera card with GPS, tiles from a
-// local server, the pictures folder in a temporary home.
+// The viewer's capture and print commands as the main window runs them: the viewer as main()
+// makes it (main window, playback controller, video and map windows) on a generated
+// two-camera card with GPS, tiles from a local server, the pictures folder in a temporary
+// home.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,20 +17,18 @@
 #include "ControllerCard.h"
 #include "TileServer.h"
 #include "app/WorkFolder.h"
-#include "app/viewer/MapWindowsHook.h"
-#include "app/viewer/ViewerCompanions.h"
 #include "cardgen/CardGen.h"
 #include "map/window/CaptureMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
 #include "playback/PlaybackController.h"
-#include "playback/window/VideoView.h"
 #include "report/ReportFiles.h"
 #include "report/window/CaptureCommand.h"
 #include "support/ImagePixels.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowLayout.h"
+#include "viewer/Viewer.h"
 
 namespace {
 
@@ -39,50 +38,29 @@ constexpr int kEnglish = 1;
 constexpr int kSettleMs = 10000;
 constexpr int kPageReadyMs = 30000;
 
-// The viewer as its main function wires it, on a card of one recording.
-struct Viewer {
-  explicit Viewer(const QString& tileTemplate) {
-    work.ExtractMapFiles(kEnglish);
-    companions.SetMapCapture(&mapHook);
-    MainWindow::Options options;
+// The viewer as main() makes it, with its files in a temporary folder and tiles from the
+// local server.
+struct ViewerRig {
+  explicit ViewerRig(const QString& tileTemplate) {
+    Viewer::Options options;
     options.languageIndex = kEnglish;
     options.workFolder = &work;
-    options.controller = &controller;
-    options.hooks.maps = &mapHook;
-    options.hooks.report = &companions;
-    options.hooks.dialogs = &companions;
-    window = std::make_unique<MainWindow>(std::move(options));
-    controller.AttachMainWindows(rear.Surface(), window->FrontView()->Surface());
-    companions.Attach(window.get());
-    MapWindowsSetup setup;
-    setup.pagePath = work.FilePath(QStringLiteral("_map.html"));
-    setup.languageIndex = kEnglish;
-    for (MapTileLayer& layer : setup.tiles.layers) layer = {tileTemplate, QStringLiteral("Test")};
-    setup.tileCacheRoot = temp.filePath(QStringLiteral("tiles"));
-    setup.deleteMapFiles = [this] { work.DeleteMapFiles(); };
-    maps = new MapWindows(window.get(), setup, window.get());
-    mapHook.Attach(maps);
-    controller.SetMapFollower(&mapHook);
-    QObject::connect(&controller, &PlaybackController::telemetryShown, maps,
-                     [this] { maps->SetRoute(controller.Telemetry().Timeline().GpsFixes()); });
-    rear.resize(128, 64);
-    rear.show();
-    window->show();
+    MapTileSettings tiles;
+    for (MapTileLayer& layer : tiles.layers) layer = {tileTemplate, QStringLiteral("Test")};
+    options.tiles = tiles;
+    options.tileCacheRoot = temp.filePath(QStringLiteral("tiles"));
+    viewer = std::make_unique<Viewer>(std::move(options));
+    viewer->Show();
   }
 
   QTemporaryDir temp;
   WorkFolder work{temp.path()};
-  MapWindowsHook mapHook;
-  PlaybackController controller;
-  VideoView rear{QStringLiteral("Video window 2")};
-  ViewerCompanions companions{&controller, kEnglish, &work};
-  std::unique_ptr<MainWindow> window;
-  MapWindows* maps = nullptr;  // owned by the window
+  std::unique_ptr<Viewer> viewer;
 };
 
 }  // namespace
 
-class ViewerCompanionsTest : public QObject {
+class ViewerTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -95,25 +73,28 @@ class ViewerCompanionsTest : public QObject {
   TileServer server_;
   QTemporaryDir cardDir_;
   QString folder_;
-  std::unique_ptr<Viewer> viewer_;
+  std::unique_ptr<ViewerRig> rig_;
 };
 
-void ViewerCompanionsTest::initTestCase() {
+void ViewerTest::initTestCase() {
   QVERIFY(server_.Start());
   folder_ = cardDir_.filePath(QStringLiteral("card/"));
   QCOMPARE(controller_card::WriteCard(folder_, 1, 6, 2, controller_card::kFps).size(), size_t(1));
-  viewer_ = std::make_unique<Viewer>(server_.TileTemplate());
-  PlaybackController& controller = viewer_->controller;
-  QVERIFY(viewer_->window->OpenFolder(folder_));
-  viewer_->window->SelectRecording(0);
+  rig_ = std::make_unique<ViewerRig>(server_.TileTemplate());
+  Viewer& viewer = *rig_->viewer;
+  PlaybackController& controller = viewer.Controller();
+  QVERIFY(viewer.Window().OpenFolder(folder_));
+  viewer.Window().SelectRecording(0);
   QTRY_VERIFY_WITH_TIMEOUT(controller.HasRecording() && controller.GraphState() == 0, kSettleMs);
-  QTRY_VERIFY_WITH_TIMEOUT(viewer_->maps->CaptureMap()->IsPageReady(), kPageReadyMs);
+  // The map windows are made once the window has painted.
+  QTRY_VERIFY_WITH_TIMEOUT(viewer.Maps() && viewer.Maps()->CaptureMap()->IsPageReady(),
+                           kPageReadyMs);
 }
 
-void ViewerCompanionsTest::cleanupTestCase() { viewer_.reset(); }
+void ViewerTest::cleanupTestCase() { rig_.reset(); }
 
-void ViewerCompanionsTest::captureWritesBothCamerasAndTellsTheUser() {
-  PlaybackController& controller = viewer_->controller;
+void ViewerTest::captureWritesBothCamerasAndTellsTheUser() {
+  PlaybackController& controller = rig_->viewer->Controller();
   controller.Pause();
   controller.SeekToSecond(1);
   QTRY_VERIFY_WITH_TIMEOUT(controller.PositionSecond() == 1, kSettleMs);
@@ -121,7 +102,7 @@ void ViewerCompanionsTest::captureWritesBothCamerasAndTellsTheUser() {
   const QString folder = QDir::homePath() + QStringLiteral("/Pictures/Roadlog/capture");
   QDir(folder).removeRecursively();
   MessageBoxWatcher boxes;  // answers Close: the folder is not opened
-  viewer_->window->RunCommand(mainlayout::id::kCapture);
+  rig_->viewer->Window().RunCommand(mainlayout::id::kCapture);
   QCOMPARE(boxes.texts.size(), 1);
   QCOMPARE(boxes.texts[0].section(u'\n', 0, 0), CaptureCommand::CompleteText(kEnglish));
   const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -136,36 +117,36 @@ void ViewerCompanionsTest::captureWritesBothCamerasAndTellsTheUser() {
   QCOMPARE(controller.GraphState(), 1);  // paused before, paused after
 }
 
-void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
-  Viewer& v = *viewer_;
-  PlaybackController& controller = v.controller;
-  QTRY_VERIFY_WITH_TIMEOUT(!v.window->Busy(), 4000);  // the capture's busy time is over
+void ViewerTest::printWritesThePageWithTheMapOfTheMoment() {
+  Viewer& v = *rig_->viewer;
+  PlaybackController& controller = v.Controller();
+  QTRY_VERIFY_WITH_TIMEOUT(!v.Window().Busy(), 4000);  // the capture's busy time is over
   controller.SeekToSecond(2);
   controller.Play();
   QTRY_VERIFY_WITH_TIMEOUT(controller.GraphState() == 0, kSettleMs);
   QStringList opened;
-  v.companions.SetPreviewOpener([&](const QString& page) { opened << page; });
-  v.window->RunCommand(mainlayout::id::kPrint);
-  QVERIFY(!v.window->isEnabled());
+  v.Companions().SetPreviewOpener([&](const QString& page) { opened << page; });
+  v.Window().RunCommand(mainlayout::id::kPrint);
+  QVERIFY(!v.Window().isEnabled());
   QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CaptureMapWindow::kDrawWaitMs + kSettleMs);
-  QCOMPARE(opened[0], v.work.FilePath(kReportPageFileName));
-  QVERIFY(v.window->isEnabled());
+  QCOMPARE(opened[0], rig_->work.FilePath(kReportPageFileName));
+  QVERIFY(v.Window().isEnabled());
   QVERIFY(controller.GraphState() != 0);  // printing paused playback, and it stays paused
 
   // The camera pictures are those of the printed second.
   const int second = controller.PositionSecond();
   for (const QString& name : {kReportFrontPicture, kReportRearPicture}) {
-    const int frame = cardgen::ReadFrameIndex(QImage(v.work.FilePath(name)));
+    const int frame = cardgen::ReadFrameIndex(QImage(rig_->work.FilePath(name)));
     QVERIFY2(
         frame / controller_card::kFps == second,
         qPrintable(QStringLiteral("%1: frame %2, second %3").arg(name).arg(frame).arg(second)));
   }
   // The map picture is the map window's: the server's tiles (main streets), the marker.
-  const QImage map(v.work.FilePath(kReportMapPicture));
+  const QImage map(rig_->work.FilePath(kReportMapPicture));
   QCOMPARE(map.size(), CaptureMapWindow::kSize);
   QVERIFY(CountNear(map, QColor(246, 207, 110), map.rect(), 30) > 500);
   QVERIFY(CountNear(map, QColor(255, 140, 0), QRect(135, 210, 30, 30), 40) > 10);
-  QVERIFY(!v.maps->CaptureMap()->isVisible());
+  QVERIFY(!v.Maps()->CaptureMap()->isVisible());
   QFile page(opened[0]);
   QVERIFY(page.open(QIODevice::ReadOnly));
   const QByteArray bytes = page.readAll().mid(2);  // UTF-16 after its byte-order mark
@@ -194,8 +175,8 @@ int main(int argc, char** argv) {
   RegisterMapUrlSchemes();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  ViewerCompanionsTest test;
+  ViewerTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "ViewerCompanionsTest.moc"
+#include "ViewerTest.moc"

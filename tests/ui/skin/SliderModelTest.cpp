@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "telemetry/SliderModel.h"
+#include "ui/skin/SliderModel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "telemetry/window/SkinSlider.h"
+#include "ui/skin/SkinSlider.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

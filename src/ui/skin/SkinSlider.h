@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "telemetry/SliderModel.h"
+#include "ui/skin/SliderModel.h"
 #include "ui/skin/SkinCatalogue.h"
 
 // The skinned slider of the main window (time, volume, brightness): a track drawn from a

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "library/RecEntry.h"
+#include "library/RecordList.h"
+
+// What the record list presenter shows its rows on: the record list window, or a test's record
+// of the calls.
+class IRecordRows {
+ public:
+  virtual ~IRecordRows() = default;
+  // Replaces the rows; the current row (if listed) is selected.
+  virtual void ShowRows(const RecordListView& view) = 0;
+  virtual void SetItemData(int row, int itemData) = 0;
+  virtual void SelectRow(int row) = 0;
+  virtual void ClearSelection() = 0;
+  virtual void SetNoted(int row, bool noted) = 0;
+};
+
+// The main window's record list without widgets: which recording types are listed, the sort
+// order, the rows shown and the record index of each, and the row of the open recording. It
+// tells the rows to an IRecordRows; the row order it returns is what playback steps through.
+// User-interface thread only.
+class RecordListPresenter {
+ public:
+  RecordListPresenter(IRecordRows* rows, int languageIndex);
+
+  // Shows the rows a folder load built (with the start filters and order); nothing is marked
+  // as open. Returns the record index of each row.
+  std::vector<int> ShowLoaded(RecordListView view);
+  // Lists the table again under the filters and the order, the open recording (recordIndex,
+  // or -1) marked. Returns the record index of each row.
+  std::vector<int> Rebuild(const RecordingTable& table, int recordIndex);
+
+  bool Listed(uint8_t type) const { return filters_[type]; }
+  // Lists a recording type or stops listing it. False when refused: the last type listed
+  // stays listed.
+  bool SetListed(uint8_t type, bool listed);
+  bool Ascending() const { return ascending_; }
+  // True when the rows change with the order (two rows or more): a rebuild is due.
+  bool SetAscending(bool ascending);
+  // The start filters and order, as when no folder is open.
+  void Reset();
+
+  // Marks the open recording's row (-1: none is listed) and selects it.
+  void MarkCurrentRow(int row);
+  // The mark of a recording with a memo or bookmarks, on its row if it is listed.
+  void SetNoted(int recordIndex, bool noted);
+
+  const RecordListView& View() const { return view_; }
+  // The record index of each listed row, top to bottom (the placeholder row has none).
+  std::vector<int> RowOrder() const;
+
+ private:
+  IRecordRows* rows_;
+  int language_;
+  RecordListView view_;
+  TypeFilters filters_;
+  bool ascending_;
+  int markedRow_ = -1;  // the row that carries the open recording's mark
+};
