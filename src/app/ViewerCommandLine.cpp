@@ -47,8 +47,9 @@ int ChosenLanguage(bool optionGiven, const QString& optionValue, int desktopLang
 
 QString ViewerUsage() {
   return QStringLiteral(
-      "Usage: roadlog [--lang ko|en|ja|zh] [--screenshot FILE] [FOLDER]\n"
-      "Opens the dashcam viewer; with FOLDER it lists the recordings of that card at once.\n"
+      "Usage: roadlog [--lang ko|en|ja|zh] [--screenshot FILE] [FOLDER | RECORDING]\n"
+      "Opens the dashcam viewer; with FOLDER it lists the recordings of that card at once,\n"
+      "with a RECORDING file it lists the file's folder and plays that recording.\n"
       "  --lang L     language of the window: ko, en, ja or zh (default: the desktop's)\n"
       "  --screenshot FILE\n"
       "               play the first recording of FOLDER for a moment, save a picture of the\n"

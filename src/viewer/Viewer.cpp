@@ -69,6 +69,7 @@ Viewer::Viewer(Options options)
   window_->AdoptGraphWindow(new GraphPanel(&controller_, options_.languageIndex));
   companions_.Attach(window_.get());
   controller_.SetMapFollower(&mapHook_);
+  QObject::connect(&cards_, &CardWatch::cardFound, window_.get(), &MainWindow::OfferCard);
 }
 
 Viewer::~Viewer() = default;
@@ -80,6 +81,7 @@ void Viewer::Show() {
   new AfterFirstPaint(window_.get(), [this] {
     controller_.PrepareAudioDevices();
     MakeMapWindows();
+    cards_.Start();
   });
   window_->show();
 }
@@ -132,7 +134,7 @@ void Viewer::ReceiveHandovers(HandoverServer* server) {
     }
     const QString folder = std::exchange(*pending, QString());
     if (controller->IsFullScreen()) controller->ToggleFullScreen();
-    window->OpenFolder(folder);
+    window->OpenPath(folder);
   };
   QObject::connect(retry, &QTimer::timeout, window, openPending);
   QObject::connect(server, &HandoverServer::requested, window,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Language.h"
+#include "library/CardWatch.h"
 #include "map/MapTileSettings.h"
 #include "playback/PlaybackController.h"
 #include "ui/main/VideoWindowsHook.h"
@@ -50,6 +51,7 @@ class Viewer {
   MainWindow& Window() { return *window_; }
   PlaybackController& Controller() { return controller_; }
   ViewerCompanions& Companions() { return companions_; }
+  CardWatch& Cards() { return cards_; }
   // Null until the window has painted once.
   MapWindows* Maps() const { return maps_; }
 
@@ -65,4 +67,5 @@ class Viewer {
   ViewerCompanions companions_;
   std::unique_ptr<MainWindow> window_;
   QPointer<MapWindows> maps_;  // owned by the window
+  CardWatch cards_;  // offers cards inserted while the viewer runs, from the first paint on
 };

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   viewer.Show();
   // Once the window shows: the folder of the command line, then the screenshot if asked for.
   QTimer::singleShot(0, &viewer.Window(), [&viewer, &command] {
-    if (!command.folder.isEmpty()) viewer.Window().OpenFolder(command.folder);
+    if (!command.folder.isEmpty()) viewer.Window().OpenPath(command.folder);
     if (!command.screenshot.isEmpty()) {
       TakeScreenshotLater(viewer.Window(), viewer.Controller(), command.screenshot);
     }

@@ -20,4 +20,20 @@ inline constexpr TextTable kInvalidDrive = {u"이동식 디스크가 제거되�
                                             u"リムーバブルディスクが削除されました。",
                                             u"SD卡被删除"};
 
+// The notice of a card inserted while the viewer runs (%1: where it is mounted), its title,
+// its buttons, and the folder button's menu of recently opened cards.
+inline constexpr TextTable kCardFound = {u"블랙박스 카드 발견: %1 —", u"Dashcam card found at %1 —",
+                                         u"ドライブレコーダーのカードが見つかりました: %1 —",
+                                         u"发现行车记录仪存储卡：%1 —"};
+inline constexpr TextTable kCardFoundTitle = {u"카드 발견", u"Card found", u"カードを検出",
+                                              u"发现存储卡"};
+inline constexpr TextTable kOpenCard = {u"열기", u"Open", u"開く", u"打开"};
+inline constexpr TextTable kDismiss = {u"닫기", u"Dismiss", u"閉じる", u"关闭"};
+inline constexpr TextTable kRecentCards = {u"최근 카드", u"Recent cards", u"最近のカード",
+                                           u"最近的存储卡"};
+inline constexpr TextTable kNoRecentCards = {u"최근 카드 없음", u"No recent cards",
+                                             u"最近のカードはありません", u"没有最近的存储卡"};
+inline constexpr TextTable kChooseFolder = {u"폴더 선택…", u"Choose folder…", u"フォルダーを選択…",
+                                            u"选择文件夹…"};
+
 }  // namespace maintext

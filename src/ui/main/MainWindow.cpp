@@ -163,6 +163,7 @@ MainWindow::MainWindow(Options options)
   list_ = std::make_unique<RecordListPresenter>(listRows_.get(), language_);
   ConnectControls();
   ConnectController();
+  ConnectCardMenu();
   smallMapTimer_.start();
   readyTimer_.start();
   ShowControlState(State());
@@ -282,6 +283,7 @@ void MainWindow::PlaceCompanions() {
   const QRect frame = frameGeometry();
   if (readyCounter_ > 0 && hooks_.maps) hooks_.maps->Place(frame);
   if (hooks_.video) hooks_.video->PlaceRear(frame);
+  PlaceCardNotice();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

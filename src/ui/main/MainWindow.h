@@ -21,6 +21,7 @@
 #include "ui/main/RecordListPresenter.h"
 #include "ui/skin/MessageBoxes.h"
 
+class CardNoticeBar;
 class SkinSlider;
 class VideoView;
 class PlaybackSliders;
@@ -60,6 +61,12 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   // The folder command after the chooser: stores the folder as the last one ("DIR") and
   // loads it. True when recordings were found (the list shows them).
   bool OpenFolder(const QString& folder);
+  // A folder as OpenFolder does; a recording file: its folder, then that recording plays.
+  bool OpenPath(const QString& path);
+  // Offers a card inserted while the viewer runs in a notice bar; nothing is opened until
+  // the user clicks its Open button.
+  void OfferCard(const QString& folder, const QString& volumeName);
+  CardNoticeBar* CardNotice() const { return cardNotice_; }
   // Loads a folder: the loading dialog scans it; the list shows what it found.
   bool LoadFolder(const QString& folder);
   // Runs the command of a control id (as a click on it would).
@@ -157,6 +164,11 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   void OnListEnter(int row);
   // The list's mark of the open recording after its memo or bookmarks changed.
   void ShowNotedMark();
+  // Cards (MainWindowCards.cpp).
+  void ConnectCardMenu();
+  void ShowRecentCards(const QPoint& at);
+  void RememberCard(const QString& recordingFolder);
+  void PlaceCardNotice();
 
   int language_;
   QString settingsPath_;
@@ -174,6 +186,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   StatusPanel* status_ = nullptr;
   PlaybackSliders* sliders_ = nullptr;
   QPointer<QWidget> graph_;
+  CardNoticeBar* cardNotice_ = nullptr;  // made with the first inserted card
   RecordFolderLoad folderLoad_;
 
   bool shutDown_ = false;
@@ -182,7 +195,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   int readyCounter_ = 0;
   int wheelTarget_ = 0;  // 0 none, or the id of the volume or brightness slider
 
-  // Timers of the window, by their ids in the timer table.
-  QTimer readyTimer_;     // 5: maps count as ready (once, 10 s)
-  QTimer smallMapTimer_;  // 6: place and show the small map (once, 500 ms)
+  // Timers of the window.
+  QTimer readyTimer_;     // maps count as ready (once, 10 s)
+  QTimer smallMapTimer_;  // place and show the small map (once, 500 ms)
 };

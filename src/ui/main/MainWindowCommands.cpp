@@ -113,7 +113,9 @@ bool MainWindow::OpenFolder(const QString& folder) {
                                       ? FolderWithSeparator(folder)
                                       : StoreChosenFolder(settingsPath_, folder, settings_);
   if (settingsPath_.isEmpty()) settings_.lastFolder = recordingFolder;
-  return LoadFolder(recordingFolder);
+  if (!LoadFolder(recordingFolder)) return false;
+  RememberCard(recordingFolder);
+  return true;
 }
 
 bool MainWindow::LoadFolder(const QString& folder) {
