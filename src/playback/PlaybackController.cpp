@@ -40,14 +40,14 @@ PlaybackController::~PlaybackController() {
 
 void PlaybackController::AttachMainWindows(std::shared_ptr<VideoSurface> rear,
                                            std::shared_ptr<VideoSurface> front) {
-  main_.AttachWindows(std::move(rear), std::move(front));
-  main_.SetMetadataFlag(0);
+  main_.SetViews(std::move(front), std::move(rear));
+  main_.SetWithSound(true);
 }
 
 void PlaybackController::AttachFullScreenWindows(std::shared_ptr<VideoSurface> rear,
                                                  std::shared_ptr<VideoSurface> front) {
-  full_.AttachWindows(std::move(rear), std::move(front));
-  full_.SetMetadataFlag(1);  // records are read from the main player; this one stays silent
+  full_.SetViews(std::move(front), std::move(rear));
+  full_.SetWithSound(false);  // the main player sounds; this one stays silent
   fullAttached_ = true;
 }
 
@@ -119,17 +119,12 @@ void PlaybackController::SetControlState(ControlState state) {
   emit controlStateChanged(static_cast<int>(state));
 }
 
-int PlaybackController::GraphState() const {
-  const CDShowGraph* graph = main_.Graph();
-  return graph ? graph->GetState() : -1;
-}
-
 bool PlaybackController::IsOpen() const {
-  const int state = GraphState();
-  return state == CDShowGraph::kRunning || state == CDShowGraph::kPaused;
+  const Player::State state = main_.CurrentState();
+  return state == Player::State::kRunning || state == Player::State::kPaused;
 }
 
-int PlaybackController::VideoStreamCount() const { return main_.GetVideoStreamCount(); }
+int PlaybackController::VideoStreamCount() const { return main_.VideoStreamCount(); }
 
 // ---- open sequence ----
 
@@ -161,14 +156,8 @@ RecordingOpenJob PlaybackController::MakeOpenJob() const {
   const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
   const QString path = RecordingFilePath(folder_, entry);
   RecordingOpenJob job;
-  CDShowPlayer::OpenRequest main = main_.MakeOpenRequest(path);
-  main.metadataFlag = 0;
-  job.main = std::move(main);
-  if (fullAttached_) {
-    CDShowPlayer::OpenRequest full = full_.MakeOpenRequest(path);
-    full.metadataFlag = 1;  // records are read from the main player; this one stays silent
-    job.fullScreen = std::move(full);
-  }
+  job.main = main_.MakeOpenRequest(path);
+  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(path);
   job.databasePath = InfoDatabasePath(folder_, entry);
   job.recId = entry.recId;
   return job;
@@ -240,8 +229,8 @@ void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecord
     return;
   }
   main_.Adopt(std::move(opened->main));
-  duration_ = static_cast<int>(
-      std::clamp<int64_t>(main_.GetDurationMs() / 1000, 0, MetadataTimeline::kMaxDurationSeconds));
+  duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(main_.Duration()), 0,
+                                                   MetadataTimeline::kMaxDurationSeconds));
   currentSecond_ = 0;
   emit positionChanged(0, duration_);
   if (rateIndex_ == kNormalRateIndex && soundOn_) ApplyVolume();
@@ -254,7 +243,7 @@ void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecord
     full_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
     ApplyPicture(full_);
   }
-  if (main_.GetVideoStreamCount() > 1) rearTimer_.start();
+  if (main_.VideoStreamCount() > 1) rearTimer_.start();
   Play();
 
   const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
@@ -313,7 +302,7 @@ void PlaybackController::ShowTripSummary() {
 void PlaybackController::SeekToSecond(int second) {
   if (!IsOpen()) return;
   second = std::clamp(second, 0, std::max(duration_, 0));
-  SeekBoth(MediaTime::FromSeconds(second));
+  SeekBoth(MediaTime::OfSeconds(second));
   ChangePosition(second);
   FollowMap(second);
   Pause();
@@ -329,15 +318,12 @@ void PlaybackController::FollowMap(int second) {
 
 // ---- commands ----
 
-bool PlaybackController::HasRecording() const {
-  const CDShowGraph* graph = main_.Graph();
-  return graph && graph->HasGraphManager();
-}
+bool PlaybackController::HasRecording() const { return main_.IsLoaded(); }
 
 void PlaybackController::Play() {
   if (!HasRecording()) return;  // nothing open: Space in the list state changes nothing
-  if (CDShowGraph* graph = main_.Graph()) graph->Run();
-  if (CDShowGraph* graph = full_.Graph()) graph->Run();
+  main_.Run();
+  full_.Run();
   SetControlState(ControlState::kPlaying);
   positionTimer_.start();
   mapTimer_.start();
@@ -345,8 +331,8 @@ void PlaybackController::Play() {
 
 void PlaybackController::Pause() {
   if (!HasRecording()) return;
-  if (CDShowGraph* graph = main_.Graph()) graph->Pause();
-  if (CDShowGraph* graph = full_.Graph()) graph->Pause();
+  main_.Pause();
+  full_.Pause();
   SetControlState(ControlState::kPaused);
   positionTimer_.stop();
   mapTimer_.stop();
@@ -401,27 +387,24 @@ void PlaybackController::StepFile(int direction, bool automatic) {
 void PlaybackController::StepBack() {
   if (!IsOpen()) return;
   const int target = StepBackTarget(ReadCurrentSecond());
-  SeekBoth(MediaTime::FromSeconds(target));
+  SeekBoth(MediaTime::OfSeconds(target));
   ChangePosition(target);
 }
 
 void PlaybackController::StepForward() {
   if (!IsOpen()) return;
   const int target = StepForwardTarget(ReadCurrentSecond(), std::max(duration_, 0));
-  SeekBoth(MediaTime::FromSeconds(target));
+  SeekBoth(MediaTime::OfSeconds(target));
   ChangePosition(target);
 }
 
 void PlaybackController::StepFrame(int direction) {
-  CDShowGraph* graph = main_.Graph();
-  if (!graph || graph->GetState() != CDShowGraph::kPaused) return;
+  if (main_.CurrentState() != Player::State::kPaused) return;
   // While the last seek's picture is still coming, steps count from that seek's target, so
   // a held key moves one frame per press.
-  int64_t position = lastSeekTicks_;
-  if (graph->IsPictureSettled()) graph->GetCurrentPosition(&position);
-  int64_t duration = 0;
-  graph->GetDuration(&duration);
-  const int64_t target = FrameStepTarget(position, graph->FrameInterval(), duration, direction);
+  const MediaTime::Duration position = main_.IsPictureSettled() ? main_.Position() : lastSeek_;
+  const MediaTime::Duration target(FrameStepTarget(
+      position.count(), main_.FrameInterval().count(), main_.Duration().count(), direction));
   SeekBoth(target);
   ChangePosition(static_cast<int>(MediaTime::ToSeconds(target)));
 }
@@ -431,7 +414,7 @@ void PlaybackController::PreviousBookmark() {
   if (!timeline.HasBookmarkFlags()) return;
   const int target = FindPreviousBookmark(timeline.BookmarkFlags(), ReadCurrentSecond());
   if (target < 0) return;
-  SeekBoth(MediaTime::FromSeconds(target));
+  SeekBoth(MediaTime::OfSeconds(target));
   ChangePosition(target);
 }
 
@@ -441,7 +424,7 @@ void PlaybackController::NextBookmark() {
   const int target =
       FindNextBookmark(timeline.BookmarkFlags(), ReadCurrentSecond(), timeline.Duration());
   if (target < 0) return;
-  SeekBoth(MediaTime::FromSeconds(target));
+  SeekBoth(MediaTime::OfSeconds(target));
   ChangePosition(target);
 }
 
@@ -500,20 +483,19 @@ void PlaybackController::SetBrightness(int brightness) {
   emit brightnessChanged(brightness_);
 }
 
-void PlaybackController::ToggleMirror(int camera) {
-  if (fullScreen_ || (camera != 1 && camera != 2)) return;
-  if (camera == 2 && main_.Graph() && VideoStreamCount() < 2) {
+void PlaybackController::ToggleMirror(Camera camera) {
+  if (fullScreen_) return;
+  if (camera == Camera::kRear && main_.IsLoaded() && VideoStreamCount() < 2) {
     // A one-stream recording has no rear picture: the setting stays as it is.
-    main_.SetMirror(2, true);
-    full_.SetMirror(2, true);
+    main_.SetMirror(Camera::kRear, true);
+    full_.SetMirror(Camera::kRear, true);
     return;
   }
   SetMirror(camera, !Mirror(camera));
 }
 
-void PlaybackController::SetMirror(int camera, bool on) {
-  if (camera != 1 && camera != 2) return;
-  (camera == 1 ? mirrorFront_ : mirrorRear_) = on;
+void PlaybackController::SetMirror(Camera camera, bool on) {
+  (camera == Camera::kFront ? mirrorFront_ : mirrorRear_) = on;
   main_.SetMirror(camera, on);
   full_.SetMirror(camera, on);
   emit mirrorChanged(camera, on);
@@ -522,7 +504,7 @@ void PlaybackController::SetMirror(int camera, bool on) {
 void PlaybackController::SeekSlider(int second) {
   if (duration_ < 0) return;
   second = std::clamp(second, 0, duration_);
-  if (IsOpen()) SeekBoth(MediaTime::FromSeconds(second));
+  if (IsOpen()) SeekBoth(MediaTime::OfSeconds(second));
   FollowMap(second);
   ChangePosition(second);
 }
@@ -539,9 +521,9 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       if (fullScreen_) ToggleFullScreen();
       return;
     case KeyCommand::kMirrorFront:
-      return ToggleMirror(1);
+      return ToggleMirror(Camera::kFront);
     case KeyCommand::kMirrorRear:
-      return ToggleMirror(2);
+      return ToggleMirror(Camera::kRear);
     case KeyCommand::kFrameBack:
       return StepFrame(-1);
     case KeyCommand::kFrameForward:
@@ -601,12 +583,12 @@ bool PlaybackController::RemoveBookmark(int second) {
 }
 
 void PlaybackController::BeginInterruption() {
-  lastPlayState_ = GraphState();
-  if (lastPlayState_ == CDShowGraph::kRunning) Pause();
+  runningBeforeInterruption_ = main_.CurrentState() == Player::State::kRunning;
+  if (runningBeforeInterruption_) Pause();
 }
 
 void PlaybackController::EndInterruption() {
-  if (lastPlayState_ == CDShowGraph::kRunning) Play();
+  if (runningBeforeInterruption_) Play();
 }
 
 bool PlaybackController::StartBusy(int ms) {
@@ -621,58 +603,48 @@ bool PlaybackController::StartBusy(int ms) {
 
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
-  if (CDShowGraph* graph = main_.Graph()) graph->Stop();
   main_.Close();
   if (!keepFullScreen) LeaveFullScreen();
-  if (CDShowGraph* graph = full_.Graph()) graph->Stop();
   full_.Close();
   rearTimer_.stop();
 }
 
-void PlaybackController::SeekBoth(int64_t ticks) {
-  lastSeekTicks_ = ticks;
-  for (CDShowPlayer* player : {&main_, &full_}) {
-    CDShowGraph* graph = player->Graph();
-    if (graph && graph->HasGraphManager()) graph->SeekTo(ticks);
-  }
+void PlaybackController::SeekBoth(MediaTime::Duration position) {
+  lastSeek_ = position;
+  main_.Seek(position);
+  full_.Seek(position);
 }
 
 void PlaybackController::ApplyRate() {
   const float rate = kRateSteps[static_cast<size_t>(rateIndex_)].rate;
-  if (main_.Graph()) main_.SetRate(rate);
-  if (full_.Graph()) full_.SetRate(rate);
+  main_.SetRate(rate);
+  full_.SetRate(rate);
   emit rateChanged(rateIndex_);
 }
 
 void PlaybackController::ApplyVolume() { ApplicationVolume::Set(PackedVolume(volume_)); }
 
-void PlaybackController::ApplyPicture(CDShowPlayer& player) {
+void PlaybackController::ApplyPicture(Player& player) {
   const int offset = 3 * brightness_ - 150;
-  player.SetBrightness(1, offset);
-  player.SetMirror(1, mirrorFront_);
-  if (player.GetVideoStreamCount() > 1) {
-    player.SetBrightness(2, offset);
-    player.SetMirror(2, mirrorRear_);
+  player.SetBrightness(Camera::kFront, offset);
+  player.SetMirror(Camera::kFront, mirrorFront_);
+  if (player.VideoStreamCount() > 1) {
+    player.SetBrightness(Camera::kRear, offset);
+    player.SetMirror(Camera::kRear, mirrorRear_);
   }
 }
 
 int PlaybackController::ReadCurrentSecond() const {
-  const CDShowGraph* graph = main_.Graph();
-  if (!graph) return 0;
-  int64_t position = 0;
-  graph->GetCurrentPosition(&position);
-  return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
+  return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(main_.Position()), 0));
 }
 
 int PlaybackController::ReadShownSecond() const {
   // The main window's picture, or the full-screen window's while the main one is hidden.
-  for (const CDShowPlayer* player : {&main_, &full_}) {
-    const CDShowGraph* graph = player->Graph();
-    if (!graph || !graph->HasGraphManager()) continue;
-    if (!graph->IsPictureSettled()) return -1;
-    int64_t position = 0;
-    if (graph->GetShownPosition(&position)) {
-      return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
+  for (const Player* player : {&main_, &full_}) {
+    if (!player->IsLoaded()) continue;
+    if (!player->IsPictureSettled()) return -1;
+    if (const std::optional<MediaTime::Duration> shown = player->ShownPosition()) {
+      return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(*shown), 0));
     }
   }
   return ReadCurrentSecond();

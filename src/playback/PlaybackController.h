@@ -10,9 +10,10 @@
 
 #include "library/InfoDatabase.h"
 #include "library/RecEntry.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Camera.h"
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackRules.h"
+#include "playback/Player.h"
 #include "playback/RecordingOpenJob.h"
 #include "telemetry/RecordingTelemetry.h"
 
@@ -106,10 +107,10 @@ class PlaybackController : public QObject {
   void SetVolume(int volume);
   // Brightness setting 0..100, applied to every picture of both players.
   void SetBrightness(int brightness);
-  // Camera 1 front, 2 rear. Nothing while full screen is shown; camera 2 of a one-stream
-  // recording is not flipped.
-  void ToggleMirror(int camera);
-  void SetMirror(int camera, bool on);
+  // Nothing while full screen is shown; the rear camera of a one-stream recording is not
+  // flipped.
+  void ToggleMirror(Camera camera);
+  void SetMirror(Camera camera, bool on);
   // Seeks both players to a second (the time slider's release): no pause, no state change.
   void SeekSlider(int second);
 
@@ -137,8 +138,8 @@ class PlaybackController : public QObject {
 
   // State.
   ControlState State() const { return state_; }
-  // Main graph state: 0 running, 1 paused, 2 stopped, 3 built, -1 no graph.
-  int GraphState() const;
+  // The main player's state.
+  Player::State MainState() const { return main_.CurrentState(); }
   bool IsOpen() const;
   // A file is loaded in the main player (open, whatever its graph state).
   bool HasRecording() const;
@@ -150,7 +151,7 @@ class PlaybackController : public QObject {
   bool SoundOn() const { return soundOn_; }
   int Volume() const { return volume_; }
   int Brightness() const { return brightness_; }
-  bool Mirror(int camera) const { return camera == 2 ? mirrorRear_ : mirrorFront_; }
+  bool Mirror(Camera camera) const { return camera == Camera::kRear ? mirrorRear_ : mirrorFront_; }
   int VideoStreamCount() const;
   QString Memo() const { return memo_; }
   bool MemoRead() const { return memoRead_; }
@@ -160,8 +161,8 @@ class PlaybackController : public QObject {
   void SetRecordingNoted(int recordIndex, bool noted);
   const std::vector<int>& RowOrder() const { return rowOrder_; }
   const RecordingTelemetry& Telemetry() const { return telemetry_; }
-  CDShowPlayer& MainPlayer() { return main_; }
-  CDShowPlayer& FullScreenPlayer() { return full_; }
+  Player& MainPlayer() { return main_; }
+  Player& FullScreenPlayer() { return full_; }
   InfoDatabase& Database() { return *database_; }
 
  signals:
@@ -188,7 +189,7 @@ class PlaybackController : public QObject {
   void rateChanged(int rateIndex);
   void soundChanged(bool on, int volume);
   void brightnessChanged(int brightness);
-  void mirrorChanged(int camera, bool on);
+  void mirrorChanged(Camera camera, bool on);
   void busyChanged(bool busy);
   void fullScreenChanged(bool shown);
   // Enter in full screen with a two-camera recording: show the other camera.
@@ -226,10 +227,10 @@ class PlaybackController : public QObject {
   void SetControlState(ControlState state);
   // keepFullScreen: an automatic step to the next recording, which full screen stays on for.
   void CloseBothPlayers(bool keepFullScreen = false);
-  void SeekBoth(int64_t ticks);
+  void SeekBoth(MediaTime::Duration position);
   void ApplyRate();
   void ApplyVolume();
-  void ApplyPicture(CDShowPlayer& player);
+  void ApplyPicture(Player& player);
   int ReadCurrentSecond() const;
   // The second of the picture on screen (the clock's when no picture is drawn); -1 while a
   // seek's picture is still coming.
@@ -238,8 +239,8 @@ class PlaybackController : public QObject {
   void ChangePosition(int second);
   bool CardPresent() const;
 
-  CDShowPlayer main_;
-  CDShowPlayer full_;
+  Player main_;
+  Player full_;
   bool fullAttached_ = false;
   std::unique_ptr<InfoDatabase> database_ = std::make_unique<InfoDatabase>();
   RecordingTelemetry telemetry_;
@@ -266,8 +267,8 @@ class PlaybackController : public QObject {
   bool mirrorFront_ = false;
   bool mirrorRear_ = false;
   bool busy_ = false;
-  int lastPlayState_ = -1;
-  int64_t lastSeekTicks_ = 0;
+  bool runningBeforeInterruption_ = false;
+  MediaTime::Duration lastSeek_{0};
   bool fullScreen_ = false;
   int pollsSinceReport_ = 0;
   QString memo_;

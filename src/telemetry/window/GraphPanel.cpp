@@ -102,7 +102,7 @@ void GraphPanel::OnHover(int controlId) {
 }
 
 void GraphPanel::OnBookmarkCommand(int second) {
-  const bool wasRunning = controller_->GraphState() == CDShowGraph::kRunning;
+  const bool wasRunning = controller_->MainState() == Player::State::kRunning;
   controller_->SeekToSecond(second);
   const SkinButton* setButton = BookmarkButton(second, true);
   const bool set = setButton && !setButton->isHidden();

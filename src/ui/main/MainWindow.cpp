@@ -118,8 +118,8 @@ MainWindow::MainWindow(Options options)
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
   controller_->SetVolume(settings_.volume);
   controller_->SetBrightness(settings_.bright);
-  controller_->SetMirror(1, settings_.mirrorCam1 == 1);
-  controller_->SetMirror(2, settings_.mirrorCam2 == 1);
+  controller_->SetMirror(Camera::kFront, settings_.mirrorCam1 == 1);
+  controller_->SetMirror(Camera::kRear, settings_.mirrorCam2 == 1);
 
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);

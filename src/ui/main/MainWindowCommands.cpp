@@ -61,7 +61,7 @@ void MainWindow::RunCommand(int controlId) {
     case id::kAbout:
       return OnAbout();
     case id::kCameraLabel:
-      return controller_->ToggleMirror(1);
+      return controller_->ToggleMirror(Camera::kFront);
     case id::kMemo:
       return OnMemo();
     case id::kSortAscending:

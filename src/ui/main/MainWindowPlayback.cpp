@@ -44,9 +44,9 @@ void MainWindow::ConnectController() {
   connect(controller_, &Controller::soundChanged, this, &MainWindow::ShowSound);
   connect(controller_, &Controller::brightnessChanged, this,
           [this](int brightness) { settings_.bright = brightness; });
-  connect(controller_, &Controller::mirrorChanged, this, [this](int camera, bool on) {
-    (camera == 1 ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
-    if (camera == 1) SetCameraLabel();
+  connect(controller_, &Controller::mirrorChanged, this, [this](Camera camera, bool on) {
+    (camera == Camera::kFront ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
+    if (camera == Camera::kFront) SetCameraLabel();
   });
   connect(controller_, &Controller::memoChanged, this, [this](const QString& memo) {
     memoDisplay_->SetText(memo);

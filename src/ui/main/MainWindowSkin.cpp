@@ -245,7 +245,7 @@ void MainWindow::BuildCompanions() {
 
 void MainWindow::SetCameraLabel() {
   const QString mark =
-      controller_->Mirror(1) ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
+      controller_->Mirror(Camera::kFront) ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
   buttons_.at(id::kCameraLabel)->setText(mark + Tr(mainlayout::kCamera1Text, language_));
 }
 

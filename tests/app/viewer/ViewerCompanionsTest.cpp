@@ -106,7 +106,8 @@ void ViewerCompanionsTest::initTestCase() {
   PlaybackController& controller = viewer_->controller;
   QVERIFY(viewer_->window->OpenFolder(folder_));
   viewer_->window->SelectRecording(0);
-  QTRY_VERIFY_WITH_TIMEOUT(controller.HasRecording() && controller.GraphState() == 0, kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      controller.HasRecording() && controller.MainState() == Player::State::kRunning, kSettleMs);
   QTRY_VERIFY_WITH_TIMEOUT(viewer_->maps->CaptureMap()->IsPageReady(), kPageReadyMs);
 }
 
@@ -133,7 +134,7 @@ void ViewerCompanionsTest::captureWritesBothCamerasAndTellsTheUser() {
     QVERIFY2(!picture.isNull(), qPrintable(name));
     QCOMPARE(cardgen::ReadFrameIndex(picture), controller_card::kFps);  // second 1
   }
-  QCOMPARE(controller.GraphState(), 1);  // paused before, paused after
+  QCOMPARE(controller.MainState(), Player::State::kPaused);  // paused before, paused after
 }
 
 void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
@@ -142,7 +143,7 @@ void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
   QTRY_VERIFY_WITH_TIMEOUT(!v.window->Busy(), 4000);  // the capture's busy time is over
   controller.SeekToSecond(2);
   controller.Play();
-  QTRY_VERIFY_WITH_TIMEOUT(controller.GraphState() == 0, kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(controller.MainState() == Player::State::kRunning, kSettleMs);
   QStringList opened;
   v.companions.SetPreviewOpener([&](const QString& page) { opened << page; });
   v.window->RunCommand(mainlayout::id::kPrint);
@@ -150,7 +151,8 @@ void ViewerCompanionsTest::printWritesThePageWithTheMapOfTheMoment() {
   QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CaptureMapWindow::kDrawWaitMs + kSettleMs);
   QCOMPARE(opened[0], v.work.FilePath(kReportPageFileName));
   QVERIFY(v.window->isEnabled());
-  QVERIFY(controller.GraphState() != 0);  // printing paused playback, and it stays paused
+  // Printing paused playback, and it stays paused.
+  QVERIFY(controller.MainState() != Player::State::kRunning);
 
   // The camera pictures are those of the printed second.
   const int second = controller.PositionSecond();

@@ -44,14 +44,14 @@ struct Rig {
     controller.SetMapFollower(&follower);
   }
   int FrontIndex() {
-    QImage image;
-    if (!controller.MainPlayer().GrabFrame(0, &image)) return -1;
-    return cardgen::ReadFrameIndex(image);
+    const QImage image = controller.MainPlayer().Grab(Camera::kFront);
+    return image.isNull() ? -1 : cardgen::ReadFrameIndex(image);
   }
   bool Select(int row) { return controller_card::SelectAndWait(controller, row, kSettleMs); }
   bool Settle() {
-    CDShowGraph* graph = controller.MainPlayer().Graph();
-    return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
+    const Player& player = controller.MainPlayer();
+    return player.IsLoaded() &&
+           QTest::qWaitFor([&player] { return player.IsPictureSettled(); }, kSettleMs);
   }
   std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
   std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
@@ -130,12 +130,12 @@ void PlaybackControllerTest::selectOpensBothPlayersReadsTelemetryAndPlays() {
   QCOMPARE(c.Telemetry().Timeline().Duration(), kSeconds);
   QVERIFY(c.Telemetry().Trip().validFixes > 0);
   QVERIFY(c.Telemetry().Trip().firstFix.latitude < 0);
-  QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
-  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[1]);
-  // The full-screen player plays silently and, hidden, decodes nothing.
-  QVERIFY(!c.FullScreenPlayer().Graph()->FilterNames().contains(
-      QStringLiteral("DirectSound Audio Renderer")));
+  QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
+  QCOMPARE(c.FullScreenPlayer().CurrentState(), Player::State::kRunning);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths_[1]);
+  // The main player sounds; the full-screen one plays silently and, hidden, decodes nothing.
+  QVERIFY(c.MainPlayer().WithSound());
+  QVERIFY(!c.FullScreenPlayer().WithSound());
   QVERIFY(rearDue.wait(1000));
   QVERIFY(rig.Settle());
   QVERIFY(rig.FrontIndex() >= 0);
@@ -152,13 +152,14 @@ void PlaybackControllerTest::selectingThePlayingRowDoesNothing() {
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
-  CDShowGraph* graph = c.MainPlayer().Graph();
   QSignalSpy states(&c, &PlaybackController::controlStateChanged);
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
   c.SelectRecording(0);
+  // An open would have begun before the call returned: none did, and the file plays on.
+  QVERIFY(!c.IsOpening());
   QCOMPARE(states.size(), 0);
   QCOMPARE(loaded.size(), 0);
-  QCOMPARE(c.MainPlayer().Graph(), graph);
+  QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
 }
 
 void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap() {
@@ -170,7 +171,7 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   rig.follower.moves.clear();
   c.SeekToSecond(1);
   QCOMPARE(StateOf(c), ControlState::kPaused);
-  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kPaused));
+  QCOMPARE(c.FullScreenPlayer().CurrentState(), Player::State::kPaused);
   QCOMPARE(positions.last(), (QList<QVariant>{1, kSeconds}));
   QVERIFY(rig.Settle());
   QCOMPARE(rig.FrontIndex(), kFps);
@@ -291,7 +292,7 @@ void PlaybackControllerTest::commandsByState() {
   QCOMPARE(int(c.State()), to);
   QCOMPARE(c.CurrentRow(), row);
   QCOMPARE(c.IsFullScreen(), fullScreen);
-  if (to == 3) QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+  if (to == 3) QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
 }
 
 void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
@@ -321,10 +322,10 @@ void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
   for (const auto& step : steps) {
     (c.*step.command)();
     QCOMPARE(PlaybackRules::RateLabel(c.RateIndex()), QString::fromLatin1(step.label));
-    QCOMPARE(c.MainPlayer().Graph()->Rate(), step.graphRate);
-    QCOMPARE(c.FullScreenPlayer().Graph()->Rate(), step.graphRate);
+    QCOMPARE(c.MainPlayer().Rate(), step.graphRate);
+    QCOMPARE(c.FullScreenPlayer().Rate(), step.graphRate);
     QCOMPARE(ApplicationVolume::Get(), step.sound ? loud : 0u);
-    QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+    QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
   }
   // Muted, a return to 1x stays silent; a volume change unmutes.
   c.Mute();
@@ -451,7 +452,7 @@ void PlaybackControllerTest::movingOnByItselfSkipsAnUnplayableRecordingAndKeepsF
   QCOMPARE(failed.size(), 0);
   QCOMPARE(full.size(), 1);  // entered once, never left on the way
   QVERIFY(c.IsFullScreen());
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths[2]);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths[2]);
   QCOMPARE(StateOf(c), ControlState::kPlaying);
 
   // Past the end of the list full screen ends with the playback.
@@ -486,7 +487,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   QCOMPARE(rig.FrontIndex(), frame);
   c.RunKeyCommand(KeyCommand::kMirrorFront);
   c.RunKeyCommand(KeyCommand::kMirrorRear);
-  QVERIFY(c.Mirror(1) && c.Mirror(2));
+  QVERIFY(c.Mirror(Camera::kFront) && c.Mirror(Camera::kRear));
   c.RunKeyCommand(KeyCommand::kPlayPause);
   QCOMPARE(StateOf(c), ControlState::kPlaying);
   // Enter goes full screen, then asks for the other camera; Esc leaves.
@@ -496,7 +497,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   c.RunKeyCommand(KeyCommand::kFullScreen);
   QCOMPARE(switches.size(), 1);
   c.RunKeyCommand(KeyCommand::kMirrorFront);  // no mirroring while full screen shows
-  QVERIFY(c.Mirror(1));
+  QVERIFY(c.Mirror(Camera::kFront));
   c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
   QVERIFY(!c.IsFullScreen());
   c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
@@ -579,8 +580,8 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   QCOMPARE(loaded.at(0).at(0).toInt(), 2);
   QCOMPARE(openingSteps(), QList<bool>({true, false}));  // one open, however often superseded
   QCOMPARE(c.CurrentRow(), 2);
-  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[2]);
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[2]);
+  QCOMPARE(c.MainPlayer().Path(), paths_[2]);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths_[2]);
   QCOMPARE(StateOf(c), ControlState::kPlaying);
   QVERIFY(rig.Settle());
   QVERIFY(rig.FrontIndex() >= 0);
@@ -592,7 +593,7 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   c.NextFile();
   QCOMPARE(c.CurrentRow(), 1);
   QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
-  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[1]);
+  QCOMPARE(c.MainPlayer().Path(), paths_[1]);
 
   // Stop and unload while opening: nothing plays, and the row can be chosen again.
   loaded.clear();

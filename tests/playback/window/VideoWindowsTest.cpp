@@ -94,9 +94,9 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
 
   // The caption button mirrors the rear camera and says so.
   QTest::mouseClick(rig.rear.Button(kCaptionId), Qt::LeftButton);
-  QVERIFY(rig.controller.Mirror(2));
+  QVERIFY(rig.controller.Mirror(Camera::kRear));
   QCOMPARE(rig.rear.Button(kCaptionId)->text(), QString::fromUtf16(u"◑　Camera 2"));
-  rig.controller.SetMirror(2, false);
+  rig.controller.SetMirror(Camera::kRear, false);
 
   rig.controller.NextFile();
   rig.controller.NextFile();  // past the end: the list state hides the window
@@ -186,10 +186,10 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QTest::qWait(400);
   QVERIFY(rig.rear.isVisible());
-  CDShowGraph* fullGraph = rig.controller.FullScreenPlayer().Graph();
-  QVERIFY(fullGraph);
+  const Player& fullPlayer = rig.controller.FullScreenPlayer();
+  QVERIFY(fullPlayer.IsLoaded());
   // Hidden: the full-screen player shows (and so decodes) nothing.
-  QCOMPARE(fullGraph->Statistics().shown, int64_t(0));
+  QCOMPARE(fullPlayer.Statistics().shown, int64_t(0));
   QVERIFY(rig.full.FrontView()->Surface()->Image().isNull());
 
   rig.controller.Pause();
@@ -204,8 +204,8 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QVERIFY(
       QTest::qWaitFor([&] { return FrameOf(rig.full.FrontView()->Surface()) >= 0; }, kSettleMs));
   // Mirroring does nothing while full screen is shown.
-  rig.controller.ToggleMirror(1);
-  QVERIFY(!rig.controller.Mirror(1));
+  rig.controller.ToggleMirror(Camera::kFront);
+  QVERIFY(!rig.controller.Mirror(Camera::kFront));
 
   // Enter switches cameras while running, not while paused.
   QTest::keyClick(&rig.full, Qt::Key_Return);
@@ -238,9 +238,9 @@ void VideoWindowsTest::fullScreenInAndOut() {
   }
   // Hidden again: no more pictures for the full-screen player.
   QTest::qWait(200);
-  const int64_t shown = fullGraph->Statistics().shown;
+  const int64_t shown = fullPlayer.Statistics().shown;
   QTest::qWait(500);
-  QCOMPARE(fullGraph->Statistics().shown, shown);
+  QCOMPARE(fullPlayer.Statistics().shown, shown);
 }
 
 void VideoWindowsTest::keysOfTheVideoWindows() {
@@ -257,9 +257,9 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QTest::keyClick(&rig.rear, Qt::Key_Comma);
   QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 9; }, kSettleMs));
   QTest::keyClick(&rig.rear, Qt::Key_1);
-  QVERIFY(rig.controller.Mirror(1));
+  QVERIFY(rig.controller.Mirror(Camera::kFront));
   QTest::keyClick(&rig.rear, Qt::Key_2);
-  QVERIFY(rig.controller.Mirror(2));
+  QVERIFY(rig.controller.Mirror(Camera::kRear));
   QTest::keyClick(&rig.rear, Qt::Key_Escape);  // not in full screen: nothing
   QVERIFY(!rig.controller.IsFullScreen());
   QTest::keyClick(&rig.rear, Qt::Key_Return);

@@ -34,9 +34,7 @@ struct Rig {
     }
   }
   int GraphSecond() {
-    int64_t position = 0;
-    controller.MainPlayer().Graph()->GetCurrentPosition(&position);
-    return int(MediaTime::ToSeconds(position));
+    return int(MediaTime::ToSeconds(controller.MainPlayer().Position()));
   }
   std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
   std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
