@@ -216,7 +216,7 @@ PlayResult PlayInMainWindow(const QString& path) {
   result.finished = WaitFor(
       [&] {
         return (duration > 0 && lastSecond >= duration) ||
-               controller.State() != PlaybackController::ControlState::kPlaying;
+               controller.State() != ControlState::Playing;
       },
       120000, 50);
   result.cpu = CpuSeconds() - cpu0;

@@ -7,8 +7,8 @@
 
 // Media time: positions, durations and seeks are 64-bit counts of 100 nanoseconds ("ticks").
 // Interfaces hand them over as MediaTime::Duration, a std::chrono duration of ticks; the
-// engine's internals keep the bare count. The viewer itself works in whole seconds, truncating. This
-// header holds the unit and every conversion, with no media library behind it, so the core,
+// engine's internals keep the bare count. The viewer itself works in whole seconds, truncating.
+// This header holds the unit and every conversion, with no media library behind it, so the core,
 // the engine, tests and benchmarks all convert one way.
 namespace MediaTime {
 

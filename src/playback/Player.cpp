@@ -43,11 +43,10 @@ Player::OpenRequest Player::MakeOpenRequest(const QString& path) const {
   return {path, front_, rear_, withSound_};
 }
 
-std::unique_ptr<Player::Prepared> Player::Prepare(
-    const OpenRequest& request, std::shared_ptr<const std::atomic<bool>> cancel) {
+std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
+                                                  std::shared_ptr<const std::atomic<bool>> cancel) {
   if (!request.front || request.path.isEmpty()) return nullptr;
-  std::unique_ptr<PlaybackEngine> engine =
-      PlaybackEngine::Open(request.path.toStdString(), cancel);
+  std::unique_ptr<PlaybackEngine> engine = PlaybackEngine::Open(request.path.toStdString(), cancel);
   if (!engine || (cancel && *cancel)) return nullptr;
   std::unique_ptr<Prepared> prepared(new Prepared);
   prepared->path_ = request.path;

@@ -92,9 +92,8 @@ int GrabAt(const QString& file, double seconds, const QString& outPath) {
   // second from overflowing into a negative (and so the first) position.
   const int64_t durationMs = MediaTime::ToMs(player.Duration());
   const double wantedMs = seconds * 1000.0;
-  player.Seek(MediaTime::OfMs(wantedMs >= static_cast<double>(durationMs)
-                                        ? durationMs
-                                        : std::llround(wantedMs)));
+  player.Seek(MediaTime::OfMs(
+      wantedMs >= static_cast<double>(durationMs) ? durationMs : std::llround(wantedMs)));
   if (!WaitUntilSettled(player, kSettleTimeoutMs)) {
     Fail(QStringLiteral("nothing could be decoded at %1 s: no picture after %2 s")
              .arg(when)

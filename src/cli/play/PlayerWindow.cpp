@@ -44,9 +44,8 @@ void PlayerWindow::ApplyPicture() {
 
 void PlayerWindow::Step(int seconds) {
   if (!player_.IsLoaded()) return;
-  const int64_t target =
-      std::clamp<int64_t>(MediaTime::ToSeconds(player_.Position()) + seconds, 0,
-                          MediaTime::ToSeconds(player_.Duration()));
+  const int64_t target = std::clamp<int64_t>(MediaTime::ToSeconds(player_.Position()) + seconds, 0,
+                                             MediaTime::ToSeconds(player_.Duration()));
   player_.Seek(MediaTime::OfSeconds(target));
 }
 

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "playback/Player.h"
 #include "playback/PlaybackRules.h"
+#include "playback/Player.h"
 #include "playback/window/VideoView.h"
 
 // The developer player: front and rear views side by side and a status line.

@@ -66,9 +66,8 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
       ShowWindow();
     }
   });
-  connect(controller_, &PlaybackController::controlStateChanged, this, [this](int state) {
-    using S = PlaybackRules::ControlState;
-    if (state == static_cast<int>(S::kIdle) || state == static_cast<int>(S::kLoading)) hide();
+  connect(controller_, &PlaybackController::controlStateChanged, this, [this](ControlState state) {
+    if (state == ControlState::Idle || state == ControlState::Loading) hide();
   });
   connect(controller_, &PlaybackController::mirrorChanged, this, [this](Camera camera, bool) {
     if (camera == Camera::kRear) UpdateCaption();

@@ -153,7 +153,7 @@ QFont MainWindow::MessageBoxFont(FontRole role) const {
 
 const QFont& MainWindow::Font(skin::FontRole role) const { return fonts_[static_cast<int>(role)]; }
 
-ControlState MainWindow::State() const { return static_cast<ControlState>(controller_->State()); }
+ControlState MainWindow::State() const { return controller_->State(); }
 
 bool MainWindow::Busy() const { return controller_->IsBusy(); }
 

@@ -25,7 +25,7 @@ using Controller = PlaybackController;
 
 void MainWindow::ConnectController() {
   connect(controller_, &Controller::controlStateChanged, this,
-          [this](int state) { ShowControlState(static_cast<ControlState>(state)); });
+          [this](ControlState state) { ShowControlState(state); });
   connect(controller_, &Controller::recordingLoaded, this,
           [this](int, const QString& fileName) { ShowRecordingLoaded(fileName); });
   connect(controller_, &Controller::currentRowChanged, this, &MainWindow::MarkCurrentRow);

@@ -14,11 +14,10 @@
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
-#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
+#include "playback/VideoSurface.h"
 
-using ControlState = PlaybackRules::ControlState;
 using controller_card::kFps;
 using controller_card::kSeconds;
 
@@ -111,19 +110,19 @@ void PlaybackControllerTest::selectOpensBothPlayersReadsTelemetryAndPlays() {
   QSignalSpy positions(&c, &PlaybackController::positionChanged);
   QSignalSpy rearDue(&c, &PlaybackController::rearWindowDue);
   c.SetRecordings(folder_, table_);
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
 
   c.SelectRecording(1);
   // The open runs on a worker: the call returns in the loading state with the row current.
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
   QCOMPARE(c.CurrentRow(), 1);
   QVERIFY(c.IsOpening());
   QVERIFY(loaded.wait(kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 1);
   QCOMPARE(loaded.at(0).at(1).toString(), FileNameLabel(table_[1]));
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
-  QCOMPARE(states.last().at(0).toInt(), 3);
+  QCOMPARE(StateOf(c), ControlState::Playing);
+  QCOMPARE(states.last().at(0).value<ControlState>(), ControlState::Playing);
   QCOMPARE(c.Duration(), kSeconds);
   QCOMPARE(positions.last(), (QList<QVariant>{0, kSeconds}));
   QVERIFY(trip.size() >= 1);
@@ -170,7 +169,7 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   QSignalSpy positions(&c, &PlaybackController::positionChanged);
   rig.follower.moves.clear();
   c.SeekToSecond(1);
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QCOMPARE(c.FullScreenPlayer().CurrentState(), Player::State::kPaused);
   QCOMPARE(positions.last(), (QList<QVariant>{1, kSeconds}));
   QVERIFY(rig.Settle());
@@ -188,7 +187,7 @@ void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.StepFrame(+1);  // ignored while playing
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   c.SeekToSecond(1);
   QVERIFY(rig.Settle());
   const struct {
@@ -199,7 +198,7 @@ void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
     QVERIFY(rig.Settle());
     QCOMPARE(rig.FrontIndex(), step.frame);
   }
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QCOMPARE(c.CurrentSecond(), 0);
 }
 
@@ -213,7 +212,7 @@ void PlaybackControllerTest::stepsStopAtTheEdges() {
   QCOMPARE(c.CurrentSecond(), 0);
   c.StepForward();
   QCOMPARE(c.CurrentSecond(), kSeconds);  // 0 + 5 lowered to the duration
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QVERIFY(rig.Settle());
   QCOMPARE(rig.FrontIndex(), kFps * kSeconds - 1);
   c.StepBack();
@@ -374,7 +373,7 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   c.Faster();  // 2.0x
   c.SelectRecording(0);
   QVERIFY(QTest::qWaitFor(
-      [&] { return c.State() == ControlState::kLoading && c.CurrentRow() == -1; }, 15000));
+      [&] { return c.State() == ControlState::Loading && c.CurrentRow() == -1; }, 15000));
   QList<int> seen;
   for (const QList<QVariant>& args : rows) seen.append(args.at(0).toInt());
   // Each row gets the loading reset and then its own selection.
@@ -411,7 +410,7 @@ void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
   int samples = 0;
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 2500 && c.State() == ControlState::kPlaying) {
+  while (timer.elapsed() < 2500 && c.State() == ControlState::Playing) {
     QTest::qWait(20);
     const int frame = rig.FrontIndex();
     if (frame < 0 || shownSecond < 0) continue;
@@ -453,7 +452,7 @@ void PlaybackControllerTest::movingOnByItselfSkipsAnUnplayableRecordingAndKeepsF
   QCOMPARE(full.size(), 1);  // entered once, never left on the way
   QVERIFY(c.IsFullScreen());
   QCOMPARE(c.FullScreenPlayer().Path(), paths[2]);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
 
   // Past the end of the list full screen ends with the playback.
   QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == -1; }, 10000));
@@ -476,7 +475,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.RunKeyCommand(KeyCommand::kPlayPause);
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QVERIFY(rig.Settle());
   const int frame = rig.FrontIndex();
   c.RunKeyCommand(KeyCommand::kFrameForward);
@@ -489,7 +488,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   c.RunKeyCommand(KeyCommand::kMirrorRear);
   QVERIFY(c.Mirror(Camera::kFront) && c.Mirror(Camera::kRear));
   c.RunKeyCommand(KeyCommand::kPlayPause);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   // Enter goes full screen, then asks for the other camera; Esc leaves.
   c.RunKeyCommand(KeyCommand::kFullScreen);
   QVERIFY(c.IsFullScreen());
@@ -523,14 +522,14 @@ void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
   c.SetRecordings(folder, table);
   for (const int row : {0, 2}) {  // missing, then junk
     QVERIFY(rig.Select(1));
-    QCOMPARE(StateOf(c), ControlState::kPlaying);
+    QCOMPARE(StateOf(c), ControlState::Playing);
     failed.clear();
     c.SelectRecording(row);
     QVERIFY(failed.wait(kSettleMs));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
              PlaybackController::LoadFailure::kLoadingError);
-    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QCOMPARE(StateOf(c), ControlState::Loading);
     QCOMPARE(c.CurrentRow(), -1);
     QVERIFY(!c.HasRecording());
     QCOMPARE(c.Recordings().size(), size_t(3));
@@ -545,7 +544,7 @@ void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
            PlaybackController::LoadFailure::kInvalidDrive);
   QCOMPARE(lost.size(), 1);
   QVERIFY(c.Recordings().empty());
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
 }
 
 // Quick selections: only the last one plays; what an earlier one opened is released unused
@@ -572,17 +571,19 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   c.StepForward();
   c.SeekToSecond(1);
   c.ToggleFullScreen();
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
   QVERIFY(!c.IsFullScreen());
   QVERIFY(loaded.wait(kSettleMs));
-  QTest::qWait(300);  // a late result of the first open would arrive by now
+  // Every open begun has come back (the dropped one's result released unused): no late
+  // result can load anything any more.
+  QVERIFY(QTest::qWaitFor([&c] { return c.Opener().ResultsOnTheWay() == 0; }, kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 2);
   QCOMPARE(openingSteps(), QList<bool>({true, false}));  // one open, however often superseded
   QCOMPARE(c.CurrentRow(), 2);
   QCOMPARE(c.MainPlayer().Path(), paths_[2]);
   QCOMPARE(c.FullScreenPlayer().Path(), paths_[2]);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   QVERIFY(rig.Settle());
   QVERIFY(rig.FrontIndex() >= 0);
 
@@ -608,9 +609,9 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
     QVERIFY(!c.IsOpening());
     QCOMPARE(c.CurrentRow(), -1);
     QCOMPARE(openingSteps(), QList<bool>({true, false}));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&c] { return c.Opener().ResultsOnTheWay() == 0; }, kSettleMs));
     QCOMPARE(loaded.size(), 0);
-    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QCOMPARE(StateOf(c), ControlState::Loading);
     QVERIFY(!c.HasRecording());
   }
   QVERIFY(rig.Select(0));
@@ -634,13 +635,13 @@ void PlaybackControllerTest::interruptionResumesOnlyWhatWasPlaying() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.BeginInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   c.EndInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   c.Pause();
   c.BeginInterruption();
   c.EndInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
 }
 
 void PlaybackControllerTest::busyRefusesUntilItsTimeIsUp() {

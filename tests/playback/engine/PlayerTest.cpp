@@ -223,14 +223,10 @@ void PlayerTest::stateTable() {
   };
   const Step steps[] = {
       {&Player::Stop, false, State::kStopped},  // stopped after the open
-      {&Player::Run, true, State::kRunning},
-      {&Player::Run, false, State::kRunning},
-      {&Player::Pause, true, State::kPaused},
-      {&Player::Pause, true, State::kPaused},
-      {&Player::Run, true, State::kRunning},
-      {&Player::Stop, true, State::kStopped},
-      {&Player::Stop, false, State::kStopped},
-      {&Player::Pause, true, State::kPaused},
+      {&Player::Run, true, State::kRunning},   {&Player::Run, false, State::kRunning},
+      {&Player::Pause, true, State::kPaused},  {&Player::Pause, true, State::kPaused},
+      {&Player::Run, true, State::kRunning},   {&Player::Stop, true, State::kStopped},
+      {&Player::Stop, false, State::kStopped}, {&Player::Pause, true, State::kPaused},
       {&Player::Stop, true, State::kStopped},
   };
   int n = 0;

@@ -19,7 +19,6 @@
 #include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
-using ControlState = PlaybackRules::ControlState;
 
 namespace {
 constexpr int kLanguage = 1;  // English texts in the assertions
@@ -100,7 +99,7 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
 
   rig.controller.NextFile();
   rig.controller.NextFile();  // past the end: the list state hides the window
-  QCOMPARE(rig.controller.State(), ControlState::kLoading);
+  QCOMPARE(rig.controller.State(), ControlState::Loading);
   QVERIFY(rig.rear.isHidden());
 }
 
@@ -196,7 +195,7 @@ void VideoWindowsTest::fullScreenInAndOut() {
   rig.controller.ToggleFullScreen();
   QVERIFY(rig.full.isVisible());
   QVERIFY(rig.rear.isHidden());
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);  // entering while paused plays
+  QCOMPARE(rig.controller.State(), ControlState::Playing);  // entering while paused plays
   QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 1"));
   QVERIFY(rig.full.Hint().startsWith(QStringLiteral("[ ESC ] Exit")));
   QVERIFY(rig.full.FrontView()->isVisible());
@@ -215,7 +214,7 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QTest::keyClick(&rig.full, Qt::Key_Return);
   QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 2"));
   QTest::keyClick(&rig.full, Qt::Key_Space);
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
 
   QTest::keyClick(&rig.full, Qt::Key_Escape);
   QVERIFY(!rig.controller.IsFullScreen());
@@ -249,7 +248,7 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
   QTest::keyClick(&rig.rear, Qt::Key_Space);
-  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
   rig.controller.SeekToSecond(1);
   QTest::keyClick(&rig.rear, Qt::Key_Period);
   QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 11; }, kSettleMs));

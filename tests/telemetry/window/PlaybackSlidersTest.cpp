@@ -87,7 +87,7 @@ void PlaybackSlidersTest::clickOnTheTrackSeeksOnRelease() {
   QVERIFY(!rig.sliders.Dragging());
   QCOMPARE(rig.controller.CurrentSecond(), expected);
   QVERIFY(QTest::qWaitFor([&] { return rig.GraphSecond() == expected; }, 3000));
-  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPaused);  // a seek, no pause
+  QCOMPARE(rig.controller.State(), ControlState::Paused);  // a seek, no pause
 }
 
 void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
@@ -106,7 +106,7 @@ void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
   const int expected = TimeSliderSecond(held, t.TimelineX(), t.PixelsPerSecond(), kSeconds);
   QCOMPARE(rig.sliders.DragSecond(), expected);
   QCOMPARE(rig.controller.CurrentSecond(), expected);
-  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
 
   // A press on the thumb released where it began ends the drag all the same.
   const int at = rig.time.Model().ThumbX() + 4;
