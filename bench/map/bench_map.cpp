@@ -33,7 +33,7 @@
 #include "map/window/SmallMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "playback/RecordingParser.h"
 #include "playback/MediaTime.h"
 #include "playback/window/VideoView.h"
@@ -115,45 +115,37 @@ std::vector<GpsFix> ReadFixes(const QString& path) {
   return timeline.GpsFixes();
 }
 
-struct Player {
-  Player() {
+struct PlayerRig {
+  PlayerRig() {
     front.resize(800, 450);
     rear.resize(220, 165);
     front.show();
     rear.show();
-    player.AttachWindows(rear.Surface(), front.Surface());
+    player.SetViews(front.Surface(), rear.Surface());
   }
   VideoView front{QStringLiteral("Video window 1")};
   VideoView rear{QStringLiteral("Video window 2")};
-  CDShowPlayer player;
+  Player player;
 };
 
 // Plays the file at 1x to its end; with `map`, the map follows once a second like the
 // viewer's map timer. Returns the CPU seconds of the whole process tree.
 double PlayCpu(const QString& path, const std::vector<GpsFix>& fixes, MapWindows* map) {
-  Player p;
-  if (!p.player.OpenFile(path)) return -1;
-  WaitFor([&] { return p.player.Graph()->IsPictureSettled(); }, 10000);
-  int64_t duration = 0;
-  p.player.Graph()->GetDuration(&duration);
+  PlayerRig p;
+  if (!p.player.Open(path)) return -1;
+  WaitFor([&] { return p.player.IsPictureSettled(); }, 10000);
+  const int64_t duration = p.player.Duration().count();
   QTimer follow;
   if (map) {
     QObject::connect(&follow, &QTimer::timeout, [&] {
-      int64_t position = 0;
-      p.player.Graph()->GetCurrentPosition(&position);
-      const size_t second = static_cast<size_t>(MediaTime::ToSeconds(position));
+      const size_t second = static_cast<size_t>(MediaTime::ToSeconds(p.player.Position()));
       if (second < fixes.size()) map->MoveTo(fixes[second]);
     });
     follow.start(1000);
   }
   const double cpu0 = TreeCpuSeconds();
-  p.player.Graph()->Run();
-  WaitFor(
-      [&] {
-        int64_t position = 0;
-        p.player.Graph()->GetCurrentPosition(&position);
-        return position >= duration;
-      },
+  p.player.Run();
+  WaitFor([&] { return p.player.Position().count() >= duration; },
       static_cast<int>(duration / 10000) + 30000, 50);
   return TreeCpuSeconds() - cpu0;
 }

@@ -33,7 +33,7 @@
 #include "ReferenceDecode.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoPathRules.h"
@@ -72,19 +72,19 @@ void ResetPeakMemory() {
 
 // A player with views of the main window's sizes.
 struct Rig {
-  explicit Rig(bool shown, uint8_t flag) {
+  Rig(bool shown, bool withSound) {
     front.resize(800, 450);
     rear.resize(220, 165);
     if (shown) {
       front.show();
       rear.show();
     }
-    player.AttachWindows(rear.Surface(), front.Surface());
-    player.SetMetadataFlag(flag);
+    player.SetViews(front.Surface(), rear.Surface());
+    player.SetWithSound(withSound);
   }
   VideoView front{QStringLiteral("Video window 1")};
   VideoView rear{QStringLiteral("Video window 2")};
-  CDShowPlayer player;
+  Player player;
 };
 
 // CPU seconds of a process so far, from /proc (0 when it cannot be read).
@@ -141,14 +141,14 @@ struct PlayResult {
 
 // Plays the file at rate to its end in a shown player, with an optional hidden second one.
 PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t durationTicks) {
-  Rig main(true, 0);
+  Rig main(true, true);
   std::unique_ptr<Rig> second;
-  if (!main.player.OpenFile(path)) return {};
+  if (!main.player.Open(path)) return {};
   if (hiddenSecond) {
-    second = std::make_unique<Rig>(false, 1);
-    second->player.OpenFile(path);
+    second = std::make_unique<Rig>(false, false);
+    (void)second->player.Open(path);  // a failure only leaves it out of the figures
   }
-  WaitFor([&] { return main.player.Graph()->IsPictureSettled(); }, 10000);
+  WaitFor([&] { return main.player.IsPictureSettled(); }, 10000);
   PlayResult result;
   const double cpu0 = CpuSeconds();
   QElapsedTimer wall;
@@ -156,19 +156,17 @@ PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t
   for (Rig* rig : {&main, second.get()}) {
     if (!rig) continue;
     rig->player.SetRate(rate);
-    rig->player.Graph()->Run();
+    rig->player.Run();
   }
   const int timeoutMs = static_cast<int>(MediaTime::ToMs(durationTicks) / rate) + 30000;
   result.finished = WaitFor(
       [&] {
-        int64_t position = 0;
-        main.player.Graph()->GetCurrentPosition(&position);
-        return position >= durationTicks;
+        return main.player.Position().count() >= durationTicks;
       },
       timeoutMs, 50);
   result.cpu = CpuSeconds() - cpu0;
   result.wall = wall.elapsed() / 1000.0;
-  result.stats = main.player.Graph()->Statistics();
+  result.stats = main.player.Statistics();
   return result;
 }
 // The main window as the viewer builds it, without the map windows: the front camera in the
@@ -207,9 +205,7 @@ PlayResult PlayInMainWindow(const QString& path) {
     lastSecond = second;
     duration = length;
     // The player closes at the end of the list: its figures are read while it plays.
-    if (const CDShowGraph* graph = controller.MainPlayer().Graph()) {
-      result.stats = graph->Statistics();
-    }
+    if (controller.MainPlayer().IsLoaded()) result.stats = controller.MainPlayer().Statistics();
   });
   controller.SelectRecording(0);
   if (!WaitFor([&] { return loaded; }, 10000)) return {};
@@ -220,7 +216,7 @@ PlayResult PlayInMainWindow(const QString& path) {
   result.finished = WaitFor(
       [&] {
         return (duration > 0 && lastSecond >= duration) ||
-               controller.State() != PlaybackController::ControlState::kPlaying;
+               controller.State() != ControlState::Playing;
       },
       120000, 50);
   result.cpu = CpuSeconds() - cpu0;
@@ -269,12 +265,12 @@ int main(int argc, char** argv) {
 
   int64_t duration = 0;
   {
-    Rig probe(false, 1);
-    if (!probe.player.OpenFile(card)) {
+    Rig probe(false, false);
+    if (!probe.player.Open(card)) {
       std::fprintf(stderr, "bench_playback: cannot open %s\n", qPrintable(card));
       return 1;
     }
-    probe.player.Graph()->GetDuration(&duration);
+    duration = probe.player.Duration().count();
   }
   Print("card_duration", MediaTime::ToSecondsReal(duration), "s");
   {
@@ -371,11 +367,11 @@ int main(int argc, char** argv) {
   std::vector<double> opens;
   std::vector<double> referenceOpens;
   for (int i = 0; i < kOpenCount; ++i) {
-    Rig rig(true, 0);
+    Rig rig(true, true);
     QElapsedTimer timer;
     timer.start();
-    if (!rig.player.OpenFile(card)) break;
-    WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+    if (!rig.player.Open(card)) break;
+    WaitFor([&] { return rig.player.IsPictureSettled(); }, 10000, 1);
     opens.push_back(timer.nsecsElapsed() / 1e9);
     referenceOpens.push_back(reference::OpenToFirstFrame(card));
   }
@@ -389,15 +385,15 @@ int main(int argc, char** argv) {
   std::vector<double> seeks;
   std::vector<double> referenceSeeks;
   {
-    Rig rig(true, 0);
-    rig.player.OpenFile(card);
-    WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+    Rig rig(true, true);
+    (void)rig.player.Open(card);  // opened above already
+    WaitFor([&] { return rig.player.IsPictureSettled(); }, 10000, 1);
     for (int i = 0; i < kSeekCount; ++i) {
       const int second = pick(random);
       QElapsedTimer timer;
       timer.start();
-      rig.player.Graph()->SeekTo(second * kTicksPerSecond);
-      WaitFor([&] { return rig.player.Graph()->IsPictureSettled(); }, 10000, 1);
+      rig.player.Seek(MediaTime::OfSeconds(second));
+      WaitFor([&] { return rig.player.IsPictureSettled(); }, 10000, 1);
       seeks.push_back(timer.nsecsElapsed() / 1e9);
       referenceSeeks.push_back(reference::DecodeToSecond(card, second));
     }

@@ -105,7 +105,7 @@ OpenFigures TimeSelection(PlaybackController& controller, int row) {
   QObject::disconnect(done);
   Wait(kAfterOpenMs);
   figures.stallMs = probe.StopMs();
-  figures.playing = controller.State() == PlaybackController::ControlState::kPlaying;
+  figures.playing = controller.State() == ControlState::Playing;
   return figures;
 }
 

@@ -15,10 +15,10 @@
 class Clock;
 class Demuxer;
 
-// The sound stream of a graph. Compressed sound goes through a decoder; PCM in a layout
+// The sound stream of an engine. Compressed sound goes through a decoder; PCM in a layout
 // the device takes goes straight to the output. Both are converted to 16-bit stereo and
 // trimmed to the seek target. Without a sound device the samples are paced by the clock
-// and dropped, so the rest of the graph behaves the same.
+// and dropped, so the rest of the engine behaves the same.
 class AudioChannel {
  public:
   enum class Path { kDecoder, kPcm, kDark };

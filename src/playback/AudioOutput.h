@@ -12,10 +12,10 @@ class Clock;
 class QAudioSink;
 class QObject;
 
-// The sound device of one graph: a QAudioSink on its own thread, pulling 16-bit stereo
+// The sound device of one engine: a QAudioSink on its own thread, pulling 16-bit stereo
 // samples from a bounded ring that the audio decoder thread fills. The device's pull is the
 // "callback": it copies samples out with the program's volume applied and re-anchors the
-// graph's clock to the sample being heard.
+// engine's clock to the sample being heard.
 class AudioOutput {
  public:
   static constexpr int kChannels = 2;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
-// The playback clock of one graph, in ticks (100 ns) of media time. It runs on the monotonic
+// The playback clock of one engine, in ticks (100 ns) of media time. It runs on the monotonic
 // clock scaled by a real-valued speed; while sound plays at normal speed the sound device's
 // callback re-anchors it to the sample being heard. Paused or held, it stands still: a hold
 // keeps it at a seek target until the pictures of that target are on screen.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <ratio>
 
-// Media time: positions, durations and seeks are 64-bit counts of 100 nanoseconds ("ticks"),
-// as the graph reports them. The viewer itself works in whole seconds, truncating. This
-// header holds the unit and every conversion, with no media library behind it, so the core,
+// Media time: positions, durations and seeks are 64-bit counts of 100 nanoseconds ("ticks").
+// Interfaces hand them over as MediaTime::Duration, a std::chrono duration of ticks; the
+// engine's internals keep the bare count. The viewer itself works in whole seconds, truncating.
+// This header holds the unit and every conversion, with no media library behind it, so the core,
 // the engine, tests and benchmarks all convert one way.
 namespace MediaTime {
 
@@ -33,5 +36,16 @@ constexpr int64_t FromMs(int64_t ms) {
   if (ms < -kMax) return std::numeric_limits<int64_t>::min();
   return ms * kTicksPerMs;
 }
+
+// A position (the time since the start of the recording) or a length of media time. A
+// std::chrono::seconds or milliseconds converts to it without a cast.
+using Duration = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+
+constexpr int64_t ToSeconds(Duration time) { return ToSeconds(time.count()); }
+constexpr int64_t ToMs(Duration time) { return ToMs(time.count()); }
+constexpr double ToSecondsReal(Duration time) { return ToSecondsReal(time.count()); }
+// Saturating, as FromSeconds and FromMs.
+constexpr Duration OfSeconds(int64_t seconds) { return Duration(FromSeconds(seconds)); }
+constexpr Duration OfMs(int64_t ms) { return Duration(FromMs(ms)); }
 
 }  // namespace MediaTime

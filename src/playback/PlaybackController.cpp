@@ -5,110 +5,84 @@
 
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
-#include "playback/ApplicationVolume.h"
-#include "playback/AudioOutput.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
 
 using namespace PlaybackRules;
 
-PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
+PlaybackController::PlaybackController(QObject* parent)
+    : QObject(parent), opener_([this](std::unique_ptr<OpenedRecording> opened, bool automatic) {
+        FinishOpen(std::move(opened), automatic);
+      }) {
   positionTimer_.setInterval(kPositionPollMs);
   mapTimer_.setInterval(kMapFollowMs);
   rearTimer_.setInterval(kRearWindowDelayMs);
   rearTimer_.setSingleShot(true);
   busyTimer_.setSingleShot(true);
   connect(&positionTimer_, &QTimer::timeout, this, &PlaybackController::PollPosition);
-  connect(&mapTimer_, &QTimer::timeout, this, [this] { FollowMap(ReadCurrentSecond()); });
+  connect(&mapTimer_, &QTimer::timeout, this, [this] { FollowMap(transport_.CurrentSecond()); });
   connect(&rearTimer_, &QTimer::timeout, this, &PlaybackController::rearWindowDue);
   connect(&busyTimer_, &QTimer::timeout, this, [this] {
     busy_ = false;
     emit busyChanged(false);
   });
-  opener_.setMaxThreadCount(1);
-  opener_.setObjectName(QStringLiteral("recording open"));
 }
 
-PlaybackController::~PlaybackController() {
-  // An open on its way gives up its reading; its result, posted or not, is released with
-  // this object and never adopted.
-  CancelOpen();
-  opener_.waitForDone();
-  full_.Close();
-  main_.Close();
-}
+// The opener goes first (it is the last member): an open on its way gives up its reading,
+// and its result, posted or not, is released and never adopted. The players close after.
+PlaybackController::~PlaybackController() = default;
 
 void PlaybackController::AttachMainWindows(std::shared_ptr<VideoSurface> rear,
                                            std::shared_ptr<VideoSurface> front) {
-  main_.AttachWindows(std::move(rear), std::move(front));
-  main_.SetMetadataFlag(0);
+  transport_.AttachMain(std::move(front), std::move(rear));
 }
 
 void PlaybackController::AttachFullScreenWindows(std::shared_ptr<VideoSurface> rear,
                                                  std::shared_ptr<VideoSurface> front) {
-  full_.AttachWindows(std::move(rear), std::move(front));
-  full_.SetMetadataFlag(1);  // records are read from the main player; this one stays silent
-  fullAttached_ = true;
+  transport_.AttachFullScreen(std::move(front), std::move(rear));
 }
-
-void PlaybackController::SetMapFollower(IMapFollower* follower) { follower_ = follower; }
-
-// ---- the list ----
 
 void PlaybackController::SetRecordings(const QString& folder, RecordingTable table) {
   Unload();
-  folder_ = folder;
-  table_ = std::move(table);
-  rowOrder_.resize(table_.size());
-  for (size_t i = 0; i < rowOrder_.size(); ++i) rowOrder_[i] = static_cast<int>(i);
-  if (!table_.empty()) SetControlState(ControlState::kLoading);
+  cursor_.SetRecordings(folder, std::move(table));
+  if (!cursor_.Recordings().empty()) SetControlState(ControlState::Loading);
 }
 
 void PlaybackController::SetRowOrder(std::vector<int> recordIndexes) {
-  rowOrder_ = std::move(recordIndexes);
-  const auto found = std::find(rowOrder_.begin(), rowOrder_.end(), recordIndex_);
-  const int row = recordIndex_ >= 0 && found != rowOrder_.end()
-                      ? static_cast<int>(found - rowOrder_.begin())
-                      : -1;
-  if (row != currentRow_) {
-    currentRow_ = row;
-    emit currentRowChanged(row);
-  }
+  if (cursor_.SetRowOrder(std::move(recordIndexes))) emit currentRowChanged(cursor_.CurrentRow());
 }
 
 void PlaybackController::Unload() {
   if (IsOpen()) Stop();
   CloseBothPlayers();
-  table_.clear();
-  rowOrder_.clear();
-  folder_.clear();
-  if (currentRow_ != -1) {
-    currentRow_ = -1;
-    emit currentRowChanged(-1);
-  }
-  SetControlState(ControlState::kIdle);
+  const bool hadRow = cursor_.CurrentRow() != -1;
+  cursor_.Clear();
+  if (hadRow) emit currentRowChanged(-1);
+  SetControlState(ControlState::Idle);
   TellOpening();
 }
 
-// ---- control state ----
+void PlaybackController::SetCurrentRow(int row) {
+  if (row < 0) {
+    cursor_.ClearRow();
+  } else {
+    cursor_.MoveTo(row);
+  }
+  emit currentRowChanged(row);
+}
 
 void PlaybackController::SetControlState(ControlState state) {
-  if (state == ControlState::kIdle || state == ControlState::kLoading) {
+  if (state == ControlState::Idle || state == ControlState::Loading) {
     positionTimer_.stop();
     mapTimer_.stop();
     rearTimer_.stop();
     duration_ = -1;
-    recordIndex_ = -1;
+    cursor_.ForgetRecord();
     currentSecond_ = 0;
-    telemetry_.Clear();
-    memo_.clear();
-    memoRead_ = false;
-    if (state == ControlState::kIdle) {
-      database_->Close();
-      if (rateIndex_ != kNormalRateIndex) {
-        rateIndex_ = kNormalRateIndex;
-        emit rateChanged(rateIndex_);
-      }
+    recording_.Clear();
+    if (state == ControlState::Idle) {
+      recording_.CloseDatabase();
+      if (rateAndSound_.ResetRate()) TellRate();
     }
     emit memoChanged(QString());
     emit tripSummaryChanged();
@@ -116,180 +90,93 @@ void PlaybackController::SetControlState(ControlState state) {
     emit positionChanged(0, -1);
   }
   state_ = state;
-  emit controlStateChanged(static_cast<int>(state));
+  emit controlStateChanged(state);
 }
-
-int PlaybackController::GraphState() const {
-  const CDShowGraph* graph = main_.Graph();
-  return graph ? graph->GetState() : -1;
-}
-
-bool PlaybackController::IsOpen() const {
-  const int state = GraphState();
-  return state == CDShowGraph::kRunning || state == CDShowGraph::kPaused;
-}
-
-int PlaybackController::VideoStreamCount() const { return main_.GetVideoStreamCount(); }
-
-// ---- open sequence ----
 
 void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
 
 void PlaybackController::OpenRow(int row, bool automatic) {
-  if (row == currentRow_) return;
-  if (row < 0 || static_cast<size_t>(row) >= rowOrder_.size()) return;
-  const int recordIndex = rowOrder_[static_cast<size_t>(row)];
-  if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table_.size()) return;
+  if (row == cursor_.CurrentRow()) return;
+  if (cursor_.RecordAt(row) < 0) return;
   // The recording playing so far stops at once; the new one follows when it is open.
   CloseBothPlayers(automatic);
-  SetControlState(ControlState::kLoading);
-  currentRow_ = row;
-  emit currentRowChanged(row);
-  recordIndex_ = recordIndex;
-  LoadRecording();
-  if (opening_) opening_->automatic = automatic;
+  SetControlState(ControlState::Loading);
+  SetCurrentRow(row);
+  BeginOpen(automatic);
   TellOpening();
 }
 
-int PlaybackController::LoadRecording() {
-  if (recordIndex_ < 0 || static_cast<size_t>(recordIndex_) >= table_.size()) return 0;
-  BeginOpen();
-  return 1;
-}
-
-RecordingOpenJob PlaybackController::MakeOpenJob() const {
-  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
-  const QString path = RecordingFilePath(folder_, entry);
+void PlaybackController::BeginOpen(bool automatic) {
+  const RecEntry& entry = *cursor_.CurrentEntry();
   RecordingOpenJob job;
-  CDShowPlayer::OpenRequest main = main_.MakeOpenRequest(path);
-  main.metadataFlag = 0;
-  job.main = std::move(main);
-  if (fullAttached_) {
-    CDShowPlayer::OpenRequest full = full_.MakeOpenRequest(path);
-    full.metadataFlag = 1;  // records are read from the main player; this one stays silent
-    job.fullScreen = std::move(full);
-  }
-  job.databasePath = InfoDatabasePath(folder_, entry);
+  job.databasePath = InfoDatabasePath(cursor_.Folder(), entry);
   job.recId = entry.recId;
-  return job;
-}
-
-void PlaybackController::PrepareAudioDevices() {
-  if (audioDevicesReady_) return;
-  AudioOutput::PrepareDevices();
-  audioDevicesReady_ = true;
-}
-
-void PlaybackController::BeginOpen() {
+  transport_.AddOpenRequests(RecordingFilePath(cursor_.Folder(), entry), job);
   CancelOpen();
-  PrepareAudioDevices();
+  opener_.PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
-  database_->Close();
-  opening_ = std::make_unique<PendingOpen>();
-  opening_->generation = ++openGeneration_;
-  opening_->cancel = std::make_shared<std::atomic<bool>>(false);
-  RecordingOpenJob job = MakeOpenJob();
-  opener_.start(
-      [this, job = std::move(job), generation = opening_->generation, cancel = opening_->cancel] {
-        // An open dropped while it waited for the worker reads nothing.
-        std::unique_ptr<OpenedRecording> opened =
-            *cancel ? std::make_unique<OpenedRecording>() : RunRecordingOpen(job, cancel);
-        std::shared_ptr<OpenedRecording> handed(std::move(opened));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, handed = std::move(handed)]() mutable {
-              // Moved out, so a dropped result is released here on this thread.
-              auto result = std::make_unique<OpenedRecording>(std::move(*handed));
-              handed.reset();
-              FinishOpen(generation, std::move(result));
-            },
-            Qt::QueuedConnection);
-      });
+  recording_.CloseDatabase();
+  opener_.Begin(std::move(job), automatic);
   TellOpening();
-}
-
-bool PlaybackController::CancelOpen() {
-  if (!opening_) return false;
-  *opening_->cancel = true;
-  opening_.reset();
-  return true;
 }
 
 void PlaybackController::TellOpening() {
-  const bool opening = opening_ != nullptr;
+  const bool opening = opener_.IsOpening();
   if (opening == openingTold_) return;
   openingTold_ = opening;
   emit openingChanged(opening);
 }
 
-void PlaybackController::FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened) {
-  // A newer selection, a stop or an unload came first: this result is released unused.
-  if (!opening_ || generation != opening_->generation) return;
-  const bool automatic = opening_->automatic;
-  opening_.reset();
+void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic) {
   TellOpening();
   if (!opened || !opened->main) {
     // Moving on by itself, playback passes over a recording it cannot play; a gone card is
     // reported as always.
     if (automatic && CardPresent()) {
-      emit recordingSkipped(FileNameLabel(table_[static_cast<size_t>(recordIndex_)]));
+      emit recordingSkipped(FileNameLabel(*cursor_.CurrentEntry()));
       StepFile(+1, true);
       return;
     }
     ReportOpenFailure();
     return;
   }
-  main_.Adopt(std::move(opened->main));
-  duration_ = static_cast<int>(
-      std::clamp<int64_t>(main_.GetDurationMs() / 1000, 0, MetadataTimeline::kMaxDurationSeconds));
+  // Full screen is on here only when playback moved on by itself: the full-screen window
+  // shows the new recording. A failed full-screen open only leaves it without a picture.
+  transport_.Adopt(*opened, rateAndSound_.Rate());
+  duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
+                                                   MetadataTimeline::kMaxDurationSeconds));
   currentSecond_ = 0;
   emit positionChanged(0, duration_);
-  if (rateIndex_ == kNormalRateIndex && soundOn_) ApplyVolume();
-  main_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
-  ApplyPicture(main_);
-  if (fullAttached_) {
-    // Full screen is on here only when playback moved on by itself: the full-screen window
-    // shows the new recording. A failed open only leaves full screen without a picture.
-    full_.Adopt(std::move(opened->fullScreen));
-    full_.SetRate(kRateSteps[static_cast<size_t>(rateIndex_)].rate);
-    ApplyPicture(full_);
-  }
-  if (main_.GetVideoStreamCount() > 1) rearTimer_.start();
+  rateAndSound_.ApplyForNewRecording();
+  if (transport_.VideoStreamCount() > 1) rearTimer_.start();
   Play();
 
-  const RecEntry& entry = table_[static_cast<size_t>(recordIndex_)];
-  database_ = opened->database ? std::move(opened->database) : std::make_unique<InfoDatabase>();
-  memo_ = opened->memo;
-  memoRead_ = true;
-  telemetry_ = std::move(opened->telemetry);
-  emit memoChanged(memo_);
+  recording_.Take(*opened);
+  emit memoChanged(recording_.Memo());
   emit bookmarksChanged();
-  emit recordingLoaded(currentRow_, FileNameLabel(entry));
+  emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
   ShowTripSummary();
 }
 
 void PlaybackController::ReportOpenFailure() {
   // The row is not kept as current, so the user can pick it again (the card reinserted).
   CloseBothPlayers();
-  recordIndex_ = -1;
-  currentRow_ = -1;
-  emit currentRowChanged(-1);
+  SetCurrentRow(-1);
   if (CardPresent()) {
     emit loadFailed(LoadFailure::kLoadingError);
   } else {
-    table_.clear();
-    rowOrder_.clear();
+    cursor_.ForgetRecordings();
     emit recordingsLost();
     emit loadFailed(LoadFailure::kInvalidDrive);
   }
 }
 
 void PlaybackController::PollPosition() {
-  if (ReadCurrentSecond() >= duration_) {
+  if (transport_.CurrentSecond() >= duration_) {
     StepFile(+1, true);
     return;
   }
-  const int second = ReadShownSecond();
+  const int second = transport_.ShownSecond();
   if (second < 0) return;  // the second a seek went to stays until its picture shows
   if (second == currentSecond_ && ++pollsSinceReport_ < kPollsPerReport) return;
   pollsSinceReport_ = 0;
@@ -299,21 +186,17 @@ void PlaybackController::PollPosition() {
 
 void PlaybackController::ShowTripSummary() {
   emit tripSummaryChanged();
-  const MetadataTimeline& timeline = telemetry_.Timeline();
-  const bool hasGraphData =
-      telemetry_.IsLoaded() &&
-      (!timeline.GSamples().empty() || !timeline.GpsFixes().empty() || timeline.HasBookmarkFlags());
-  if (state_ == ControlState::kPlaying) {
+  if (state_ == ControlState::Playing) {
     positionTimer_.start();
     mapTimer_.start();
   }
-  emit telemetryShown(hasGraphData);
+  emit telemetryShown(recording_.HasGraphData());
 }
 
 void PlaybackController::SeekToSecond(int second) {
   if (!IsOpen()) return;
   second = std::clamp(second, 0, std::max(duration_, 0));
-  SeekBoth(MediaTime::FromSeconds(second));
+  transport_.Seek(MediaTime::OfSeconds(second));
   ChangePosition(second);
   FollowMap(second);
   Pause();
@@ -321,39 +204,28 @@ void PlaybackController::SeekToSecond(int second) {
 
 void PlaybackController::FollowMap(int second) {
   if (!follower_) return;
-  const std::vector<GpsFix>& fixes = telemetry_.Timeline().GpsFixes();
-  if (second < 0 || static_cast<size_t>(second) >= fixes.size()) return;
-  const GpsFix& fix = fixes[static_cast<size_t>(second)];
-  if (fix.valid) follower_->MoveTo(fix.latitude, fix.longitude);
-}
-
-// ---- commands ----
-
-bool PlaybackController::HasRecording() const {
-  const CDShowGraph* graph = main_.Graph();
-  return graph && graph->HasGraphManager();
+  if (const GpsFix* fix = recording_.ValidFixAt(second))
+    follower_->MoveTo(fix->latitude, fix->longitude);
 }
 
 void PlaybackController::Play() {
   if (!HasRecording()) return;  // nothing open: Space in the list state changes nothing
-  if (CDShowGraph* graph = main_.Graph()) graph->Run();
-  if (CDShowGraph* graph = full_.Graph()) graph->Run();
-  SetControlState(ControlState::kPlaying);
+  transport_.Run();
+  SetControlState(ControlState::Playing);
   positionTimer_.start();
   mapTimer_.start();
 }
 
 void PlaybackController::Pause() {
   if (!HasRecording()) return;
-  if (CDShowGraph* graph = main_.Graph()) graph->Pause();
-  if (CDShowGraph* graph = full_.Graph()) graph->Pause();
-  SetControlState(ControlState::kPaused);
+  transport_.Pause();
+  SetControlState(ControlState::Paused);
   positionTimer_.stop();
   mapTimer_.stop();
 }
 
 void PlaybackController::TogglePlay() {
-  if (state_ == ControlState::kPlaying) {
+  if (state_ == ControlState::Playing) {
     Pause();
   } else if (IsOpen()) {
     Play();
@@ -361,13 +233,9 @@ void PlaybackController::TogglePlay() {
 }
 
 void PlaybackController::Stop() {
-  if (state_ == ControlState::kIdle) return;
-  if (CancelOpen()) {
-    // Stopped before it played: no row is current, so it can be chosen again.
-    recordIndex_ = -1;
-    currentRow_ = -1;
-    emit currentRowChanged(-1);
-  }
+  if (state_ == ControlState::Idle) return;
+  // Stopped before it played: no row is current, so it can be chosen again.
+  if (CancelOpen()) SetCurrentRow(-1);
   Pause();
   CloseBothPlayers();
   currentSecond_ = 0;
@@ -376,153 +244,108 @@ void PlaybackController::Stop() {
   TellOpening();
 }
 
-void PlaybackController::PreviousFile() { StepFile(-1); }
-
-void PlaybackController::NextFile() { StepFile(1); }
-
 void PlaybackController::StepFile(int direction, bool automatic) {
-  if (state_ == ControlState::kIdle) return;
-  const int target = currentRow_ + direction;
-  const bool inList =
-      currentRow_ >= 0 && target >= 0 && static_cast<size_t>(target) < rowOrder_.size();
-  CloseBothPlayers(automatic && inList);
-  if (inList) {
+  if (state_ == ControlState::Idle) return;
+  const int target = cursor_.StepTarget(direction);
+  CloseBothPlayers(automatic && target >= 0);
+  if (target >= 0) {
     emit steppedToRow(target);
     OpenRow(target, automatic);
     return;
   }
   // Past either end of the list: nothing is open and no row is current.
-  SetControlState(ControlState::kLoading);
-  currentRow_ = -1;
-  emit currentRowChanged(-1);
+  SetControlState(ControlState::Loading);
+  SetCurrentRow(-1);
   TellOpening();
 }
 
 void PlaybackController::StepBack() {
   if (!IsOpen()) return;
-  const int target = StepBackTarget(ReadCurrentSecond());
-  SeekBoth(MediaTime::FromSeconds(target));
-  ChangePosition(target);
+  SeekAndReport(StepBackTarget(transport_.CurrentSecond()));
 }
 
 void PlaybackController::StepForward() {
   if (!IsOpen()) return;
-  const int target = StepForwardTarget(ReadCurrentSecond(), std::max(duration_, 0));
-  SeekBoth(MediaTime::FromSeconds(target));
-  ChangePosition(target);
+  SeekAndReport(StepForwardTarget(transport_.CurrentSecond(), std::max(duration_, 0)));
 }
 
 void PlaybackController::StepFrame(int direction) {
-  CDShowGraph* graph = main_.Graph();
-  if (!graph || graph->GetState() != CDShowGraph::kPaused) return;
-  // While the last seek's picture is still coming, steps count from that seek's target, so
-  // a held key moves one frame per press.
-  int64_t position = lastSeekTicks_;
-  if (graph->IsPictureSettled()) graph->GetCurrentPosition(&position);
-  int64_t duration = 0;
-  graph->GetDuration(&duration);
-  const int64_t target = FrameStepTarget(position, graph->FrameInterval(), duration, direction);
-  SeekBoth(target);
-  ChangePosition(static_cast<int>(MediaTime::ToSeconds(target)));
+  const std::optional<MediaTime::Duration> target = transport_.FrameStepTarget(direction);
+  if (!target) return;
+  transport_.Seek(*target);
+  ChangePosition(static_cast<int>(MediaTime::ToSeconds(*target)));
 }
 
 void PlaybackController::PreviousBookmark() {
-  const MetadataTimeline& timeline = telemetry_.Timeline();
+  const MetadataTimeline& timeline = Telemetry().Timeline();
   if (!timeline.HasBookmarkFlags()) return;
-  const int target = FindPreviousBookmark(timeline.BookmarkFlags(), ReadCurrentSecond());
-  if (target < 0) return;
-  SeekBoth(MediaTime::FromSeconds(target));
-  ChangePosition(target);
+  const int target = FindPreviousBookmark(timeline.BookmarkFlags(), transport_.CurrentSecond());
+  if (target >= 0) SeekAndReport(target);
 }
 
 void PlaybackController::NextBookmark() {
-  const MetadataTimeline& timeline = telemetry_.Timeline();
+  const MetadataTimeline& timeline = Telemetry().Timeline();
   if (!timeline.HasBookmarkFlags()) return;
   const int target =
-      FindNextBookmark(timeline.BookmarkFlags(), ReadCurrentSecond(), timeline.Duration());
-  if (target < 0) return;
-  SeekBoth(MediaTime::FromSeconds(target));
-  ChangePosition(target);
+      FindNextBookmark(timeline.BookmarkFlags(), transport_.CurrentSecond(), timeline.Duration());
+  if (target >= 0) SeekAndReport(target);
 }
 
 void PlaybackController::Slower() {
-  if (rateIndex_ > kSlowestCommandIndex) {
-    --rateIndex_;
-    // Sound only at 1x, and only when the user has not muted it.
-    if (rateIndex_ == kNormalRateIndex && soundOn_) {
-      ApplyVolume();
-    } else {
-      ApplicationVolume::Set(0);
-    }
-  }
+  rateAndSound_.Slower();
   ApplyRate();
 }
 
 void PlaybackController::Faster() {
-  if (rateIndex_ < kFastestCommandIndex) {
-    ++rateIndex_;
-    if (rateIndex_ == kNormalRateIndex && soundOn_) {
-      ApplyVolume();
-    } else {
-      ApplicationVolume::Set(0);
-    }
-  }
+  rateAndSound_.Faster();
   ApplyRate();
 }
 
 void PlaybackController::NormalSpeed() {
-  rateIndex_ = kNormalRateIndex;
-  Unmute();
+  rateAndSound_.NormalSpeed();
+  TellSound();
   ApplyRate();
 }
 
 void PlaybackController::Mute() {
-  ApplicationVolume::Set(0);
-  soundOn_ = false;
-  emit soundChanged(false, volume_);
+  rateAndSound_.Mute();
+  TellSound();
 }
 
 void PlaybackController::Unmute() {
-  soundOn_ = true;
-  if (rateIndex_ == kNormalRateIndex) ApplyVolume();
-  emit soundChanged(true, volume_);
+  rateAndSound_.Unmute();
+  TellSound();
 }
 
 void PlaybackController::SetVolume(int volume) {
-  volume_ = std::clamp(volume, 0, 100);
-  Unmute();
+  rateAndSound_.SetVolume(volume);
+  TellSound();
 }
 
 void PlaybackController::SetBrightness(int brightness) {
-  brightness_ = std::clamp(brightness, 0, 100);
-  ApplyPicture(main_);
-  ApplyPicture(full_);
-  emit brightnessChanged(brightness_);
+  transport_.SetBrightness(brightness);
+  emit brightnessChanged(transport_.Brightness());
 }
 
-void PlaybackController::ToggleMirror(int camera) {
-  if (fullScreen_ || (camera != 1 && camera != 2)) return;
-  if (camera == 2 && main_.Graph() && VideoStreamCount() < 2) {
+void PlaybackController::ToggleMirror(Camera camera) {
+  if (fullScreen_) return;
+  if (camera == Camera::kRear && HasRecording() && VideoStreamCount() < 2) {
     // A one-stream recording has no rear picture: the setting stays as it is.
-    main_.SetMirror(2, true);
-    full_.SetMirror(2, true);
+    transport_.SendMirror(Camera::kRear, true);
     return;
   }
   SetMirror(camera, !Mirror(camera));
 }
 
-void PlaybackController::SetMirror(int camera, bool on) {
-  if (camera != 1 && camera != 2) return;
-  (camera == 1 ? mirrorFront_ : mirrorRear_) = on;
-  main_.SetMirror(camera, on);
-  full_.SetMirror(camera, on);
+void PlaybackController::SetMirror(Camera camera, bool on) {
+  transport_.SetMirror(camera, on);
   emit mirrorChanged(camera, on);
 }
 
 void PlaybackController::SeekSlider(int second) {
   if (duration_ < 0) return;
   second = std::clamp(second, 0, duration_);
-  if (IsOpen()) SeekBoth(MediaTime::FromSeconds(second));
+  if (IsOpen()) transport_.Seek(MediaTime::OfSeconds(second));
   FollowMap(second);
   ChangePosition(second);
 }
@@ -539,9 +362,9 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       if (fullScreen_) ToggleFullScreen();
       return;
     case KeyCommand::kMirrorFront:
-      return ToggleMirror(1);
+      return ToggleMirror(Camera::kFront);
     case KeyCommand::kMirrorRear:
-      return ToggleMirror(2);
+      return ToggleMirror(Camera::kRear);
     case KeyCommand::kFrameBack:
       return StepFrame(-1);
     case KeyCommand::kFrameForward:
@@ -552,17 +375,17 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
 }
 
 void PlaybackController::ToggleFullScreen() {
-  if (!fullAttached_) return;
+  if (!transport_.HasFullScreen()) return;
   if (fullScreen_) {
     LeaveFullScreen();
     // Playback always runs after the switch, in either direction.
-    if (state_ == ControlState::kPaused) Play();
+    if (state_ == ControlState::Paused) Play();
     return;
   }
   if (!IsOpen()) return;
   fullScreen_ = true;
   emit fullScreenChanged(true);
-  if (state_ != ControlState::kPlaying) Play();
+  if (state_ != ControlState::Playing) Play();
 }
 
 void PlaybackController::LeaveFullScreen() {
@@ -571,42 +394,24 @@ void PlaybackController::LeaveFullScreen() {
   emit fullScreenChanged(false);
 }
 
-void PlaybackController::SetRecordingNoted(int recordIndex, bool noted) {
-  if (recordIndex >= 0 && static_cast<size_t>(recordIndex) < table_.size())
-    table_[static_cast<size_t>(recordIndex)].noted = noted;
-}
+bool PlaybackController::AddBookmark(int second) { return SetBookmark(second, true); }
 
-bool PlaybackController::AddBookmark(int second) {
-  if (recordIndex_ < 0 || !database_->IsOpen()) return false;
-  const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
-  if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
-  if (!database_->AddBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
-    return false;
-  }
-  telemetry_.SetBookmarkFlag(second, true);
-  emit bookmarksChanged();
-  return true;
-}
+bool PlaybackController::RemoveBookmark(int second) { return SetBookmark(second, false); }
 
-bool PlaybackController::RemoveBookmark(int second) {
-  if (recordIndex_ < 0 || !database_->IsOpen()) return false;
-  const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
-  if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
-  if (!database_->RemoveBookmark(table_[static_cast<size_t>(recordIndex_)].recId, second)) {
-    return false;
-  }
-  telemetry_.SetBookmarkFlag(second, false);
+bool PlaybackController::SetBookmark(int second, bool on) {
+  const RecEntry* entry = cursor_.CurrentEntry();
+  if (!entry || !recording_.SetBookmark(entry->recId, second, on)) return false;
   emit bookmarksChanged();
   return true;
 }
 
 void PlaybackController::BeginInterruption() {
-  lastPlayState_ = GraphState();
-  if (lastPlayState_ == CDShowGraph::kRunning) Pause();
+  runningBeforeInterruption_ = MainState() == Player::State::kRunning;
+  if (runningBeforeInterruption_) Pause();
 }
 
 void PlaybackController::EndInterruption() {
-  if (lastPlayState_ == CDShowGraph::kRunning) Play();
+  if (runningBeforeInterruption_) Play();
 }
 
 bool PlaybackController::StartBusy(int ms) {
@@ -617,65 +422,17 @@ bool PlaybackController::StartBusy(int ms) {
   return true;
 }
 
-// ---- helpers ----
-
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
-  if (CDShowGraph* graph = main_.Graph()) graph->Stop();
-  main_.Close();
+  transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();
-  if (CDShowGraph* graph = full_.Graph()) graph->Stop();
-  full_.Close();
+  transport_.FullScreen().Close();
   rearTimer_.stop();
 }
 
-void PlaybackController::SeekBoth(int64_t ticks) {
-  lastSeekTicks_ = ticks;
-  for (CDShowPlayer* player : {&main_, &full_}) {
-    CDShowGraph* graph = player->Graph();
-    if (graph && graph->HasGraphManager()) graph->SeekTo(ticks);
-  }
-}
-
-void PlaybackController::ApplyRate() {
-  const float rate = kRateSteps[static_cast<size_t>(rateIndex_)].rate;
-  if (main_.Graph()) main_.SetRate(rate);
-  if (full_.Graph()) full_.SetRate(rate);
-  emit rateChanged(rateIndex_);
-}
-
-void PlaybackController::ApplyVolume() { ApplicationVolume::Set(PackedVolume(volume_)); }
-
-void PlaybackController::ApplyPicture(CDShowPlayer& player) {
-  const int offset = 3 * brightness_ - 150;
-  player.SetBrightness(1, offset);
-  player.SetMirror(1, mirrorFront_);
-  if (player.GetVideoStreamCount() > 1) {
-    player.SetBrightness(2, offset);
-    player.SetMirror(2, mirrorRear_);
-  }
-}
-
-int PlaybackController::ReadCurrentSecond() const {
-  const CDShowGraph* graph = main_.Graph();
-  if (!graph) return 0;
-  int64_t position = 0;
-  graph->GetCurrentPosition(&position);
-  return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
-}
-
-int PlaybackController::ReadShownSecond() const {
-  // The main window's picture, or the full-screen window's while the main one is hidden.
-  for (const CDShowPlayer* player : {&main_, &full_}) {
-    const CDShowGraph* graph = player->Graph();
-    if (!graph || !graph->HasGraphManager()) continue;
-    if (!graph->IsPictureSettled()) return -1;
-    int64_t position = 0;
-    if (graph->GetShownPosition(&position)) {
-      return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(position), 0));
-    }
-  }
-  return ReadCurrentSecond();
+void PlaybackController::SeekAndReport(int second) {
+  transport_.Seek(MediaTime::OfSeconds(second));
+  ChangePosition(second);
 }
 
 void PlaybackController::ChangePosition(int second) {
@@ -683,4 +440,4 @@ void PlaybackController::ChangePosition(int second) {
   emit positionChanged(second, duration_);
 }
 
-bool PlaybackController::CardPresent() const { return QFileInfo(folder_).isDir(); }
+bool PlaybackController::CardPresent() const { return QFileInfo(cursor_.Folder()).isDir(); }

@@ -2,36 +2,35 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
-#include <atomic>
 #include <memory>
 #include <vector>
 
-#include "library/InfoDatabase.h"
 #include "library/RecEntry.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Camera.h"
+#include "playback/ControlState.h"
 #include "playback/KeyBindings.h"
-#include "playback/PlaybackRules.h"
-#include "playback/RecordingOpenJob.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/LoadedRecording.h"
+#include "playback/PlaybackTransport.h"
+#include "playback/Player.h"
+#include "playback/RateAndSound.h"
+#include "playback/RecordingListCursor.h"
+#include "playback/RecordingOpener.h"
 
 class VideoSurface;
 class IMapFollower;
 
-// What the main window runs for playback, without a widget: the main and the full-screen
-// players (the windows only hand over their video surfaces), the open recording's
-// information database and telemetry, the position and map timers, the control state, the
-// rate, the sound, the brightness and mirroring, and the busy flag of capture and print.
+// What the main window runs for playback, without a widget. It composes the list cursor
+// (which row is current), the recording opener (opens on a worker), the transport of the
+// main and full-screen players, the rate and sound rules, and the loaded recording's
+// database and telemetry; it holds the position and map timers, the control state, full
+// screen and the busy flag of capture and print, and tells the windows by its signals.
 // Windows call its commands and connect themselves to its signals; it never touches a
-// widget. User-interface thread only: the slow part of opening a recording runs on a worker
-// of its own, and the result comes back to this thread by a queued call.
+// widget. User-interface thread only.
 class PlaybackController : public QObject {
   Q_OBJECT
 
  public:
-  using ControlState = PlaybackRules::ControlState;
-
   // Why an open failed: the file could not be played, or the card's folder has gone.
   enum class LoadFailure { kLoadingError, kInvalidDrive };
   Q_ENUM(LoadFailure)
@@ -54,7 +53,7 @@ class PlaybackController : public QObject {
   void AttachMainWindows(std::shared_ptr<VideoSurface> rear, std::shared_ptr<VideoSurface> front);
   void AttachFullScreenWindows(std::shared_ptr<VideoSurface> rear,
                                std::shared_ptr<VideoSurface> front);
-  void SetMapFollower(IMapFollower* follower);  // null: nothing follows
+  void SetMapFollower(IMapFollower* follower) { follower_ = follower; }  // null: nothing follows
 
   // The recordings of the loaded folder (folder ends with "/") and the record index of each
   // listed row in list order. An empty table leaves the controller idle, else loading.
@@ -63,20 +62,19 @@ class PlaybackController : public QObject {
   void SetRowOrder(std::vector<int> recordIndexes);
   // The folder command's start: stop, close everything, forget the folder; idle.
   void Unload();
-  // The main graph's position in whole seconds (0 without a graph).
-  int PositionSecond() const { return ReadCurrentSecond(); }
+  // The main player's position in whole seconds (0 without a file).
+  int PositionSecond() const { return transport_.CurrentSecond(); }
 
   // Open sequence and position tracking. SelectRecording enters the loading state and
   // returns at once; the files are opened on a worker, and recordingLoaded or loadFailed
   // follows. A newer selection (or Stop, Unload, a file step) drops an open still pending.
   void SelectRecording(int row);
-  // Starts opening the current record: 1 begun, 0 no record to open.
-  int LoadRecording();
   // Sets up the sound devices ahead of the first open (which otherwise does it, on this
   // thread, before it hands the rest to the worker).
-  void PrepareAudioDevices();
+  void PrepareAudioDevices() { opener_.PrepareAudioDevices(); }
   // Whether an open is on its way.
-  bool IsOpening() const { return opening_ != nullptr; }
+  bool IsOpening() const { return opener_.IsOpening(); }
+  const RecordingOpener& Opener() const { return opener_; }
   // The end of the recording moves on to the next row; otherwise the second of the picture
   // on screen is reported when it changed (and once a second).
   void PollPosition();
@@ -89,8 +87,8 @@ class PlaybackController : public QObject {
   void Pause();
   void TogglePlay();  // Space: pause while playing, else play
   void Stop();
-  void PreviousFile();
-  void NextFile();
+  void PreviousFile() { StepFile(-1); }
+  void NextFile() { StepFile(+1); }
   void StepBack();
   void StepForward();
   // One frame back (-1) or forward (+1) while paused; nothing while playing.
@@ -106,10 +104,10 @@ class PlaybackController : public QObject {
   void SetVolume(int volume);
   // Brightness setting 0..100, applied to every picture of both players.
   void SetBrightness(int brightness);
-  // Camera 1 front, 2 rear. Nothing while full screen is shown; camera 2 of a one-stream
-  // recording is not flipped.
-  void ToggleMirror(int camera);
-  void SetMirror(int camera, bool on);
+  // Nothing while full screen is shown; the rear camera of a one-stream recording is not
+  // flipped.
+  void ToggleMirror(Camera camera);
+  void SetMirror(Camera camera, bool on);
   // Seeks both players to a second (the time slider's release): no pause, no state change.
   void SeekSlider(int second);
 
@@ -137,35 +135,37 @@ class PlaybackController : public QObject {
 
   // State.
   ControlState State() const { return state_; }
-  // Main graph state: 0 running, 1 paused, 2 stopped, 3 built, -1 no graph.
-  int GraphState() const;
-  bool IsOpen() const;
-  // A file is loaded in the main player (open, whatever its graph state).
-  bool HasRecording() const;
-  int CurrentRow() const { return currentRow_; }
-  int RecordIndex() const { return recordIndex_; }
+  // The main player's state.
+  Player::State MainState() const { return transport_.Main().CurrentState(); }
+  bool IsOpen() const { return transport_.IsOpen(); }
+  // A file is loaded in the main player (open, whatever its state).
+  bool HasRecording() const { return transport_.HasRecording(); }
+  int CurrentRow() const { return cursor_.CurrentRow(); }
+  int RecordIndex() const { return cursor_.RecordIndex(); }
   int Duration() const { return duration_; }
   int CurrentSecond() const { return currentSecond_; }
-  int RateIndex() const { return rateIndex_; }
-  bool SoundOn() const { return soundOn_; }
-  int Volume() const { return volume_; }
-  int Brightness() const { return brightness_; }
-  bool Mirror(int camera) const { return camera == 2 ? mirrorRear_ : mirrorFront_; }
-  int VideoStreamCount() const;
-  QString Memo() const { return memo_; }
-  bool MemoRead() const { return memoRead_; }
-  QString Folder() const { return folder_; }
-  const RecordingTable& Recordings() const { return table_; }
+  int RateIndex() const { return rateAndSound_.RateIndex(); }
+  bool SoundOn() const { return rateAndSound_.SoundOn(); }
+  int Volume() const { return rateAndSound_.Volume(); }
+  int Brightness() const { return transport_.Brightness(); }
+  bool Mirror(Camera camera) const { return transport_.Mirror(camera); }
+  int VideoStreamCount() const { return transport_.VideoStreamCount(); }
+  QString Memo() const { return recording_.Memo(); }
+  bool MemoRead() const { return recording_.MemoRead(); }
+  QString Folder() const { return cursor_.Folder(); }
+  const RecordingTable& Recordings() const { return cursor_.Recordings(); }
   // Whether a recording has a memo or bookmarks, as the list marks it.
-  void SetRecordingNoted(int recordIndex, bool noted);
-  const std::vector<int>& RowOrder() const { return rowOrder_; }
-  const RecordingTelemetry& Telemetry() const { return telemetry_; }
-  CDShowPlayer& MainPlayer() { return main_; }
-  CDShowPlayer& FullScreenPlayer() { return full_; }
-  InfoDatabase& Database() { return *database_; }
+  void SetRecordingNoted(int recordIndex, bool noted) {
+    cursor_.SetRecordingNoted(recordIndex, noted);
+  }
+  const std::vector<int>& RowOrder() const { return cursor_.RowOrder(); }
+  const RecordingTelemetry& Telemetry() const { return recording_.Telemetry(); }
+  Player& MainPlayer() { return transport_.Main(); }
+  Player& FullScreenPlayer() { return transport_.FullScreen(); }
+  InfoDatabase& Database() { return recording_.Database(); }
 
  signals:
-  void controlStateChanged(int state);
+  void controlStateChanged(ControlState state);
   // A recording opened in both players and started; its row and "%s.mp4" name.
   void recordingLoaded(int row, const QString& fileName);
   void loadFailed(PlaybackController::LoadFailure failure);
@@ -188,7 +188,7 @@ class PlaybackController : public QObject {
   void rateChanged(int rateIndex);
   void soundChanged(bool on, int volume);
   void brightnessChanged(int brightness);
-  void mirrorChanged(int camera, bool on);
+  void mirrorChanged(Camera camera, bool on);
   void busyChanged(bool busy);
   void fullScreenChanged(bool shown);
   // Enter in full screen with a two-camera recording: show the other camera.
@@ -199,50 +199,44 @@ class PlaybackController : public QObject {
   void telemetryShown(bool hasGraphData);
 
  private:
-  // An open on its way: its number and the flag that makes its reading give up.
-  struct PendingOpen {
-    int generation = 0;
-    std::shared_ptr<std::atomic<bool>> cancel;
-    bool automatic = false;  // playback moving on by itself, not the user's choice
-  };
-
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
   // automatic: playback moves on by itself (end of a recording, an unplayable one skipped).
   void StepFile(int direction, bool automatic = false);
   // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
   // which keeps full screen on and skips a recording that cannot be opened.
   void OpenRow(int row, bool automatic);
-  RecordingOpenJob MakeOpenJob() const;
   // Starts the open of the current record on the worker.
-  void BeginOpen();
+  void BeginOpen(bool automatic);
   // Back on this thread: adopts what was opened, or reports the failure.
-  void FinishOpen(int generation, std::unique_ptr<OpenedRecording> opened);
+  void FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic);
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
-  bool CancelOpen();
+  bool CancelOpen() { return opener_.Cancel(); }
   // Tells the windows when opening began or ended, once per change, after a command has
   // run (a selection that drops a pending open for a new one is no change).
   void TellOpening();
   void SetControlState(ControlState state);
   // keepFullScreen: an automatic step to the next recording, which full screen stays on for.
   void CloseBothPlayers(bool keepFullScreen = false);
-  void SeekBoth(int64_t ticks);
-  void ApplyRate();
-  void ApplyVolume();
-  void ApplyPicture(CDShowPlayer& player);
-  int ReadCurrentSecond() const;
-  // The second of the picture on screen (the clock's when no picture is drawn); -1 while a
-  // seek's picture is still coming.
-  int ReadShownSecond() const;
+  // Seeks both players to a second and reports it as the current one.
+  void SeekAndReport(int second);
+  void TellRate() { emit rateChanged(rateAndSound_.RateIndex()); }
+  // The rate of the current step to both players, and to the listeners.
+  void ApplyRate() {
+    transport_.SetRate(rateAndSound_.Rate());
+    TellRate();
+  }
+  void TellSound() { emit soundChanged(rateAndSound_.SoundOn(), rateAndSound_.Volume()); }
+  void SetCurrentRow(int row);
+  bool SetBookmark(int second, bool on);
   void LeaveFullScreen();
   void ChangePosition(int second);
   bool CardPresent() const;
 
-  CDShowPlayer main_;
-  CDShowPlayer full_;
-  bool fullAttached_ = false;
-  std::unique_ptr<InfoDatabase> database_ = std::make_unique<InfoDatabase>();
-  RecordingTelemetry telemetry_;
+  RecordingListCursor cursor_;
+  PlaybackTransport transport_;
+  RateAndSound rateAndSound_;
+  LoadedRecording recording_;
   IMapFollower* follower_ = nullptr;
 
   QTimer positionTimer_;
@@ -250,33 +244,14 @@ class PlaybackController : public QObject {
   QTimer rearTimer_;
   QTimer busyTimer_;
 
-  QString folder_;
-  RecordingTable table_;
-  std::vector<int> rowOrder_;
-
-  ControlState state_ = ControlState::kIdle;
-  int currentRow_ = -1;
-  int recordIndex_ = -1;
+  ControlState state_ = ControlState::Idle;
   int duration_ = -1;
   int currentSecond_ = 0;
-  int rateIndex_ = PlaybackRules::kNormalRateIndex;
-  bool soundOn_ = true;
-  int volume_ = 50;
-  int brightness_ = 50;
-  bool mirrorFront_ = false;
-  bool mirrorRear_ = false;
   bool busy_ = false;
-  int lastPlayState_ = -1;
-  int64_t lastSeekTicks_ = 0;
+  bool runningBeforeInterruption_ = false;
   bool fullScreen_ = false;
   int pollsSinceReport_ = 0;
-  QString memo_;
-  bool memoRead_ = false;
-
-  bool audioDevicesReady_ = false;
-  int openGeneration_ = 0;
-  std::unique_ptr<PendingOpen> opening_;
   bool openingTold_ = false;
-  // One worker: opens run one after another, so a dropped open is done with before the next.
-  QThreadPool opener_;
+  // Last, so that it goes first: an open on its way is dropped before the rest.
+  RecordingOpener opener_;
 };

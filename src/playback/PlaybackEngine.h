@@ -22,7 +22,7 @@ class VideoSurface;
 
 // Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
 // sound output and the presenter thread that shows each channel's due picture on its
-// surface, all on one clock. Opened and prepared by CDShowGraph on any one thread (a worker
+// surface, all on one clock. Opened and prepared by a Player on any one thread (a worker
 // that opens a recording), then started and driven on the user-interface thread; no call
 // here waits for decoding.
 class PlaybackEngine {
@@ -69,6 +69,8 @@ class PlaybackEngine {
   bool HasVideoChannel(int channel) const;
   bool HasVideoDecoder(int channel) const;
   bool HasAudioDecoder() const;
+  // Whether the file's sound is played (decoded or as PCM).
+  bool HasAudioChannel() const { return audio_ != nullptr; }
   void SetBrightness(int channel, int offset);
   void SetMirror(int channel, bool on);
   bool Grab(int channel, QImage* image) const;

@@ -4,18 +4,15 @@
 #include <array>
 #include <cstdint>
 
-// The window-free rules of playback: control states, rate steps, the texts of the position
+// The window-free rules of playback: rate steps, the texts of the position
 // and trip fields, the speed gauge image, the step targets and the output volume.
 namespace PlaybackRules {
 
-// Control state of the main window. Values are the ones the state table is indexed by.
-enum class ControlState : int { kIdle = 0, kPlaying = 3, kPaused = 4, kLoading = 5 };
-
 struct RateStep {
   const char* label;  // shown on the normal-speed button
-  float rate;         // handed to the graphs
+  float rate;         // handed to the players
 };
-// "2x" and "4x" stand for 1.5 and 2.0: the graph plays 0.5 .. 2.0 at most.
+// "2x" and "4x" stand for 1.5 and 2.0: a player plays 0.5 .. 2.0 at most.
 inline constexpr std::array<RateStep, 7> kRateSteps{{{"1/8x", 0.125f},
                                                      {"1/4x", 0.25f},
                                                      {"1/2x", 0.5f},

@@ -6,13 +6,13 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
                                                   std::shared_ptr<const std::atomic<bool>> cancel) {
   auto result = std::make_unique<OpenedRecording>();
   const auto cancelled = [&cancel] { return cancel && *cancel; };
-  result->main = CDShowPlayer::Prepare(job.main, cancel);
+  result->main = Player::Prepare(job.main, cancel);
   if (!result->main || cancelled()) {
     result->main.reset();
     return result;
   }
   // The full-screen player plays the same file; its failure only leaves that window dark.
-  if (job.fullScreen) result->fullScreen = CDShowPlayer::Prepare(*job.fullScreen, cancel);
+  if (job.fullScreen) result->fullScreen = Player::Prepare(*job.fullScreen, cancel);
   if (cancelled()) {
     result->main.reset();
     return result;
@@ -21,8 +21,7 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
   result->memo = result->database->OpenInfoDatabase(job.databasePath, job.recId);
   const std::optional<QStringList> bookmarks =
       result->database->IsOpen() ? result->database->ReadBookmarkTexts(job.recId) : std::nullopt;
-  int64_t durationTicks = 0;
-  result->main->GetDuration(&durationTicks);
-  result->telemetry.Read(result->main->Metadata(), MediaTime::ToMs(durationTicks), bookmarks);
+  result->telemetry.Read(result->main->Metadata(), MediaTime::ToMs(result->main->Duration()),
+                         bookmarks);
   return result;
 }

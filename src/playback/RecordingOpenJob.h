@@ -7,23 +7,23 @@
 #include <optional>
 
 #include "library/InfoDatabase.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "telemetry/RecordingTelemetry.h"
 
 // The slow part of opening a recording, done away from the window: both players' files read
 // and probed with their decoders set up, the information database beside the file opened
 // with the recording's memo and bookmarks, and the metadata records read into the telemetry
-// tables. Nothing here touches a view: the graphs come back prepared, not started.
+// tables. Nothing here touches a view: the files come back prepared, not started.
 struct RecordingOpenJob {
-  CDShowPlayer::OpenRequest main;
-  std::optional<CDShowPlayer::OpenRequest> fullScreen;  // none without a full-screen player
+  Player::OpenRequest main;
+  std::optional<Player::OpenRequest> fullScreen;  // none without a full-screen player
   QString databasePath;
   double recId = 0;
 };
 
 struct OpenedRecording {
-  std::unique_ptr<CDShowGraph> main;        // null: the file cannot be played
-  std::unique_ptr<CDShowGraph> fullScreen;  // null when there is none or its open failed
+  std::unique_ptr<Player::Prepared> main;        // null: the file cannot be played
+  std::unique_ptr<Player::Prepared> fullScreen;  // null when there is none or its open failed
   std::unique_ptr<InfoDatabase> database;
   QString memo;
   RecordingTelemetry telemetry;

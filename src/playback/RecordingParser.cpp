@@ -49,7 +49,6 @@ struct RecordingParser::Impl {
   size_t next = 0;
   int metadataIndex = -1;
   int64_t durationMs = 0;
-  uint8_t openFlag = 0;
 
   void Clear() {
     file.close();
@@ -150,8 +149,6 @@ const RecordingParser::AudioStream& RecordingParser::Audio() const { return impl
 bool RecordingParser::HasMetadataTrack() const { return impl_->metadataIndex >= 0; }
 int64_t RecordingParser::DurationMs() const { return impl_->durationMs; }
 void RecordingParser::RewindMetadata() { impl_->next = 0; }
-void RecordingParser::SetOpenFlag(uint8_t flag) { impl_->openFlag = flag; }
-uint8_t RecordingParser::OpenFlag() const { return impl_->openFlag; }
 
 int32_t RecordingParser::ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) {
   if (buffer == nullptr || count == nullptr || timeMs == nullptr) return kResultReadFailed;

@@ -66,10 +66,7 @@ class RecordingParser : public MetadataReader {
   // Starts the records again from the first one (the interface itself reads each once).
   void RewindMetadata();
 
-  // MetadataReader. The open flag is kept for the graph that owns the parser
-  // (0 main window, 1 full-screen window); the records read the same for either.
-  void SetOpenFlag(uint8_t flag) override;
-  uint8_t OpenFlag() const;
+  // MetadataReader.
   int32_t ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) override;
 
  private:

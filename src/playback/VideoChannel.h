@@ -16,8 +16,8 @@
 
 class Demuxer;
 
-// One video stream of a graph: its packet queue, its decoder thread (the "decoder" of the
-// stream), its frame queue and the picture settings of the channel. The graph's presenter
+// One video stream of an engine: its packet queue, its decoder thread (the "decoder" of the
+// stream), its frame queue and the picture settings of the channel. The engine's presenter
 // decides which frame is due; this class shows it on the channel's surface.
 class VideoChannel {
  public:

@@ -8,9 +8,9 @@
 #include "playback/YuvPicture.h"
 
 // The drawing target of one video stream, shared by a video view (which paints it and says
-// how large and whether it is visible) and the graph that renders into it. Either side may
+// how large and whether it is visible) and the engine that renders into it. Either side may
 // go away first, so both hold it by shared pointer and unhook their callbacks on the way out.
-// A view that converts pictures itself (on the graphics processor) asks for planes: the graph
+// A view that converts pictures itself (on the graphics processor) asks for planes: the engine
 // then hands it the shown picture's YUV planes and never converts it to RGB.
 // Every method may be called from any thread; callbacks run on the calling thread.
 class VideoSurface {

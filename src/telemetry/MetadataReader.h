@@ -12,9 +12,6 @@ class MetadataReader {
 
   virtual ~MetadataReader() = default;
 
-  // 0 for the main window's graph (whose records are read), 1 for the full-screen graph.
-  virtual void SetOpenFlag(uint8_t flag) = 0;
-
   // On result 0, buffer[0 .. *count) holds one record (*count <= 1023; a longer record is
   // cut to its first 1023 bytes) and *timeMs its time from the start of the recording.
   // 38 ends the records (and every later call returns 38 again); any other result carries

@@ -70,12 +70,11 @@ void ViewerCompanions::Capture() {
   // The window refuses commands for the capture's busy time; nothing to grab without a
   // recording.
   if (!controller_->HasRecording()) return;
-  const bool wasPlaying = controller_->GraphState() == 0;
+  const bool wasPlaying = controller_->MainState() == Player::State::kRunning;
   if (wasPlaying) controller_->Pause();
-  QImage front;
-  QImage rear;
-  controller_->MainPlayer().GrabFrame(0, &front);
-  if (controller_->VideoStreamCount() > 1) controller_->MainPlayer().GrabFrame(1, &rear);
+  const QImage front = controller_->MainPlayer().Grab(Camera::kFront);
+  const QImage rear =
+      controller_->VideoStreamCount() > 1 ? controller_->MainPlayer().Grab(Camera::kRear) : QImage();
   CaptureCommand(window_, language_).Run(front, rear);
   if (wasPlaying) controller_->Play();
 }
@@ -89,9 +88,7 @@ void ViewerCompanions::Print() {
   }
   PrintSources sources;
   sources.grabFrame = [this](int channel) {
-    QImage image;
-    controller_->MainPlayer().GrabFrame(channel, &image);
-    return image;
+    return controller_->MainPlayer().Grab(channel == 0 ? Camera::kFront : Camera::kRear);
   };
   sources.inputs = [this] {
     const MetadataTimeline& timeline = controller_->Telemetry().Timeline();

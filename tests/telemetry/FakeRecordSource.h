@@ -32,7 +32,6 @@ class FakeRecordSource : public MetadataReader {
   }
   void AddFailure(int32_t result) { entries.push_back({result, 0, {}}); }
 
-  void SetOpenFlag(uint8_t) override {}
   int32_t ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) override {
     ++calls;
     capacities.push_back(*count);

@@ -85,7 +85,7 @@ void ViewerTest::initTestCase() {
   PlaybackController& controller = viewer.Controller();
   QVERIFY(viewer.Window().OpenFolder(folder_));
   viewer.Window().SelectRecording(0);
-  QTRY_VERIFY_WITH_TIMEOUT(controller.HasRecording() && controller.GraphState() == 0, kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(controller.HasRecording() && controller.MainState() == Player::State::kRunning, kSettleMs);
   // The map windows are made once the window has painted.
   QTRY_VERIFY_WITH_TIMEOUT(viewer.Maps() && viewer.Maps()->CaptureMap()->IsPageReady(),
                            kPageReadyMs);
@@ -114,7 +114,7 @@ void ViewerTest::captureWritesBothCamerasAndTellsTheUser() {
     QVERIFY2(!picture.isNull(), qPrintable(name));
     QCOMPARE(cardgen::ReadFrameIndex(picture), controller_card::kFps);  // second 1
   }
-  QCOMPARE(controller.GraphState(), 1);  // paused before, paused after
+  QCOMPARE(controller.MainState(), Player::State::kPaused);  // paused before, paused after
 }
 
 void ViewerTest::printWritesThePageWithTheMapOfTheMoment() {
@@ -123,7 +123,7 @@ void ViewerTest::printWritesThePageWithTheMapOfTheMoment() {
   QTRY_VERIFY_WITH_TIMEOUT(!v.Window().Busy(), 4000);  // the capture's busy time is over
   controller.SeekToSecond(2);
   controller.Play();
-  QTRY_VERIFY_WITH_TIMEOUT(controller.GraphState() == 0, kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(controller.MainState() == Player::State::kRunning, kSettleMs);
   QStringList opened;
   v.Companions().SetPreviewOpener([&](const QString& page) { opened << page; });
   v.Window().RunCommand(mainlayout::id::kPrint);
@@ -131,7 +131,7 @@ void ViewerTest::printWritesThePageWithTheMapOfTheMoment() {
   QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, CaptureMapWindow::kDrawWaitMs + kSettleMs);
   QCOMPARE(opened[0], rig_->work.FilePath(kReportPageFileName));
   QVERIFY(v.Window().isEnabled());
-  QVERIFY(controller.GraphState() != 0);  // printing paused playback, and it stays paused
+  QVERIFY(controller.MainState() != Player::State::kRunning);  // printing paused playback, and it stays paused
 
   // The camera pictures are those of the printed second.
   const int second = controller.PositionSecond();

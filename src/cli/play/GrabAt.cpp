@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "playback/window/VideoView.h"
 
 namespace {
@@ -19,21 +19,21 @@ void Fail(const QString& message) {
   std::fprintf(stderr, "roadlog-play: %s\n", qPrintable(message));
 }
 
-// Waits, running the event loop, until the graph's pictures have settled after the last
+// Waits, running the event loop, until the player's pictures have settled after the last
 // seek, or until the timeout. True when they have.
-bool WaitUntilSettled(CDShowGraph* graph, int timeoutMs) {
+bool WaitUntilSettled(Player& player, int timeoutMs) {
   QEventLoop loop;
   QTimer timeout;
   timeout.setSingleShot(true);
   QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
   // The callback runs on a playback thread: it only posts the quit to this thread.
-  graph->SetPictureSettledCallback(
+  player.SetPictureSettledCallback(
       [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
   timeout.start(timeoutMs);
   // A notice may belong to an earlier settling (the open's); the state says which.
-  while (!graph->IsPictureSettled() && timeout.isActive()) loop.exec();
-  graph->SetPictureSettledCallback(nullptr);
-  return graph->IsPictureSettled();
+  while (!player.IsPictureSettled() && timeout.isActive()) loop.exec();
+  player.SetPictureSettledCallback(nullptr);
+  return player.IsPictureSettled();
 }
 
 // Writes image in the format the path's extension names, PNG when it names none.
@@ -47,10 +47,10 @@ bool SavePicture(const QImage& image, const QString& path, QString* error) {
   return false;
 }
 
-bool GrabAndSave(CDShowPlayer& player, int channel, const QString& path, const QString& what,
+bool GrabAndSave(const Player& player, Camera camera, const QString& path, const QString& what,
                  const QString& when) {
-  QImage image;
-  if (!player.GrabFrame(channel, &image)) {
+  const QImage image = player.Grab(camera);
+  if (image.isNull()) {
     Fail(QStringLiteral("nothing could be decoded at %1 s for the %2 picture").arg(when, what));
     return false;
   }
@@ -82,27 +82,27 @@ int GrabAt(const QString& file, double seconds, const QString& outPath) {
   rear.resize(320, 180);
   front.show();
   rear.show();
-  CDShowPlayer player;
-  player.AttachWindows(rear.Surface(), front.Surface());
-  if (!player.OpenFile(file)) {
+  Player player;
+  player.SetViews(front.Surface(), rear.Surface());
+  if (!player.Open(file)) {
     Fail(QStringLiteral("cannot open %1").arg(file));
     return 1;
   }
   // Past the end is the last picture; clamping before the conversion also keeps a huge
   // second from overflowing into a negative (and so the first) position.
-  const int64_t durationMs = player.GetDurationMs();
+  const int64_t durationMs = MediaTime::ToMs(player.Duration());
   const double wantedMs = seconds * 1000.0;
-  player.SeekToMs(wantedMs >= static_cast<double>(durationMs) ? durationMs
-                                                              : std::llround(wantedMs));
-  if (!WaitUntilSettled(player.Graph(), kSettleTimeoutMs)) {
+  player.Seek(MediaTime::OfMs(
+      wantedMs >= static_cast<double>(durationMs) ? durationMs : std::llround(wantedMs)));
+  if (!WaitUntilSettled(player, kSettleTimeoutMs)) {
     Fail(QStringLiteral("nothing could be decoded at %1 s: no picture after %2 s")
              .arg(when)
              .arg(kSettleTimeoutMs / 1000));
     return 1;
   }
-  if (!GrabAndSave(player, 0, outPath, QStringLiteral("front"), when)) return 1;
-  if (player.GetVideoStreamCount() > 1 &&
-      !GrabAndSave(player, 1, RearPath(outPath), QStringLiteral("rear"), when)) {
+  if (!GrabAndSave(player, Camera::kFront, outPath, QStringLiteral("front"), when)) return 1;
+  if (player.VideoStreamCount() > 1 &&
+      !GrabAndSave(player, Camera::kRear, RearPath(outPath), QStringLiteral("rear"), when)) {
     return 1;
   }
   return 0;

@@ -18,54 +18,44 @@ PlayerWindow::PlayerWindow() {
   front_.setMinimumSize(480, 270);
   rear_.setMinimumSize(240, 135);
   resize(900, 360);
-  player_.AttachWindows(rear_.Surface(), front_.Surface());
-  player_.SetMetadataFlag(0);  // this player sounds
+  player_.SetViews(front_.Surface(), rear_.Surface());
+  player_.SetWithSound(true);
   poll_.setInterval(200);
   connect(&poll_, &QTimer::timeout, this, &PlayerWindow::ShowStatus);
   poll_.start();
 }
 
 bool PlayerWindow::Open(const QString& path) {
-  if (!player_.OpenFile(path)) return false;
+  if (!player_.Open(path)) return false;
   setWindowTitle(QFileInfo(path).fileName());
-  rear_.setVisible(player_.GetVideoStreamCount() > 1);
+  rear_.setVisible(player_.VideoStreamCount() > 1);
   ApplyPicture();
   player_.SetRate(PlaybackRules::kRateSteps[rateIndex_].rate);
-  player_.Graph()->Run();
+  player_.Run();
   return true;
 }
 
 void PlayerWindow::ApplyPicture() {
-  for (int channel : {1, 2}) {
-    player_.SetBrightness(channel, 3 * brightness_ - 150);
-    player_.SetMirror(channel, mirror_);
+  for (Camera camera : {Camera::kFront, Camera::kRear}) {
+    player_.SetBrightness(camera, 3 * brightness_ - 150);
+    player_.SetMirror(camera, mirror_);
   }
 }
 
-PlayerWindow::Times PlayerWindow::ReadTimes(CDShowGraph& graph) {
-  Times times;
-  graph.GetCurrentPosition(&times.position);
-  graph.GetDuration(&times.duration);
-  return times;
-}
-
 void PlayerWindow::Step(int seconds) {
-  CDShowGraph* graph = player_.Graph();
-  if (!graph) return;
-  const Times times = ReadTimes(*graph);
-  const int64_t target = std::clamp<int64_t>(MediaTime::ToSeconds(times.position) + seconds, 0,
-                                             MediaTime::ToSeconds(times.duration));
-  graph->SeekTo(MediaTime::FromSeconds(target));
+  if (!player_.IsLoaded()) return;
+  const int64_t target = std::clamp<int64_t>(MediaTime::ToSeconds(player_.Position()) + seconds, 0,
+                                             MediaTime::ToSeconds(player_.Duration()));
+  player_.Seek(MediaTime::OfSeconds(target));
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
-  CDShowGraph* graph = player_.Graph();
   switch (event->key()) {
     case Qt::Key_Space:
-      if (graph && graph->GetState() == CDShowGraph::kRunning) {
-        graph->Pause();
-      } else if (graph) {
-        graph->Run();
+      if (player_.CurrentState() == Player::State::kRunning) {
+        player_.Pause();
+      } else {
+        player_.Run();
       }
       break;
     case Qt::Key_Left:
@@ -96,14 +86,13 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlayerWindow::ShowStatus() {
-  CDShowGraph* graph = player_.Graph();
-  if (!graph) return;
-  const Times times = ReadTimes(*graph);
-  status_.setText(QStringLiteral("%1 / %2 s   rate %3   state %4   brightness %5   mirror %6")
-                      .arg(MediaTime::ToSecondsReal(times.position), 0, 'f', 2)
-                      .arg(MediaTime::ToSecondsReal(times.duration), 0, 'f', 2)
-                      .arg(graph->Rate())
-                      .arg(graph->GetState())
+  if (!player_.IsLoaded()) return;
+  static constexpr const char* kStateNames[] = {"nothing loaded", "stopped", "paused", "running"};
+  status_.setText(QStringLiteral("%1 / %2 s   rate %3   %4   brightness %5   mirror %6")
+                      .arg(MediaTime::ToSecondsReal(player_.Position()), 0, 'f', 2)
+                      .arg(MediaTime::ToSecondsReal(player_.Duration()), 0, 'f', 2)
+                      .arg(player_.Rate())
+                      .arg(kStateNames[static_cast<int>(player_.CurrentState())])
                       .arg(brightness_)
                       .arg(mirror_ ? "on" : "off"));
 }

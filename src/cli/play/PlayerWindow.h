@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "playback/CDShowPlayer.h"
 #include "playback/PlaybackRules.h"
+#include "playback/Player.h"
 #include "playback/window/VideoView.h"
 
 // The developer player: front and rear views side by side and a status line.
@@ -22,12 +22,6 @@ class PlayerWindow : public QWidget {
 
  private:
   void ShowStatus();
-  // Position and duration of the open graph in 100 ns units.
-  struct Times {
-    int64_t position = 0;
-    int64_t duration = 0;
-  };
-  static Times ReadTimes(CDShowGraph& graph);
   void Step(int seconds);
   void ApplyPicture();
 
@@ -35,7 +29,7 @@ class PlayerWindow : public QWidget {
   VideoView rear_{QStringLiteral("Video window 2")};
   QLabel status_;
   QTimer poll_;
-  CDShowPlayer player_;
+  Player player_;
   int rateIndex_ = PlaybackRules::kNormalRateIndex;
   int brightness_ = 50;  // 0..100, as the viewer's setting
   bool mirror_ = false;

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <memory>
 
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "playback/VideoSurface.h"
 
 bool GrabFramesAt(const QString& recording, int second, int widthFront, int heightFront,
@@ -18,24 +18,23 @@ bool GrabFramesAt(const QString& recording, int second, int widthFront, int heig
       QSize(widthRear > 0 ? widthRear : widthFront, heightRear > 0 ? heightRear : heightFront));
   front->SetVisible(true);
   rear->SetVisible(true);
-  CDShowPlayer player;
-  player.SetMetadataFlag(1);  // a player of its own: it plays no sound
-  player.AttachWindows(rear, front);
-  if (player.OpenFile(recording) != 1) {
+  Player player;  // a player of its own: it plays no sound
+  player.SetViews(front, rear);
+  if (!player.Open(recording)) {
     *error = QStringLiteral("cannot play %1").arg(recording);
     return false;
   }
-  frames->videoStreams = player.GetVideoStreamCount();
-  frames->durationMs = player.GetDurationMs();
+  frames->videoStreams = player.VideoStreamCount();
+  frames->durationMs = MediaTime::ToMs(player.Duration());
   if (static_cast<qint64>(second) * 1000 > frames->durationMs) {
     *error = QStringLiteral("second %1 is beyond the end of the recording (%2 s)")
                  .arg(second)
                  .arg(frames->durationMs / 1000);
     return false;
   }
-  player.SeekToMs(static_cast<int64_t>(second) * 1000);
+  player.Seek(MediaTime::OfSeconds(second));
   const QDeadlineTimer deadline(timeoutMs);
-  while (!player.Graph()->IsPictureSettled()) {
+  while (!player.IsPictureSettled()) {
     if (deadline.hasExpired()) {
       *error = QStringLiteral("the picture at second %1 did not arrive in time").arg(second);
       return false;
@@ -43,13 +42,13 @@ bool GrabFramesAt(const QString& recording, int second, int widthFront, int heig
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(5);
   }
-  if (player.GrabFrame(0, &frames->front) != 1) {
+  frames->front = player.Grab(Camera::kFront);
+  if (frames->front.isNull()) {
     *error = QStringLiteral("no front picture at second %1").arg(second);
     return false;
   }
-  if (frames->videoStreams > 1 && player.GrabFrame(1, &frames->rear) != 1) {
-    frames->rear = QImage();  // the report then shows the front picture alone
-  }
+  // A missing rear picture leaves it null: the report then shows the front picture alone.
+  if (frames->videoStreams > 1) frames->rear = player.Grab(Camera::kRear);
   player.Close();
   return true;
 }

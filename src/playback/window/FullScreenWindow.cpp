@@ -81,7 +81,7 @@ void FullScreenWindow::Enter() {
   show();
   raise();
   activateWindow();
-  if (CDShowGraph* graph = controller_->FullScreenPlayer().Graph()) graph->RepaintVideo();
+  controller_->FullScreenPlayer().Repaint();
 }
 
 void FullScreenWindow::ShowCamera(int camera) {
@@ -93,11 +93,9 @@ void FullScreenWindow::ShowCamera(int camera) {
 }
 
 void FullScreenWindow::SwitchCamera() {
-  const CDShowGraph* graph = controller_->FullScreenPlayer().Graph();
+  const Player& player = controller_->FullScreenPlayer();
   // Only a running two-stream recording switches (so a paused picture never goes blank).
-  if (!graph || graph->VideoStreamCount() != 2 || graph->GetState() != CDShowGraph::kRunning) {
-    return;
-  }
+  if (player.VideoStreamCount() != 2 || player.CurrentState() != Player::State::kRunning) return;
   ShowCamera(camera_ == 1 ? 2 : 1);
 }
 

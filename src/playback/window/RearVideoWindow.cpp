@@ -66,12 +66,11 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
       ShowWindow();
     }
   });
-  connect(controller_, &PlaybackController::controlStateChanged, this, [this](int state) {
-    using S = PlaybackRules::ControlState;
-    if (state == static_cast<int>(S::kIdle) || state == static_cast<int>(S::kLoading)) hide();
+  connect(controller_, &PlaybackController::controlStateChanged, this, [this](ControlState state) {
+    if (state == ControlState::Idle || state == ControlState::Loading) hide();
   });
-  connect(controller_, &PlaybackController::mirrorChanged, this, [this](int camera, bool) {
-    if (camera == 2) UpdateCaption();
+  connect(controller_, &PlaybackController::mirrorChanged, this, [this](Camera camera, bool) {
+    if (camera == Camera::kRear) UpdateCaption();
   });
 }
 
@@ -99,7 +98,7 @@ bool RearVideoWindow::ShouldShow() const {
 
 void RearVideoWindow::UpdateCaption() {
   buttons_[kCaptionId]->setText(
-      VideoWindowTexts::CameraCaption(2, controller_->Mirror(2), languageIndex_));
+      VideoWindowTexts::CameraCaption(2, controller_->Mirror(Camera::kRear), languageIndex_));
 }
 
 void RearVideoWindow::Command(int id) {
@@ -123,7 +122,7 @@ void RearVideoWindow::Command(int id) {
       Place();
       return;
     case kCaptionId:
-      controller_->ToggleMirror(2);
+      controller_->ToggleMirror(Camera::kRear);
       return;
     default:
       return;
@@ -140,7 +139,7 @@ void RearVideoWindow::Command(int id) {
 void RearVideoWindow::ShowWindow() {
   Place();
   show();
-  if (CDShowGraph* graph = controller_->MainPlayer().Graph()) graph->RepaintVideo();
+  controller_->MainPlayer().Repaint();
 }
 
 void RearVideoWindow::Place() {

@@ -28,7 +28,7 @@ class VideoView : public QWidget {
   VideoView(const QString& caption, VideoPath path, QWidget* parent = nullptr);
   ~VideoView() override;
 
-  // The drawing target to hand to CDShowPlayer::AttachWindows.
+  // The drawing target to hand to Player::SetViews.
   std::shared_ptr<VideoSurface> Surface() const { return surface_; }
   // The path this view paints with now (GL falls back to software if its shader fails).
   VideoPath Path() const { return gl_ ? VideoPath::kGl : VideoPath::kSoftware; }

@@ -40,9 +40,8 @@ GraphPanel::GraphPanel(PlaybackController* controller, int languageIndex, QWidge
     setVisible(hasData);
   });
   connect(controller_, &PlaybackController::bookmarksChanged, this, &GraphPanel::SyncButtons);
-  connect(controller_, &PlaybackController::controlStateChanged, this, [this](int state) {
-    using S = PlaybackRules::ControlState;
-    if (state == static_cast<int>(S::kIdle) || state == static_cast<int>(S::kLoading)) hide();
+  connect(controller_, &PlaybackController::controlStateChanged, this, [this](ControlState state) {
+    if (state == ControlState::Idle || state == ControlState::Loading) hide();
   });
 }
 
@@ -102,7 +101,7 @@ void GraphPanel::OnHover(int controlId) {
 }
 
 void GraphPanel::OnBookmarkCommand(int second) {
-  const bool wasRunning = controller_->GraphState() == CDShowGraph::kRunning;
+  const bool wasRunning = controller_->MainState() == Player::State::kRunning;
   controller_->SeekToSecond(second);
   const SkinButton* setButton = BookmarkButton(second, true);
   const bool set = setButton && !setButton->isHidden();

@@ -3,14 +3,10 @@
 #include <optional>
 #include <vector>
 
-// The control state of the main window and which of its controls it shows and enables.
-// Plain logic without widgets: the window applies the result to its buttons.
-enum class ControlState {
-  Idle = 0,     // no recording folder loaded
-  Playing = 3,  // a recording is open and running
-  Paused = 4,   // a recording is open and paused
-  Loading = 5,  // a folder is loaded and no recording plays (also while one is opened)
-};
+#include "playback/ControlState.h"
+
+// Which of the main window's controls the control state shows and enables. Plain logic
+// without widgets: the window applies the result to its buttons.
 
 // What else the rules depend on.
 struct ControlContext {

@@ -138,8 +138,8 @@ MainWindow::MainWindow(Options options)
   if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
   controller_->SetVolume(settings_.volume);
   controller_->SetBrightness(settings_.bright);
-  controller_->SetMirror(1, settings_.mirrorCam1 == 1);
-  controller_->SetMirror(2, settings_.mirrorCam2 == 1);
+  controller_->SetMirror(Camera::kFront, settings_.mirrorCam1 == 1);
+  controller_->SetMirror(Camera::kRear, settings_.mirrorCam2 == 1);
 
   SetUp(readyTimer_, kReadyMs, true);
   SetUp(smallMapTimer_, kSmallMapMs, true);
@@ -150,7 +150,7 @@ MainWindow::MainWindow(Options options)
   });
 
   controls_ = std::make_unique<MainWindowControls>(this, language_);
-  controls_->SetCameraLabel(controller_->Mirror(1));
+  controls_->SetCameraLabel(controller_->Mirror(Camera::kFront));
   status_ = new StatusPanel(this, controller_, controls_.get(), language_);
   // Seeking, volume and brightness are the controller's; the sliders follow what it emits.
   sliders_ = new PlaybackSliders(controller_, controls_->Slider(mainlayout::id::kSeekSlider),
@@ -205,7 +205,7 @@ SkinSlider* MainWindow::Slider(int controlId) const { return controls_->Slider(c
 
 int MainWindow::GaugeIndex() const { return status_->GaugeIndex(); }
 
-ControlState MainWindow::State() const { return static_cast<ControlState>(controller_->State()); }
+ControlState MainWindow::State() const { return controller_->State(); }
 
 bool MainWindow::Busy() const { return controller_->IsBusy(); }
 

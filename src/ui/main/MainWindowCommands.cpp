@@ -47,7 +47,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
       {id::kUserUncheck,    [](W& w) { w.OnTypeFilter(id::kUserUncheck); }},
       {id::kFullScreen,     [](W& w) { w.controller_->ToggleFullScreen(); }},
       {id::kAbout,          [](W& w) { w.OnAbout(); }},
-      {id::kCameraLabel,    [](W& w) { w.controller_->ToggleMirror(1); }},
+      {id::kCameraLabel,    [](W& w) { w.controller_->ToggleMirror(Camera::kFront); }},
       {id::kMemo,           [](W& w) { w.OnMemo(); }},
       {id::kSortAscending,  [](W& w) { w.OnSort(false); }},
       {id::kSortDescending, [](W& w) { w.OnSort(true); }},

@@ -23,7 +23,7 @@ using Controller = PlaybackController;
 
 void MainWindow::ConnectController() {
   connect(controller_, &Controller::controlStateChanged, this,
-          [this](int state) { ShowControlState(static_cast<ControlState>(state)); });
+          [this](ControlState state) { ShowControlState(state); });
   connect(controller_, &Controller::recordingLoaded, this, &MainWindow::ShowRecordingLoaded);
   connect(controller_, &Controller::currentRowChanged, this,
           [this](int row) { list_->MarkCurrentRow(row); });
@@ -39,9 +39,9 @@ void MainWindow::ConnectController() {
           [this](bool, int volume) { settings_.volume = volume; });
   connect(controller_, &Controller::brightnessChanged, this,
           [this](int brightness) { settings_.bright = brightness; });
-  connect(controller_, &Controller::mirrorChanged, this, [this](int camera, bool on) {
-    (camera == 1 ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
-    if (camera == 1) controls_->SetCameraLabel(on);
+  connect(controller_, &Controller::mirrorChanged, this, [this](Camera camera, bool on) {
+    (camera == Camera::kFront ? settings_.mirrorCam1 : settings_.mirrorCam2) = on ? 1 : 0;
+    if (camera == Camera::kFront) controls_->SetCameraLabel(on);
   });
   connect(controller_, &Controller::memoChanged, this, [this](const QString& memo) {
     controls_->MemoDisplay()->SetText(memo);

@@ -14,11 +14,10 @@
 #include "library/RecordName.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
-#include "playback/VideoSurface.h"
 #include "playback/MediaTime.h"
 #include "playback/PlaybackController.h"
+#include "playback/VideoSurface.h"
 
-using ControlState = PlaybackRules::ControlState;
 using controller_card::kFps;
 using controller_card::kSeconds;
 
@@ -44,14 +43,14 @@ struct Rig {
     controller.SetMapFollower(&follower);
   }
   int FrontIndex() {
-    QImage image;
-    if (!controller.MainPlayer().GrabFrame(0, &image)) return -1;
-    return cardgen::ReadFrameIndex(image);
+    const QImage image = controller.MainPlayer().Grab(Camera::kFront);
+    return image.isNull() ? -1 : cardgen::ReadFrameIndex(image);
   }
   bool Select(int row) { return controller_card::SelectAndWait(controller, row, kSettleMs); }
   bool Settle() {
-    CDShowGraph* graph = controller.MainPlayer().Graph();
-    return graph && QTest::qWaitFor([graph] { return graph->IsPictureSettled(); }, kSettleMs);
+    const Player& player = controller.MainPlayer();
+    return player.IsLoaded() &&
+           QTest::qWaitFor([&player] { return player.IsPictureSettled(); }, kSettleMs);
   }
   std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
   std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
@@ -111,31 +110,31 @@ void PlaybackControllerTest::selectOpensBothPlayersReadsTelemetryAndPlays() {
   QSignalSpy positions(&c, &PlaybackController::positionChanged);
   QSignalSpy rearDue(&c, &PlaybackController::rearWindowDue);
   c.SetRecordings(folder_, table_);
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
 
   c.SelectRecording(1);
   // The open runs on a worker: the call returns in the loading state with the row current.
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
   QCOMPARE(c.CurrentRow(), 1);
   QVERIFY(c.IsOpening());
   QVERIFY(loaded.wait(kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 1);
   QCOMPARE(loaded.at(0).at(1).toString(), FileNameLabel(table_[1]));
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
-  QCOMPARE(states.last().at(0).toInt(), 3);
+  QCOMPARE(StateOf(c), ControlState::Playing);
+  QCOMPARE(states.last().at(0).value<ControlState>(), ControlState::Playing);
   QCOMPARE(c.Duration(), kSeconds);
   QCOMPARE(positions.last(), (QList<QVariant>{0, kSeconds}));
   QVERIFY(trip.size() >= 1);
   QCOMPARE(c.Telemetry().Timeline().Duration(), kSeconds);
   QVERIFY(c.Telemetry().Trip().validFixes > 0);
   QVERIFY(c.Telemetry().Trip().firstFix.latitude < 0);
-  QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
-  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[1]);
-  // The full-screen player plays silently and, hidden, decodes nothing.
-  QVERIFY(!c.FullScreenPlayer().Graph()->FilterNames().contains(
-      QStringLiteral("DirectSound Audio Renderer")));
+  QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
+  QCOMPARE(c.FullScreenPlayer().CurrentState(), Player::State::kRunning);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths_[1]);
+  // The main player sounds; the full-screen one plays silently and, hidden, decodes nothing.
+  QVERIFY(c.MainPlayer().WithSound());
+  QVERIFY(!c.FullScreenPlayer().WithSound());
   QVERIFY(rearDue.wait(1000));
   QVERIFY(rig.Settle());
   QVERIFY(rig.FrontIndex() >= 0);
@@ -152,13 +151,14 @@ void PlaybackControllerTest::selectingThePlayingRowDoesNothing() {
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
-  CDShowGraph* graph = c.MainPlayer().Graph();
   QSignalSpy states(&c, &PlaybackController::controlStateChanged);
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
   c.SelectRecording(0);
+  // An open would have begun before the call returned: none did, and the file plays on.
+  QVERIFY(!c.IsOpening());
   QCOMPARE(states.size(), 0);
   QCOMPARE(loaded.size(), 0);
-  QCOMPARE(c.MainPlayer().Graph(), graph);
+  QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
 }
 
 void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap() {
@@ -169,8 +169,8 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   QSignalSpy positions(&c, &PlaybackController::positionChanged);
   rig.follower.moves.clear();
   c.SeekToSecond(1);
-  QCOMPARE(StateOf(c), ControlState::kPaused);
-  QCOMPARE(c.FullScreenPlayer().Graph()->GetState(), int(CDShowGraph::kPaused));
+  QCOMPARE(StateOf(c), ControlState::Paused);
+  QCOMPARE(c.FullScreenPlayer().CurrentState(), Player::State::kPaused);
   QCOMPARE(positions.last(), (QList<QVariant>{1, kSeconds}));
   QVERIFY(rig.Settle());
   QCOMPARE(rig.FrontIndex(), kFps);
@@ -187,7 +187,7 @@ void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.StepFrame(+1);  // ignored while playing
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   c.SeekToSecond(1);
   QVERIFY(rig.Settle());
   const struct {
@@ -198,7 +198,7 @@ void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
     QVERIFY(rig.Settle());
     QCOMPARE(rig.FrontIndex(), step.frame);
   }
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QCOMPARE(c.CurrentSecond(), 0);
 }
 
@@ -212,7 +212,7 @@ void PlaybackControllerTest::stepsStopAtTheEdges() {
   QCOMPARE(c.CurrentSecond(), 0);
   c.StepForward();
   QCOMPARE(c.CurrentSecond(), kSeconds);  // 0 + 5 lowered to the duration
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QVERIFY(rig.Settle());
   QCOMPARE(rig.FrontIndex(), kFps * kSeconds - 1);
   c.StepBack();
@@ -291,7 +291,7 @@ void PlaybackControllerTest::commandsByState() {
   QCOMPARE(int(c.State()), to);
   QCOMPARE(c.CurrentRow(), row);
   QCOMPARE(c.IsFullScreen(), fullScreen);
-  if (to == 3) QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+  if (to == 3) QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
 }
 
 void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
@@ -321,10 +321,10 @@ void PlaybackControllerTest::speedStepsSetLabelsRatesAndSound() {
   for (const auto& step : steps) {
     (c.*step.command)();
     QCOMPARE(PlaybackRules::RateLabel(c.RateIndex()), QString::fromLatin1(step.label));
-    QCOMPARE(c.MainPlayer().Graph()->Rate(), step.graphRate);
-    QCOMPARE(c.FullScreenPlayer().Graph()->Rate(), step.graphRate);
+    QCOMPARE(c.MainPlayer().Rate(), step.graphRate);
+    QCOMPARE(c.FullScreenPlayer().Rate(), step.graphRate);
     QCOMPARE(ApplicationVolume::Get(), step.sound ? loud : 0u);
-    QCOMPARE(c.MainPlayer().Graph()->GetState(), int(CDShowGraph::kRunning));
+    QCOMPARE(c.MainPlayer().CurrentState(), Player::State::kRunning);
   }
   // Muted, a return to 1x stays silent; a volume change unmutes.
   c.Mute();
@@ -373,7 +373,7 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   c.Faster();  // 2.0x
   c.SelectRecording(0);
   QVERIFY(QTest::qWaitFor(
-      [&] { return c.State() == ControlState::kLoading && c.CurrentRow() == -1; }, 15000));
+      [&] { return c.State() == ControlState::Loading && c.CurrentRow() == -1; }, 15000));
   QList<int> seen;
   for (const QList<QVariant>& args : rows) seen.append(args.at(0).toInt());
   // Each row gets the loading reset and then its own selection.
@@ -410,7 +410,7 @@ void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
   int samples = 0;
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 2500 && c.State() == ControlState::kPlaying) {
+  while (timer.elapsed() < 2500 && c.State() == ControlState::Playing) {
     QTest::qWait(20);
     const int frame = rig.FrontIndex();
     if (frame < 0 || shownSecond < 0) continue;
@@ -451,8 +451,8 @@ void PlaybackControllerTest::movingOnByItselfSkipsAnUnplayableRecordingAndKeepsF
   QCOMPARE(failed.size(), 0);
   QCOMPARE(full.size(), 1);  // entered once, never left on the way
   QVERIFY(c.IsFullScreen());
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths[2]);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths[2]);
+  QCOMPARE(StateOf(c), ControlState::Playing);
 
   // Past the end of the list full screen ends with the playback.
   QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == -1; }, 10000));
@@ -475,7 +475,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.RunKeyCommand(KeyCommand::kPlayPause);
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   QVERIFY(rig.Settle());
   const int frame = rig.FrontIndex();
   c.RunKeyCommand(KeyCommand::kFrameForward);
@@ -486,9 +486,9 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   QCOMPARE(rig.FrontIndex(), frame);
   c.RunKeyCommand(KeyCommand::kMirrorFront);
   c.RunKeyCommand(KeyCommand::kMirrorRear);
-  QVERIFY(c.Mirror(1) && c.Mirror(2));
+  QVERIFY(c.Mirror(Camera::kFront) && c.Mirror(Camera::kRear));
   c.RunKeyCommand(KeyCommand::kPlayPause);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   // Enter goes full screen, then asks for the other camera; Esc leaves.
   c.RunKeyCommand(KeyCommand::kFullScreen);
   QVERIFY(c.IsFullScreen());
@@ -496,7 +496,7 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   c.RunKeyCommand(KeyCommand::kFullScreen);
   QCOMPARE(switches.size(), 1);
   c.RunKeyCommand(KeyCommand::kMirrorFront);  // no mirroring while full screen shows
-  QVERIFY(c.Mirror(1));
+  QVERIFY(c.Mirror(Camera::kFront));
   c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
   QVERIFY(!c.IsFullScreen());
   c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
@@ -522,14 +522,14 @@ void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
   c.SetRecordings(folder, table);
   for (const int row : {0, 2}) {  // missing, then junk
     QVERIFY(rig.Select(1));
-    QCOMPARE(StateOf(c), ControlState::kPlaying);
+    QCOMPARE(StateOf(c), ControlState::Playing);
     failed.clear();
     c.SelectRecording(row);
     QVERIFY(failed.wait(kSettleMs));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(0).value<PlaybackController::LoadFailure>(),
              PlaybackController::LoadFailure::kLoadingError);
-    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QCOMPARE(StateOf(c), ControlState::Loading);
     QCOMPARE(c.CurrentRow(), -1);
     QVERIFY(!c.HasRecording());
     QCOMPARE(c.Recordings().size(), size_t(3));
@@ -544,7 +544,7 @@ void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {
            PlaybackController::LoadFailure::kInvalidDrive);
   QCOMPARE(lost.size(), 1);
   QVERIFY(c.Recordings().empty());
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
 }
 
 // Quick selections: only the last one plays; what an earlier one opened is released unused
@@ -571,17 +571,19 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   c.StepForward();
   c.SeekToSecond(1);
   c.ToggleFullScreen();
-  QCOMPARE(StateOf(c), ControlState::kLoading);
+  QCOMPARE(StateOf(c), ControlState::Loading);
   QVERIFY(!c.IsFullScreen());
   QVERIFY(loaded.wait(kSettleMs));
-  QTest::qWait(300);  // a late result of the first open would arrive by now
+  // Every open begun has come back (the dropped one's result released unused): no late
+  // result can load anything any more.
+  QVERIFY(QTest::qWaitFor([&c] { return c.Opener().ResultsOnTheWay() == 0; }, kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.at(0).at(0).toInt(), 2);
   QCOMPARE(openingSteps(), QList<bool>({true, false}));  // one open, however often superseded
   QCOMPARE(c.CurrentRow(), 2);
-  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[2]);
-  QCOMPARE(c.FullScreenPlayer().Graph()->Path(), paths_[2]);
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(c.MainPlayer().Path(), paths_[2]);
+  QCOMPARE(c.FullScreenPlayer().Path(), paths_[2]);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   QVERIFY(rig.Settle());
   QVERIFY(rig.FrontIndex() >= 0);
 
@@ -592,7 +594,7 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
   c.NextFile();
   QCOMPARE(c.CurrentRow(), 1);
   QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
-  QCOMPARE(c.MainPlayer().Graph()->Path(), paths_[1]);
+  QCOMPARE(c.MainPlayer().Path(), paths_[1]);
 
   // Stop and unload while opening: nothing plays, and the row can be chosen again.
   loaded.clear();
@@ -607,9 +609,9 @@ void PlaybackControllerTest::newerSelectionsAndStopDropAPendingOpen() {
     QVERIFY(!c.IsOpening());
     QCOMPARE(c.CurrentRow(), -1);
     QCOMPARE(openingSteps(), QList<bool>({true, false}));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&c] { return c.Opener().ResultsOnTheWay() == 0; }, kSettleMs));
     QCOMPARE(loaded.size(), 0);
-    QCOMPARE(StateOf(c), ControlState::kLoading);
+    QCOMPARE(StateOf(c), ControlState::Loading);
     QVERIFY(!c.HasRecording());
   }
   QVERIFY(rig.Select(0));
@@ -633,13 +635,13 @@ void PlaybackControllerTest::interruptionResumesOnlyWhatWasPlaying() {
   c.SetRecordings(folder_, table_);
   QVERIFY(rig.Select(0));
   c.BeginInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
   c.EndInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPlaying);
+  QCOMPARE(StateOf(c), ControlState::Playing);
   c.Pause();
   c.BeginInterruption();
   c.EndInterruption();
-  QCOMPARE(StateOf(c), ControlState::kPaused);
+  QCOMPARE(StateOf(c), ControlState::Paused);
 }
 
 void PlaybackControllerTest::busyRefusesUntilItsTimeIsUp() {

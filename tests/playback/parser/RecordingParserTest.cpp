@@ -92,7 +92,6 @@ TEST_F(ParserTest, RecordsComeBackOnceEachInTimeOrderThenEndOfFile) {
   o.talker = "GN";
   const QString path = Write("records.mp4", o);
   RecordingParser parser;
-  parser.SetOpenFlag(0);
   ASSERT_EQ(parser.Load(path), 0);
   const ReadBack got = ReadAll(parser);
   EXPECT_EQ(got.last, MetadataReader::kResultEndOfFile);

@@ -112,7 +112,7 @@ void GlVideoViewTest::pictureEqualsTheScalerPath() {
 
 void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   TwoViewsOnCard rig;
-  QVERIFY(rig.Open(VideoPath::kGl, QSize(320, 240), 1));
+  QVERIFY(rig.Open(VideoPath::kGl, QSize(320, 240), Camera::kFront));
   VideoView* front = rig.front;
   VideoView* rear = rig.rear;
   QTRY_VERIFY_WITH_TIMEOUT(!front->Surface()->Planes().IsNull(), 5000);
@@ -124,9 +124,8 @@ void GlVideoViewTest::playsPlanesAndGrabsTheShownFrame() {
   // A grab converts the shown frame on demand and shows the same frame as the view: the
   // first frame of second 1, mirrored.
   const int index = controller_card::kFps;
-  QImage grabbed;
-  QTRY_VERIFY_WITH_TIMEOUT(rig.controller.MainPlayer().GrabFrame(0, &grabbed) == 1 &&
-                               cardgen::ReadFrameIndex(grabbed, true) == index,
+  QTRY_VERIFY_WITH_TIMEOUT(
+      cardgen::ReadFrameIndex(rig.controller.MainPlayer().Grab(Camera::kFront), true) == index,
                            5000);
   // The 160x96 picture keeps its shape in the 320x240 view: 320x192 between black bars.
   const QRect placed(0, 24, 320, 192);

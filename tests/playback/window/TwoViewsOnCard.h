@@ -20,7 +20,7 @@ struct TwoViewsOnCard {
   PlaybackController controller;
 
   // Shows the window, opens the card and seeks; false when a step fails.
-  bool Open(VideoPath frontPath, QSize viewSize, int mirroredCamera) {
+  bool Open(VideoPath frontPath, QSize viewSize, Camera mirroredCamera) {
     const QString folder = dir.filePath(QStringLiteral("card/"));
     const RecordingTable table = controller_card::WriteCard(folder, 1, 2, 2, controller_card::kFps);
     if (table.size() != 1) return false;

@@ -19,7 +19,6 @@
 #include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
-using ControlState = PlaybackRules::ControlState;
 
 namespace {
 constexpr int kLanguage = 1;  // English texts in the assertions
@@ -94,13 +93,13 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
 
   // The caption button mirrors the rear camera and says so.
   QTest::mouseClick(rig.rear.Button(kCaptionId), Qt::LeftButton);
-  QVERIFY(rig.controller.Mirror(2));
+  QVERIFY(rig.controller.Mirror(Camera::kRear));
   QCOMPARE(rig.rear.Button(kCaptionId)->text(), QString::fromUtf16(u"◑　Camera 2"));
-  rig.controller.SetMirror(2, false);
+  rig.controller.SetMirror(Camera::kRear, false);
 
   rig.controller.NextFile();
   rig.controller.NextFile();  // past the end: the list state hides the window
-  QCOMPARE(rig.controller.State(), ControlState::kLoading);
+  QCOMPARE(rig.controller.State(), ControlState::Loading);
   QVERIFY(rig.rear.isHidden());
 }
 
@@ -186,17 +185,17 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   QTest::qWait(400);
   QVERIFY(rig.rear.isVisible());
-  CDShowGraph* fullGraph = rig.controller.FullScreenPlayer().Graph();
-  QVERIFY(fullGraph);
+  const Player& fullPlayer = rig.controller.FullScreenPlayer();
+  QVERIFY(fullPlayer.IsLoaded());
   // Hidden: the full-screen player shows (and so decodes) nothing.
-  QCOMPARE(fullGraph->Statistics().shown, int64_t(0));
+  QCOMPARE(fullPlayer.Statistics().shown, int64_t(0));
   QVERIFY(rig.full.FrontView()->Surface()->Image().isNull());
 
   rig.controller.Pause();
   rig.controller.ToggleFullScreen();
   QVERIFY(rig.full.isVisible());
   QVERIFY(rig.rear.isHidden());
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);  // entering while paused plays
+  QCOMPARE(rig.controller.State(), ControlState::Playing);  // entering while paused plays
   QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 1"));
   QVERIFY(rig.full.Hint().startsWith(QStringLiteral("[ ESC ] Exit")));
   QVERIFY(rig.full.FrontView()->isVisible());
@@ -204,8 +203,8 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QVERIFY(
       QTest::qWaitFor([&] { return FrameOf(rig.full.FrontView()->Surface()) >= 0; }, kSettleMs));
   // Mirroring does nothing while full screen is shown.
-  rig.controller.ToggleMirror(1);
-  QVERIFY(!rig.controller.Mirror(1));
+  rig.controller.ToggleMirror(Camera::kFront);
+  QVERIFY(!rig.controller.Mirror(Camera::kFront));
 
   // Enter switches cameras while running, not while paused.
   QTest::keyClick(&rig.full, Qt::Key_Return);
@@ -215,7 +214,7 @@ void VideoWindowsTest::fullScreenInAndOut() {
   QTest::keyClick(&rig.full, Qt::Key_Return);
   QCOMPARE(rig.full.Caption(), QStringLiteral("Camera 2"));
   QTest::keyClick(&rig.full, Qt::Key_Space);
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
 
   QTest::keyClick(&rig.full, Qt::Key_Escape);
   QVERIFY(!rig.controller.IsFullScreen());
@@ -238,9 +237,9 @@ void VideoWindowsTest::fullScreenInAndOut() {
   }
   // Hidden again: no more pictures for the full-screen player.
   QTest::qWait(200);
-  const int64_t shown = fullGraph->Statistics().shown;
+  const int64_t shown = fullPlayer.Statistics().shown;
   QTest::qWait(500);
-  QCOMPARE(fullGraph->Statistics().shown, shown);
+  QCOMPARE(fullPlayer.Statistics().shown, shown);
 }
 
 void VideoWindowsTest::keysOfTheVideoWindows() {
@@ -249,7 +248,7 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
   QTest::keyClick(&rig.rear, Qt::Key_Space);
-  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
   rig.controller.SeekToSecond(1);
   QTest::keyClick(&rig.rear, Qt::Key_Period);
   QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 11; }, kSettleMs));
@@ -257,9 +256,9 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QTest::keyClick(&rig.rear, Qt::Key_Comma);
   QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.front->Surface()) == 9; }, kSettleMs));
   QTest::keyClick(&rig.rear, Qt::Key_1);
-  QVERIFY(rig.controller.Mirror(1));
+  QVERIFY(rig.controller.Mirror(Camera::kFront));
   QTest::keyClick(&rig.rear, Qt::Key_2);
-  QVERIFY(rig.controller.Mirror(2));
+  QVERIFY(rig.controller.Mirror(Camera::kRear));
   QTest::keyClick(&rig.rear, Qt::Key_Escape);  // not in full screen: nothing
   QVERIFY(!rig.controller.IsFullScreen());
   QTest::keyClick(&rig.rear, Qt::Key_Return);

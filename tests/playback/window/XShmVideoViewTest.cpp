@@ -146,7 +146,7 @@ void XShmVideoViewTest::showsPicturesInTheirShapeAfterResizeAndHide() {
 
 void XShmVideoViewTest::engineWritesIntoTheSharedBuffers() {
   TwoViewsOnCard rig;
-  QVERIFY(rig.Open(VideoPath::kSoftware, QSize(160, 120), 2));
+  QVERIFY(rig.Open(VideoPath::kSoftware, QSize(160, 120), Camera::kRear));
   VideoView* front = rig.front;
   VideoView* rear = rig.rear;
   const int index = controller_card::kFps;

@@ -10,8 +10,7 @@
 #include "ReportWindowTests.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
-#include "playback/CDShowGraph.h"
-#include "playback/CDShowPlayer.h"
+#include "playback/Player.h"
 #include "playback/window/VideoView.h"
 #include "report/ReportFiles.h"
 #include "report/window/PrintCommand.h"
@@ -30,11 +29,11 @@ struct Screen {
     rear.resize(128, 64);
     front.show();
     rear.show();
-    player.AttachWindows(rear.Surface(), front.Surface());
+    player.SetViews(front.Surface(), rear.Surface());
   }
   VideoView front{QStringLiteral("Video window 1")};
   VideoView rear{QStringLiteral("Video window 2")};
-  CDShowPlayer player;
+  Player player;
 };
 
 bool NoticeShowing() {
@@ -79,9 +78,9 @@ void PrintCommandTest::pageHoldsThePicturesOnScreen() {
   QVERIFY2(cardgen::WriteRecording(file, options, &error), qPrintable(error));
 
   Screen screen;
-  QCOMPARE(screen.player.OpenFile(file), 1);
-  QCOMPARE(screen.player.SeekToMs(kSecond * 1000), 1);
-  QTRY_VERIFY(screen.player.Graph()->IsPictureSettled());
+  QVERIFY(screen.player.Open(file));
+  QVERIFY(screen.player.Seek(MediaTime::OfSeconds(kSecond)));
+  QTRY_VERIFY(screen.player.IsPictureSettled());
 
   QWidget main;
   main.resize(1024, 600);
@@ -92,16 +91,14 @@ void PrintCommandTest::pageHoldsThePicturesOnScreen() {
   QSignalSpy written(&command, &PrintCommand::pageWritten);
   PrintSources sources;
   sources.grabFrame = [&](int channel) {
-    QImage image;
-    screen.player.GrabFrame(channel, &image);
-    return image;
+    return screen.player.Grab(channel == 0 ? Camera::kFront : Camera::kRear);
   };
   sources.inputs = [&] {
     ReportPageInputs in;
     in.languageIndex = 1;
     in.fileNameLabel = QStringLiteral("240315_142530_I2.mp4");
     in.position = kSecond;
-    in.channels = screen.player.GetVideoStreamCount();
+    in.channels = screen.player.VideoStreamCount();
     if (gps) in.gps = ReportGpsRow{37.5, 127.0, 42};
     return in;
   };

@@ -15,7 +15,6 @@
 #include "ui/skin/ColorToolTip.h"
 #include "ui/skin/SkinButton.h"
 
-using ControlState = PlaybackRules::ControlState;
 
 namespace {
 constexpr int kSeconds = 17;  // buttons at 5, 10 and 15
@@ -98,7 +97,7 @@ void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
   Rig rig;
   rig.controller.SetRecordings(folder_, table_);
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
 
   // Playing: yes adds the bookmark and playback resumes from the button's second.
   QTest::mouseClick(rig.graph.BookmarkButton(10, false), Qt::LeftButton, {}, QPoint(6, 20));
@@ -106,7 +105,7 @@ void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
   QCOMPARE(Stored(), QStringList{QStringLiteral("010")});
   QVERIFY(!rig.graph.BookmarkButton(10, true)->isHidden());
   QVERIFY(rig.graph.BookmarkButton(10, false)->isHidden());
-  QCOMPARE(rig.controller.State(), ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
   QCOMPARE(rig.controller.CurrentSecond(), 10);
 
   // Paused: no leaves everything, but the pictures have moved and stay paused.
@@ -117,14 +116,14 @@ void GraphWindowTest::clickSeeksAsksStoresAndResumes() {
   QCOMPARE(Stored(), QStringList{QStringLiteral("010")});
   QVERIFY(rig.graph.BookmarkButton(5, true)->isHidden());
   QCOMPARE(rig.controller.CurrentSecond(), 5);
-  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
 
   rig.answer = true;
   QTest::mouseClick(rig.graph.BookmarkButton(10, true), Qt::LeftButton, {}, QPoint(6, 20));
   QCOMPARE(rig.questions.last(), QStringLiteral("[ 00:10 ] Delete Bookmark ?"));
   QCOMPARE(Stored(), QStringList());
   QVERIFY(!rig.graph.BookmarkButton(10, false)->isHidden());
-  QCOMPARE(rig.controller.State(), ControlState::kPaused);
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
 }
 
 void GraphWindowTest::paintsSpeedAndGFromTheTables() {

@@ -34,9 +34,7 @@ struct Rig {
     }
   }
   int GraphSecond() {
-    int64_t position = 0;
-    controller.MainPlayer().Graph()->GetCurrentPosition(&position);
-    return int(MediaTime::ToSeconds(position));
+    return int(MediaTime::ToSeconds(controller.MainPlayer().Position()));
   }
   std::shared_ptr<VideoSurface> front = std::make_shared<VideoSurface>();
   std::shared_ptr<VideoSurface> rear = std::make_shared<VideoSurface>();
@@ -89,7 +87,7 @@ void PlaybackSlidersTest::clickOnTheTrackSeeksOnRelease() {
   QVERIFY(!rig.sliders.Dragging());
   QCOMPARE(rig.controller.CurrentSecond(), expected);
   QVERIFY(QTest::qWaitFor([&] { return rig.GraphSecond() == expected; }, 3000));
-  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPaused);  // a seek, no pause
+  QCOMPARE(rig.controller.State(), ControlState::Paused);  // a seek, no pause
 }
 
 void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
@@ -108,7 +106,7 @@ void PlaybackSlidersTest::thumbStaysFrozenWhileDragged() {
   const int expected = TimeSliderSecond(held, t.TimelineX(), t.PixelsPerSecond(), kSeconds);
   QCOMPARE(rig.sliders.DragSecond(), expected);
   QCOMPARE(rig.controller.CurrentSecond(), expected);
-  QCOMPARE(rig.controller.State(), PlaybackRules::ControlState::kPlaying);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
 
   // A press on the thumb released where it began ends the drag all the same.
   const int at = rig.time.Model().ThumbX() + 4;

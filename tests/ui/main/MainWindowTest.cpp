@@ -156,9 +156,7 @@ void MainWindowTest::PlayRow(int row) {
 }
 
 int MainWindowTest::GraphSecond() {
-  int64_t position = 0;
-  controller_->MainPlayer().Graph()->GetCurrentPosition(&position);
-  return int(MediaTime::ToSeconds(position));
+  return int(MediaTime::ToSeconds(controller_->MainPlayer().Position()));
 }
 
 void MainWindowTest::loadsACardThroughTheChooser() {

@@ -1,0 +1,187 @@
+#include "playback/Player.h"
+
+#include <algorithm>
+
+#include "playback/PlaybackEngine.h"
+#include "playback/RecordingParser.h"
+#include "playback/VideoSurface.h"
+
+namespace {
+// A running player never plays faster or slower than this, whatever rate it was given.
+constexpr float kMinRate = 0.5f;
+constexpr float kMaxRate = 2.0f;
+}  // namespace
+
+Player::Prepared::Prepared() = default;
+Player::Prepared::~Prepared() = default;
+
+MediaTime::Duration Player::Prepared::Duration() const {
+  return MediaTime::Duration(engine_->DurationTicks());
+}
+
+MetadataReader* Player::Prepared::Metadata() const { return parser_.get(); }
+
+Player::Player() = default;
+
+Player::~Player() { Close(); }
+
+void Player::SetViews(std::shared_ptr<VideoSurface> front, std::shared_ptr<VideoSurface> rear) {
+  front_ = std::move(front);
+  rear_ = std::move(rear);
+}
+
+Result Player::Open(const QString& path) {
+  if (!front_) return Result::Failure(QStringLiteral("no video view to draw on"));
+  if (path.isEmpty()) return Result::Failure(QStringLiteral("no file given"));
+  if (!Adopt(Prepare(MakeOpenRequest(path), nullptr))) {
+    return Result::Failure(QStringLiteral("%1 cannot be played").arg(path));
+  }
+  return {};
+}
+
+Player::OpenRequest Player::MakeOpenRequest(const QString& path) const {
+  return {path, front_, rear_, withSound_};
+}
+
+std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
+                                                  std::shared_ptr<const std::atomic<bool>> cancel) {
+  if (!request.front || request.path.isEmpty()) return nullptr;
+  std::unique_ptr<PlaybackEngine> engine = PlaybackEngine::Open(request.path.toStdString(), cancel);
+  if (!engine || (cancel && *cancel)) return nullptr;
+  std::unique_ptr<Prepared> prepared(new Prepared);
+  prepared->path_ = request.path;
+  // The parser reads the metadata records with its own reader of the same file. A file it
+  // cannot load (no video at all, for one) still plays; it then simply has no records.
+  auto parser = std::make_unique<RecordingParser>();
+  if (parser->Load(request.path) >= 0) prepared->parser_ = std::move(parser);
+  // One stream goes to the front view, two to front and rear; any other count is shown
+  // nowhere. The sound plays only when the player sounds.
+  const int streams = engine->VideoStreamCount();
+  const int drawn = streams == 1 || streams == 2 ? streams : 0;
+  const bool withAudio = drawn > 0 && request.withSound && engine->HasAudioStream();
+  engine->Prepare(drawn, request.front, streams == 2 ? request.rear : nullptr, withAudio,
+                  request.withSound);
+  prepared->engine_ = std::move(engine);
+  return prepared;
+}
+
+bool Player::Adopt(std::unique_ptr<Prepared> prepared) {
+  Close();
+  if (!prepared) return false;
+  parser_ = std::move(prepared->parser_);
+  path_ = prepared->path_;
+  videoStreams_ = prepared->engine_->VideoStreamCount();
+  duration_ = MediaTime::Duration(prepared->engine_->DurationTicks());
+  rate_ = 1.0f;  // every file starts at normal speed; the owner sets the rate it wants
+  {
+    std::lock_guard lock(engineMutex_);
+    engine_ = std::move(prepared->engine_);
+  }
+  engine_->Start();
+  engine_->SetRunning(false, rate_);
+  state_ = State::kStopped;
+  return true;
+}
+
+void Player::Close() {
+  std::unique_ptr<PlaybackEngine> engine;
+  {
+    std::lock_guard lock(engineMutex_);
+    engine = std::move(engine_);
+  }
+  // Paused before it goes, so no sound runs on while the threads end.
+  if (engine) engine->SetRunning(false, rate_);
+  engine.reset();
+  parser_.reset();
+  state_ = State::kNothingLoaded;
+  path_.clear();
+  videoStreams_ = 0;
+  duration_ = MediaTime::Duration(0);
+}
+
+bool Player::PlaysSound() const { return engine_ && engine_->HasAudioChannel(); }
+
+bool Player::Run() {
+  if (!engine_ || (state_ != State::kPaused && state_ != State::kStopped)) return false;
+  if (Position() == duration_) engine_->Seek(0);
+  if (rate_ != 1.0f) rate_ = std::clamp(rate_, kMinRate, kMaxRate);
+  engine_->SetRunning(true, rate_);
+  state_ = State::kRunning;
+  return true;
+}
+
+bool Player::Pause() {
+  if (!engine_) return false;
+  engine_->SetRunning(false, rate_);
+  state_ = State::kPaused;
+  return true;
+}
+
+bool Player::Stop() {
+  if (state_ != State::kRunning && state_ != State::kPaused) return false;
+  engine_->SetRunning(false, rate_);
+  state_ = State::kStopped;
+  return true;
+}
+
+MediaTime::Duration Player::Position() const {
+  std::lock_guard lock(engineMutex_);
+  return MediaTime::Duration(engine_ ? engine_->Position() : 0);
+}
+
+std::optional<MediaTime::Duration> Player::ShownPosition() const {
+  std::lock_guard lock(engineMutex_);
+  int64_t ticks = 0;
+  if (!engine_ || !engine_->ShownPosition(&ticks)) return std::nullopt;
+  return MediaTime::Duration(ticks);
+}
+
+MediaTime::Duration Player::FrameInterval() const {
+  return MediaTime::Duration(engine_ ? engine_->FrameInterval() : 0);
+}
+
+bool Player::Seek(MediaTime::Duration position) {
+  if (!engine_) return false;
+  engine_->Seek(position.count());
+  return true;
+}
+
+void Player::SetRate(float rate) {
+  if (!engine_) {
+    rate_ = rate;
+    return;
+  }
+  // Paused and run again, so that a running player takes the new rate at once.
+  const State before = state_;
+  Pause();
+  rate_ = rate;
+  if (before == State::kRunning) Run();
+}
+
+void Player::SetBrightness(Camera camera, int offset) {
+  if (engine_) engine_->SetBrightness(CameraIndex(camera), offset);
+}
+
+void Player::SetMirror(Camera camera, bool on) {
+  if (engine_) engine_->SetMirror(CameraIndex(camera), on);
+}
+
+QImage Player::Grab(Camera camera) const {
+  QImage image;
+  if (!engine_ || !engine_->Grab(CameraIndex(camera), &image)) return QImage();
+  return image;
+}
+
+void Player::Repaint() {
+  if (engine_) engine_->Repaint();
+}
+
+MetadataReader* Player::Metadata() const { return parser_.get(); }
+
+bool Player::IsPictureSettled() const { return !engine_ || engine_->IsSettled(); }
+
+void Player::SetPictureSettledCallback(std::function<void()> callback) {
+  if (engine_) engine_->SetSettledCallback(std::move(callback));
+}
+
+PresentStats Player::Statistics() const { return engine_ ? engine_->Stats() : PresentStats{}; }

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "playback/Camera.h"
+#include "playback/MediaTime.h"
+#include "playback/PresentStats.h"
+#include "playback/Result.h"
+
+class MetadataReader;
+class PlaybackEngine;
+class RecordingParser;
+class VideoSurface;
+
+// The player of a window that shows video (the main window has one, the full-screen window
+// another): it outlives every file it plays, draws the front camera's picture on its front
+// view and the rear camera's on its rear view, and plays the file's sound when it is the
+// player that sounds. Underneath, each open file gets a PlaybackEngine of its own, and the
+// parser whose metadata records the telemetry pass reads.
+//
+// Threads: every method is for the owner's (user-interface) thread, except Position and
+// ShownPosition, which any thread may call. None of them waits for decoding: a seek or an
+// open returns at once and the pictures follow.
+class Player {
+ public:
+  enum class State {
+    kNothingLoaded,  // no file open
+    kStopped,        // open, at rest since the open or a stop
+    kPaused,
+    kRunning,
+  };
+
+  // What an open needs, taken on the owner's thread and handed to a worker.
+  struct OpenRequest {
+    QString path;
+    std::shared_ptr<VideoSurface> front;
+    std::shared_ptr<VideoSurface> rear;
+    bool withSound = false;
+  };
+
+  // A file read and set up for playing by Prepare, not yet drawing on any view. Dropped
+  // instead of adopted, it leaves the views as they are.
+  class Prepared {
+   public:
+    ~Prepared();
+    MediaTime::Duration Duration() const;
+    // The file's metadata records; null when the parser could not load the file (it still
+    // plays, with no records).
+    MetadataReader* Metadata() const;
+
+   private:
+    friend class Player;
+    Prepared();
+    std::unique_ptr<PlaybackEngine> engine_;
+    std::unique_ptr<RecordingParser> parser_;
+    QString path_;
+  };
+
+  Player();
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // The views the next open draws on; a null rear view leaves a rear stream undrawn.
+  void SetViews(std::shared_ptr<VideoSurface> front, std::shared_ptr<VideoSurface> rear);
+  // Whether the files opened from now on play their sound. Off by default: of two players
+  // of one file (main and full screen) only one sounds, so nothing is heard twice.
+  void SetWithSound(bool withSound) { withSound_ = withSound; }
+  bool WithSound() const { return withSound_; }
+
+  // Closes the file open so far and opens path, stopped at its first picture. Fails without
+  // a front view or with an empty path (the file open so far stays), or for a file that
+  // cannot be played (the player is then closed).
+  Result Open(const QString& path);
+
+  // Open in steps, for an open on a worker: the request is taken on the owner's thread,
+  // Prepare runs on any thread (setting *cancel aborts its reading) and gives null where
+  // Open fails; Adopt, back on the owner's thread, closes the file open before and starts
+  // the prepared one. Adopting null only closes the player and gives false.
+  OpenRequest MakeOpenRequest(const QString& path) const;
+  static std::unique_ptr<Prepared> Prepare(const OpenRequest& request,
+                                           std::shared_ptr<const std::atomic<bool>> cancel);
+  bool Adopt(std::unique_ptr<Prepared> prepared);
+  // Releases the open file; the state becomes kNothingLoaded.
+  void Close();
+
+  bool IsLoaded() const { return engine_ != nullptr; }
+  State CurrentState() const { return state_; }
+  QString Path() const { return path_; }
+  int VideoStreamCount() const { return videoStreams_; }
+  // Whether the open file's sound goes to the sound output.
+  bool PlaysSound() const;
+
+  // Run from stopped or paused (a file resting at its end starts again from 0); false when
+  // nothing is loaded or it already runs.
+  bool Run();
+  // Pause from any loaded state; false when nothing is loaded.
+  bool Pause();
+  // Stop from running or paused; false otherwise.
+  bool Stop();
+
+  // Any thread. The clock's position; 0 when nothing is loaded.
+  MediaTime::Duration Position() const;
+  // Any thread. The time of the picture on screen; none when no picture is drawn (no file,
+  // hidden views, nothing shown yet).
+  std::optional<MediaTime::Duration> ShownPosition() const;
+  MediaTime::Duration Duration() const { return duration_; }
+  // One frame of the front stream; zero when nothing is loaded.
+  MediaTime::Duration FrameInterval() const;
+  // Exact seek: the picture shown afterwards is the first frame at or after the position
+  // (within the file). The state does not change. False when nothing is loaded.
+  bool Seek(MediaTime::Duration position);
+
+  // Stores the rate; a running player takes it at once. Running, it plays within 0.5 .. 2.0
+  // and the stored rate is brought within them.
+  void SetRate(float rate);
+  float Rate() const { return rate_; }
+
+  // offset -150..150 added to the camera's luma.
+  void SetBrightness(Camera camera, int offset);
+  // Left-right mirroring of the camera's picture.
+  void SetMirror(Camera camera, bool on);
+  // The camera's picture on screen at its own size, 32 bits per pixel; a null image when
+  // there is none (no such stream or view, nothing shown yet).
+  QImage Grab(Camera camera) const;
+  void Repaint();
+
+  // The parser's record reader for the telemetry pass; null when nothing is loaded.
+  MetadataReader* Metadata() const;
+  // True once the last seek (or the open) has its pictures on screen; true when nothing is
+  // loaded.
+  bool IsPictureSettled() const;
+  // callback runs on a playback thread each time the open file's pictures settle (after the
+  // open and after each seek; it may come just after a newer seek began, so a waiter checks
+  // IsPictureSettled again). Needs a loaded file and lasts until it is closed or the
+  // callback replaced; setting it waits for a call in progress. Hand the news to the window
+  // with a queued call.
+  void SetPictureSettledCallback(std::function<void()> callback);
+  // Pictures shown, shown late and dropped since the open.
+  PresentStats Statistics() const;
+
+ private:
+  std::shared_ptr<VideoSurface> front_;
+  std::shared_ptr<VideoSurface> rear_;
+  bool withSound_ = false;
+  mutable std::mutex engineMutex_;  // guards engine_ against Position from other threads
+  std::unique_ptr<PlaybackEngine> engine_;
+  std::unique_ptr<RecordingParser> parser_;
+  State state_ = State::kNothingLoaded;
+  QString path_;
+  int videoStreams_ = 0;
+  MediaTime::Duration duration_{0};
+  float rate_ = 1.0f;
+};
