@@ -21,6 +21,7 @@ packages=(
   clang libclang-rt-14-dev
   libgeographiclib-dev gpsbabel
   poppler-utils
+  libimage-exiftool-perl
 )
 
 SUDO=""

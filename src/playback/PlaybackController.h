@@ -14,7 +14,7 @@
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackRules.h"
 #include "playback/RecordingOpenJob.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 class VideoSurface;
 class IMapFollower;

@@ -23,6 +23,7 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
       result->database->IsOpen() ? result->database->ReadBookmarkTexts(job.recId) : std::nullopt;
   int64_t durationTicks = 0;
   result->main->GetDuration(&durationTicks);
-  result->telemetry.Read(result->main->Metadata(), MediaTime::ToMs(durationTicks), bookmarks);
+  result->telemetry.Read(job.main.path, result->main->Metadata(), MediaTime::ToMs(durationTicks),
+                         bookmarks);
   return result;
 }

@@ -10,7 +10,7 @@
 #include "playback/RecordingParser.h"
 #include "telemetry/GpsRecord.h"
 #include "telemetry/MetadataTimeline.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "playback/RecordingParser.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 namespace {
 
