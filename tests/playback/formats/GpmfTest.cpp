@@ -33,9 +33,15 @@ void ExpectSameAsExifTool(const QString& path, const std::vector<TelemetryItem>&
     ASSERT_TRUE(ours.valid);
     EXPECT_NEAR(ours.latitude, theirs.latitude, 1e-6);
     EXPECT_NEAR(ours.longitude, theirs.longitude, 1e-6);
-    if (theirs.speedMs) EXPECT_NEAR(ours.speedKmh / 3.6, *theirs.speedMs, 0.01);
-    if (theirs.altitude) EXPECT_NEAR(ours.altitudeM.value_or(-1e9), *theirs.altitude, 0.001);
-    if (theirs.utcMs) EXPECT_NEAR(static_cast<double>(ours.utcMs), *theirs.utcMs, 2.0);
+    if (theirs.speedMs) {
+      EXPECT_NEAR(ours.speedKmh / 3.6, *theirs.speedMs, 0.01);
+    }
+    if (theirs.altitude) {
+      EXPECT_NEAR(ours.altitudeM.value_or(-1e9), *theirs.altitude, 0.001);
+    }
+    if (theirs.utcMs) {
+      EXPECT_NEAR(static_cast<double>(ours.utcMs), *theirs.utcMs, 2.0);
+    }
     EXPECT_GE(fixes[i].timeMs, std::llround(theirs.sampleTime * 1000.0) - 1);
   }
 }

@@ -5,6 +5,7 @@
 // docs/recording-format.md). Used by the roadlog-mkcard program and by tests that need
 // real recordings. No FFmpeg type appears here.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -37,6 +38,10 @@ struct ExtraRecord {
   std::string bytes;
 };
 
+// Where a recording keeps its telemetry (docs/camera-formats.md): our recorder's metadata
+// track, another camera's GPMF track, or a track file beside the video.
+enum class TelemetryLayout { kRecorder, kGpmf, kNmeaSidecar, kGpxSidecar };
+
 struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
   int durationSec = 2;
@@ -60,6 +65,7 @@ struct RecordingOptions {
   bool bFrames = false;                 // allow B-frames in the video streams
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data
+  TelemetryLayout layout = TelemetryLayout::kRecorder;
 };
 
 // The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
@@ -95,6 +101,23 @@ struct Record {
   std::string bytes;
 };
 std::vector<Record> MakeRecords(const RecordingOptions& options);
+
+// One second of the simulated drive as the GPS saw it (no fix in the tunnel stretch).
+struct DriveSecond {
+  uint32_t timeMs = 0;  // of the second's GPS record in the recording
+  QDateTime utc;
+  bool fix = false;
+  double latitude = 0, longitude = 0;       // signed degrees
+  double nextLatitude = 0, nextLongitude = 0;  // a second later
+  double speedKmh = 0, courseDeg = 0;
+};
+std::vector<DriveSecond> MakeDrive(const RecordingOptions& options);
+
+// The same drive in other cameras' layouts: GPMF payloads (one a second, for the `gpmd`
+// track), NMEA text with a millisecond prefix per line, and a GPX track.
+std::vector<Record> MakeGpmfPayloads(const RecordingOptions& options);
+QByteArray MakeNmeaSidecar(const RecordingOptions& options);
+QByteArray MakeGpxSidecar(const RecordingOptions& options);
 
 // Reads the frame index strip of a decoded frame (any scale, moderate brightness change).
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored

@@ -1,0 +1,161 @@
+// The simulated drive written in other cameras' telemetry layouts (docs/camera-formats.md).
+
+#include <QXmlStreamWriter>
+#include <cmath>
+#include <cstdio>
+
+#include "cardgen/CardGen.h"
+
+namespace cardgen {
+namespace {
+
+constexpr double kGravity = 9.80665;
+constexpr int kGpsPerSecond = 5;  // GPS5 samples per payload
+constexpr double kAccelScale = 100;  // ACCL SCAL: hundredths of m/s²
+
+// GPMF key-length-value writer: key, type, structure size, repeat, data padded to 4 bytes.
+class Klv {
+ public:
+  void Put(const char* key, char type, int structSize, int repeat, const std::string& data) {
+    bytes_.append(key, 4);
+    bytes_.push_back(type);
+    bytes_.push_back(static_cast<char>(structSize));
+    bytes_.push_back(static_cast<char>(repeat >> 8));
+    bytes_.push_back(static_cast<char>(repeat & 0xff));
+    bytes_ += data;
+    while (bytes_.size() % 4 != 0) bytes_.push_back('\0');
+  }
+  void Nest(const char* key, const Klv& inner) {
+    Put(key, '\0', 1, static_cast<int>(inner.bytes_.size()), inner.bytes_);
+  }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+std::string BigEndian(int64_t value, int bytes) {
+  std::string out;
+  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  return out;
+}
+
+std::string RmcFor(const DriveSecond& d, const std::string& talker) {
+  const QTime t = d.utc.time();
+  const QDate day = d.utc.date();
+  char body[200];
+  if (!d.fix) {
+    std::snprintf(body, sizeof body, "%sRMC,%02d%02d%02d.00,V,,,,,,,%02d%02d%02d,,,N",
+                  talker.c_str(), t.hour(), t.minute(), t.second(), day.day(), day.month(),
+                  day.year() % 100);
+  } else {
+    const double alat = std::fabs(d.latitude), alon = std::fabs(d.longitude);
+    std::snprintf(body, sizeof body,
+                  "%sRMC,%02d%02d%02d.00,A,%02d%07.4f,%c,%03d%07.4f,%c,%.1f,%.1f,%02d%02d%02d,,,A",
+                  talker.c_str(), t.hour(), t.minute(), t.second(), static_cast<int>(alat),
+                  (alat - std::floor(alat)) * 60.0, d.latitude < 0 ? 'S' : 'N',
+                  static_cast<int>(alon), (alon - std::floor(alon)) * 60.0,
+                  d.longitude < 0 ? 'W' : 'E', d.speedKmh / 1.852, d.courseDeg, day.day(),
+                  day.month(), day.year() % 100);
+  }
+  uint8_t sum = 0;
+  for (const char* c = body; *c; ++c) sum ^= static_cast<uint8_t>(*c);
+  char tail[8];
+  std::snprintf(tail, sizeof tail, "*%02X", sum);
+  return std::string("$") + body + tail;
+}
+
+}  // namespace
+
+std::vector<Record> MakeGpmfPayloads(const RecordingOptions& o) {
+  const std::vector<Record> records = MakeRecords(o);
+  const std::vector<DriveSecond> drive = MakeDrive(o);
+  std::vector<Record> payloads;
+  for (int sec = 0; sec < o.durationSec; ++sec) {
+    // Accelerometer: the second's G-sensor samples back in m/s², gravity on the first axis
+    // (the camera's Z, written first as action cameras do).
+    std::string accel;
+    int rows = 0;
+    for (const Record& r : records) {
+      if (r.bytes.size() < 7 || r.bytes[0] != 'M' || static_cast<int>(r.timeMs / 1000) != sec) continue;
+      const auto axis = [&r](int i) { return static_cast<uint8_t>(r.bytes[i]) / 10.0 * kGravity; };
+      accel += BigEndian(std::lround((kGravity + axis(6)) * kAccelScale), 2);
+      accel += BigEndian(std::lround(axis(4) * kAccelScale), 2);
+      accel += BigEndian(std::lround(axis(5) * kAccelScale), 2);
+      ++rows;
+    }
+    Klv accelStream;
+    accelStream.Put("STNM", 'c', 1, 13, "Accelerometer");
+    accelStream.Put("SIUN", 'c', 4, 1, "m/s2");
+    accelStream.Put("SCAL", 's', 2, 1, BigEndian(static_cast<int>(kAccelScale), 2));
+    if (rows > 0) accelStream.Put("ACCL", 's', 6, rows, accel);
+
+    const DriveSecond& d = drive[static_cast<size_t>(sec)];
+    Klv gps;
+    gps.Put("STNM", 'c', 1, 3, "GPS");
+    gps.Put("GPSF", 'L', 4, 1, BigEndian(d.fix ? 3 : 0, 4));
+    gps.Put("GPSU", 'c', 16, 1, d.utc.toString(QStringLiteral("yyMMddHHmmss.zzz")).toStdString());
+    gps.Put("GPSP", 'S', 2, 1, BigEndian(150, 2));
+    if (d.fix) {
+      std::string scale;
+      for (int s : {10000000, 10000000, 1000, 1000, 100}) scale += BigEndian(s, 4);
+      gps.Put("SCAL", 'l', 4, 5, scale);
+      std::string samples;
+      for (int k = 0; k < kGpsPerSecond; ++k) {
+        const double f = static_cast<double>(k) / kGpsPerSecond;
+        const double lat = d.latitude + (d.nextLatitude - d.latitude) * f;
+        const double lon = d.longitude + (d.nextLongitude - d.longitude) * f;
+        samples += BigEndian(std::llround(lat * 1e7), 4) + BigEndian(std::llround(lon * 1e7), 4);
+        samples += BigEndian(std::lround((30.0 + sec * 0.1) * 1000), 4);
+        samples += BigEndian(std::lround(d.speedKmh / 3.6 * 1000), 4);
+        samples += BigEndian(std::lround(d.speedKmh / 3.6 * 100), 4);
+      }
+      gps.Put("GPS5", 'l', 20, kGpsPerSecond, samples);
+    }
+    Klv device;
+    device.Put("DVID", 'L', 4, 1, BigEndian(1, 4));
+    device.Put("DVNM", 'c', 1, 21, "Roadlog sample camera");
+    device.Nest("STRM", accelStream);
+    device.Nest("STRM", gps);
+    Klv payload;
+    payload.Nest("DEVC", device);
+    payloads.push_back({static_cast<uint32_t>(sec * 1000), payload.Bytes()});
+  }
+  return payloads;
+}
+
+QByteArray MakeNmeaSidecar(const RecordingOptions& o) {
+  QByteArray text;
+  for (const DriveSecond& d : MakeDrive(o))
+    text += "[" + QByteArray::number(d.timeMs) + "]" + QByteArray::fromStdString(RmcFor(d, o.talker)) + "\r\n";
+  return text;
+}
+
+QByteArray MakeGpxSidecar(const RecordingOptions& o) {
+  QByteArray out;
+  QXmlStreamWriter xml(&out);
+  xml.setAutoFormatting(true);
+  xml.writeStartDocument();
+  xml.writeStartElement(QStringLiteral("gpx"));
+  xml.writeDefaultNamespace(QStringLiteral("http://www.topografix.com/GPX/1/0"));
+  xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+  xml.writeAttribute(QStringLiteral("creator"), QStringLiteral("roadlog-mkcard"));
+  xml.writeStartElement(QStringLiteral("trk"));
+  xml.writeStartElement(QStringLiteral("trkseg"));
+  for (const DriveSecond& d : MakeDrive(o)) {
+    if (!d.fix) continue;
+    xml.writeStartElement(QStringLiteral("trkpt"));
+    xml.writeAttribute(QStringLiteral("lat"), QString::number(d.latitude, 'f', 7));
+    xml.writeAttribute(QStringLiteral("lon"), QString::number(d.longitude, 'f', 7));
+    xml.writeTextElement(QStringLiteral("ele"), QStringLiteral("30.0"));
+    xml.writeTextElement(QStringLiteral("time"),
+                         d.utc.toString(Qt::ISODateWithMs));
+    xml.writeTextElement(QStringLiteral("course"), QString::number(d.courseDeg, 'f', 1));
+    xml.writeTextElement(QStringLiteral("speed"), QString::number(d.speedKmh / 3.6, 'f', 3));
+    xml.writeEndElement();
+  }
+  xml.writeEndDocument();
+  return out;
+}
+
+}  // namespace cardgen
