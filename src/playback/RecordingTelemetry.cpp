@@ -35,6 +35,8 @@ void RecordingTelemetry::ReadFrom(TelemetryReader* reader, int64_t durationMs,
                               const std::optional<QStringList>& bookmarkTexts) {
   parser_.reset();
   format_ = reader ? QString::fromLatin1(reader->FormatName()) : QString();
+  note_ = reader && reader->Unsupported() ? QStringLiteral("this camera's GPS data is not supported")
+                                          : QString();
   std::vector<QString> texts;
   if (bookmarkTexts) texts.assign(bookmarkTexts->cbegin(), bookmarkTexts->cend());
   timeline_.ReadFrom(reader, durationMs, texts);
@@ -47,4 +49,5 @@ void RecordingTelemetry::Clear() {
   timeline_.Reset();
   trip_ = TripSummary();
   format_.clear();
+  note_.clear();
 }

@@ -56,12 +56,17 @@ class RecordingTelemetry {
   bool SetBookmarkFlag(int second, bool on) { return timeline_.SetBookmarkFlag(second, on); }
   // The parser Open made (stream facts for listings); null after Read or a failed Open.
   const RecordingParser* Parser() const { return parser_.get(); }
-  // Layout the telemetry was read in ("recorder", "gpmf", "nmea-sidecar", "gpx", ...).
+  // Layout the telemetry was read in ("recorder", "gpmf", "freegps", "nmea-box",
+  // "nmea-sidecar", "gpx").
   QString Format() const { return format_; }
+  // Empty, or what a user is told about the file's telemetry: "this camera's GPS data is
+  // not supported" when it holds a variant we cannot read (its tables are then empty).
+  QString Note() const { return note_; }
 
  private:
   std::unique_ptr<RecordingParser> parser_;
   MetadataTimeline timeline_;
   TripSummary trip_;
   QString format_;
+  QString note_;
 };

@@ -27,4 +27,7 @@ class TelemetryReader {
   virtual const char* FormatName() const = 0;
   // The next item; false when there are no more (and for every later call).
   virtual bool Next(TelemetryItem* item) = 0;
+  // The file holds this camera's telemetry in a variant we cannot read (enciphered, an
+  // unknown layout): no items, and the viewer says so instead of showing wrong positions.
+  virtual bool Unsupported() const { return false; }
 };

@@ -36,7 +36,8 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     if (!telemetry.Open(row.filePath)) {
       row.Add(QStringLiteral("loadable"), false);
       for (const char* name : {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed",
-                               "maximumSpeed", "firstPosition", "lastPosition"}) {
+                               "maximumSpeed", "firstPosition", "lastPosition",
+                               "telemetryFormat", "telemetryNote"}) {
         row.Add(QString::fromLatin1(name), QString());
       }
       continue;
@@ -52,6 +53,8 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     row.Add(QStringLiteral("maximumSpeed"), trip.maximumSpeedKmh);
     row.Add(QStringLiteral("firstPosition"), PositionText(trip.firstFix));
     row.Add(QStringLiteral("lastPosition"), PositionText(trip.lastFix));
+    row.Add(QStringLiteral("telemetryFormat"), telemetry.Format());
+    row.Add(QStringLiteral("telemetryNote"), telemetry.Note());
     if (track)
       track->push_back(
           GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), telemetry.Timeline()));

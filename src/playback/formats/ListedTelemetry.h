@@ -21,9 +21,12 @@ class ListedTelemetry : public TelemetryReader {
     return true;
   }
   const std::vector<TelemetryItem>& Items() const { return items_; }
+  bool Unsupported() const override { return unsupported_; }
+  void MarkUnsupported() { unsupported_ = true; }
 
  private:
   const char* format_;
   std::vector<TelemetryItem> items_;
   size_t next_ = 0;
+  bool unsupported_ = false;
 };

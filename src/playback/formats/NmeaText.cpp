@@ -27,7 +27,8 @@ std::optional<int64_t> PrefixMs(std::string_view line, size_t dollar) {
 
 }  // namespace
 
-std::vector<TelemetryItem> ReadNmeaText(std::string_view text) {
+std::vector<TelemetryItem> ReadNmeaText(std::string_view text,
+                                        std::optional<int64_t> prefixOrigin) {
   std::vector<TelemetryItem> items;
   std::optional<int64_t> firstUtc;
   bool prefixed = false;
@@ -43,6 +44,11 @@ std::vector<TelemetryItem> ReadNmeaText(std::string_view text) {
     item.gps = record;
     if (const std::optional<int64_t> ms = PrefixMs(line, dollar)) {
       item.timeMs = *ms;
+      if (IsEpochMs(*ms)) {
+        if (!prefixOrigin) prefixOrigin = *ms;
+        item.timeMs = *ms - *prefixOrigin;
+        if (item.timeMs < 0) continue;
+      }
       prefixed = true;
     } else if (prefixed) {
       continue;  // a file that times its lines gives no time to a line without one

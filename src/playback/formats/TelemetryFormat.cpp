@@ -4,8 +4,10 @@
 
 #include "playback/formats/ByteCursor.h"
 #include "playback/formats/GpmfPayload.h"
+#include "playback/formats/FreeGpsReader.h"
 #include "playback/formats/GpmfReader.h"
 #include "playback/formats/Mp4Index.h"
+#include "playback/formats/NmeaBoxReader.h"
 #include "playback/formats/SidecarReader.h"
 #include "telemetry/RecordTrackReader.h"
 
@@ -33,6 +35,8 @@ std::unique_ptr<TelemetryReader> OpenTelemetryReader(const QString& path,
       ByteCursor peek(std::string_view(head.constData(), static_cast<size_t>(head.size())));
       if (peek.U32() == FourCc("DEVC") && peek.U8() == 0) return ReadGpmfTrack(path, track);
     }
+    if (auto freeGps = ReadFreeGps(path, index)) return freeGps;
+    if (auto nmeaBox = ReadNmeaBox(path, index)) return nmeaBox;
   }
   if (std::unique_ptr<TelemetryReader> sidecar = OpenSidecar(path)) return sidecar;
   return std::make_unique<RecordTrackReader>(recorderTrack);

@@ -10,6 +10,8 @@ class MetadataReader;
 // Chooses the reader of a recording's telemetry by what the file holds, never by a codec
 // tag alone (our own metadata track and an action camera's GPMF are both muxed as `gpmd`):
 //  - a metadata track whose first sample starts with a GPMF DEVC container: GPMF;
+//  - a `gps ` offset table in moov: Novatek freeGPS blocks;
+//  - a top-level `free` box of `sttm`/`gps `/`3gf ` boxes: NMEA text and accelerometer;
 //  - a sidecar .nmea/.gps/.gpx file beside the video: that file;
 //  - otherwise our recorder's track through recorderTrack (the parser's record reader; may
 //    be null), read exactly as it always was.

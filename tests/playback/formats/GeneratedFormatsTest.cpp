@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -74,6 +75,34 @@ TEST_F(GeneratedFormats, GpmfTrackReadsAsExifToolReadsIt) {
   }
 }
 
+// Formats whose positions ExifTool reads too: every valid fix against ExifTool's point of
+// the same order (positions within 1e-6 degrees, speed within 0.01 m/s, same UTC time).
+TEST_F(GeneratedFormats, FreeGpsAndNmeaBoxesReadAsExifToolReadsThem) {
+  if (!HaveExifTool()) GTEST_SKIP() << "exiftool is not installed";
+  for (const auto layout : {cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
+    const QString path = Write(layout);
+    const auto reader = OpenTelemetryReader(path, nullptr);
+    ASSERT_TRUE(reader);
+    SCOPED_TRACE(reader->FormatName());
+    std::vector<TelemetryItem> fixes = Fixes(*reader);
+    std::erase_if(fixes, [](const TelemetryItem& item) { return !item.gps.fix.valid; });
+    ASSERT_EQ(fixes.size(), 6u);  // 8 seconds, 2 in the tunnel
+    const auto reference = ExifToolPoints(path);
+    ASSERT_TRUE(reference.has_value());
+    ASSERT_EQ(reference->size(), fixes.size());
+    for (size_t i = 0; i < fixes.size(); ++i) {
+      SCOPED_TRACE(i);
+      const ExifToolPoint& theirs = (*reference)[i];
+      EXPECT_NEAR(fixes[i].gps.fix.latitude, theirs.latitude, 1e-6);
+      EXPECT_NEAR(fixes[i].gps.fix.longitude, theirs.longitude, 1e-6);
+      // ExifTool gives these cameras' speeds in km/h.
+      EXPECT_NEAR(fixes[i].gps.fix.speedKmh / 3.6, theirs.speedMs.value_or(-1) / 3.6, 0.01);
+      ASSERT_TRUE(theirs.utcMs.has_value());
+      EXPECT_EQ(fixes[i].gps.fix.utcMs, *theirs.utcMs);
+    }
+  }
+}
+
 TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
   struct Case {
     cardgen::TelemetryLayout layout;
@@ -81,6 +110,8 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
   };
   for (const Case& c : {Case{cardgen::TelemetryLayout::kRecorder, "recorder"},
                         Case{cardgen::TelemetryLayout::kGpmf, "gpmf"},
+                        Case{cardgen::TelemetryLayout::kFreeGps, "freegps"},
+                        Case{cardgen::TelemetryLayout::kNmeaBox, "nmea-box"},
                         Case{cardgen::TelemetryLayout::kNmeaSidecar, "nmea-sidecar"},
                         Case{cardgen::TelemetryLayout::kGpxSidecar, "gpx"}}) {
     SCOPED_TRACE(c.format);
@@ -97,13 +128,15 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
       const GpsFix& fix = timeline.GpsFixes()[s];
       ASSERT_EQ(fix.valid, drive[s].fix);
       if (!fix.valid) continue;
-      // NMEA text rounds to 0.0001 minute, GPX to 1e-7 degrees.
-      EXPECT_NEAR(fix.latitude, drive[s].latitude, 2e-6);
-      EXPECT_NEAR(fix.longitude, drive[s].longitude, 2e-6);
+      // NMEA text rounds to 0.0001 minute, GPX to 1e-7 degrees, freeGPS keeps DDDMM.MMMM
+      // in a 32-bit float (about 0.5 m).
+      EXPECT_NEAR(fix.latitude, drive[s].latitude, 1e-5);
+      EXPECT_NEAR(fix.longitude, drive[s].longitude, 1e-5);
       EXPECT_NEAR(fix.speedKmh, drive[s].speedKmh, 0.2);
     }
     const bool hasGSensor = c.layout == cardgen::TelemetryLayout::kRecorder ||
-                            c.layout == cardgen::TelemetryLayout::kGpmf;
+                            c.layout == cardgen::TelemetryLayout::kGpmf ||
+                            c.layout == cardgen::TelemetryLayout::kNmeaBox;
     const int largestG = *std::max_element(timeline.GValues().begin(), timeline.GValues().end());
     EXPECT_EQ(largestG > 0, hasGSensor);
   }
@@ -139,6 +172,59 @@ TEST_F(GeneratedFormats, SidecarsThatAreNoTrackGiveAnEmptyMapAndTheRecordingStil
     ASSERT_TRUE(telemetry.Open(path));  // would hang here on opening a FIFO
     EXPECT_EQ(telemetry.Trip().validFixes, 0);
     EXPECT_EQ(telemetry.Timeline().Duration(), 3);
+  }
+}
+
+// The freeGPS offset table of a generated file, rewritten the ways damaged or unfamiliar
+// files have it: each must open, play and show only the drive's own positions or none.
+TEST_F(GeneratedFormats, FreeGpsTablesThatLieShowNoWrongPosition) {
+  const QString path = Write(cardgen::TelemetryLayout::kFreeGps, 4);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  file.close();
+  const qsizetype table = original.indexOf(QByteArray("gps \0\0\0\0", 8)) + 8;  // the count
+  ASSERT_GT(table, 8);
+  const qsizetype firstBlock = qFromBigEndian<quint32>(original.constData() + table + 4);
+  const auto put32 = [](QByteArray& bytes, qsizetype at, quint32 value) {
+    qToBigEndian<quint32>(value, bytes.data() + at);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(QByteArray&)> damage;
+    bool unsupported;
+  };
+  const std::vector<Case> cases{
+      {"offsets past the end", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, 0xfffffff0u); }, false},
+      {"sizes of 4 GB", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0xffffffffu); }, false},
+      {"sizes of zero", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0); }, false},
+      {"a count far beyond the table", [&](QByteArray& b) { put32(b, table, 0xffffffffu); }, false},
+      {"offsets at the table itself", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, static_cast<quint32>(table - 16)); }, false},
+      {"enciphered blocks", [&](QByteArray& b) {
+         static const char kXor[] = "\xaa\xaa\xf2\xe1\xf0\xee\x54\x54";
+         for (int i = 0; i < 4; ++i) b.replace(firstBlock + 0x8000 * i + 18, 8, kXor, 8);
+       }, true},
+      {"an unknown layout", [&](QByteArray& b) {
+         for (int i = 0; i < 4; ++i) b[firstBlock + 0x8000 * i + 0x48] = 'Q';
+       }, true},
+  };
+  const std::vector<cardgen::DriveSecond> drive = cardgen::MakeDrive(options_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray damaged = original;
+    c.damage(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    RecordingTelemetry telemetry;
+    ASSERT_TRUE(telemetry.Open(path));
+    EXPECT_EQ(telemetry.Note().isEmpty(), !c.unsupported);
+    const auto& fixes = telemetry.Timeline().GpsFixes();
+    for (size_t s = 0; s < fixes.size(); ++s) {
+      if (!fixes[s].valid) continue;
+      ASSERT_LT(s, drive.size());
+      EXPECT_NEAR(fixes[s].latitude, drive[s].latitude, 1e-5);
+    }
   }
 }
 

@@ -40,7 +40,7 @@ struct ExtraRecord {
 
 // Where a recording keeps its telemetry (docs/camera-formats.md): our recorder's metadata
 // track, another camera's GPMF track, or a track file beside the video.
-enum class TelemetryLayout { kRecorder, kGpmf, kNmeaSidecar, kGpxSidecar };
+enum class TelemetryLayout { kRecorder, kGpmf, kFreeGps, kNmeaBox, kNmeaSidecar, kGpxSidecar };
 
 struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
@@ -118,6 +118,11 @@ std::vector<DriveSecond> MakeDrive(const RecordingOptions& options);
 std::vector<Record> MakeGpmfPayloads(const RecordingOptions& options);
 QByteArray MakeNmeaSidecar(const RecordingOptions& options);
 QByteArray MakeGpxSidecar(const RecordingOptions& options);
+// Adds the drive to a written recording as Novatek freeGPS blocks (a `gps ` offset table in
+// moov, one 32 KiB block a second after it) or as an NMEA box (a top-level `free` box with
+// `sttm`, `gps ` and `3gf ` boxes). The recording's moov must be its last box.
+bool AddFreeGps(const QString& path, const RecordingOptions& options, QString* error);
+bool AddNmeaBox(const QString& path, const RecordingOptions& options, QString* error);
 
 // Reads the frame index strip of a decoded frame (any scale, moderate brightness change).
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored

@@ -1,6 +1,9 @@
 // The simulated drive written in other cameras' telemetry layouts (docs/camera-formats.md).
 
+#include <QFile>
 #include <QXmlStreamWriter>
+#include <QtEndian>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 
@@ -65,7 +68,134 @@ std::string RmcFor(const DriveSecond& d, const std::string& talker) {
   return std::string("$") + body + tail;
 }
 
+// Accelerations of the second's G-sensor records in m/s², gravity added to the vertical.
+struct AccelSample {
+  uint32_t timeMs;
+  double along, across, vertical;
+};
+std::vector<AccelSample> Accelerations(const RecordingOptions& o) {
+  std::vector<AccelSample> out;
+  for (const Record& r : MakeRecords(o)) {
+    if (r.bytes.size() < 7 || r.bytes[0] != 'M') continue;
+    const auto axis = [&r](int i) { return static_cast<uint8_t>(r.bytes[i]) / 10.0 * kGravity; };
+    out.push_back({r.timeMs, axis(4), axis(5), kGravity + axis(6)});
+  }
+  return out;
+}
+
+std::string LittleEndian(uint64_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  return out;
+}
+
+std::string Box(const char* type, const std::string& payload) {
+  return BigEndian(static_cast<int64_t>(payload.size() + 8), 4) + std::string(type, 4) + payload;
+}
+
+bool ReadWhole(const QString& path, QByteArray* bytes, qsizetype* moovAt, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("cannot read ") + path;
+    return false;
+  }
+  *bytes = file.readAll();
+  qsizetype at = 0;
+  *moovAt = -1;
+  while (at + 8 <= bytes->size()) {
+    const auto size = static_cast<qsizetype>(qFromBigEndian<quint32>(bytes->constData() + at));
+    if (bytes->mid(at + 4, 4) == "moov") *moovAt = at;
+    if (size < 8) break;
+    at += size;
+  }
+  if (*moovAt < 0 || at != bytes->size()) {
+    *error = QStringLiteral("no moov box at the end of ") + path;
+    return false;
+  }
+  return true;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+    return true;
+  *error = QStringLiteral("cannot write ") + path;
+  return false;
+}
+
+// DDDMM.MMMM, as the freeGPS floats hold a coordinate.
+double Ddmm(double degrees) {
+  const double a = std::fabs(degrees);
+  return std::floor(a) * 100.0 + (a - std::floor(a)) * 60.0;
+}
+
 }  // namespace
+
+bool AddFreeGps(const QString& path, const RecordingOptions& o, QString* error) {
+  constexpr int kBlockBytes = 0x8000;
+  QByteArray bytes;
+  qsizetype moovAt = 0;
+  if (!ReadWhole(path, &bytes, &moovAt, error)) return false;
+  const std::vector<DriveSecond> drive = MakeDrive(o);
+  const qsizetype moovSize = bytes.size() - moovAt;
+  const qsizetype tableSize = 8 + 8 + 8 * static_cast<qsizetype>(drive.size());
+  const int64_t firstBlock = bytes.size() + tableSize;
+  std::string table = BigEndian(0, 4) + BigEndian(static_cast<int64_t>(drive.size()), 4);
+  std::string blocks;
+  for (size_t i = 0; i < drive.size(); ++i) {
+    const DriveSecond& d = drive[i];
+    table += BigEndian(firstBlock + static_cast<int64_t>(i) * kBlockBytes, 4) + BigEndian(kBlockBytes, 4);
+    std::string block = BigEndian(kBlockBytes, 4) + "freeGPS " + LittleEndian(0x4c, 4);
+    block.resize(0x30, '\0');
+    const QDate day = d.utc.date();
+    const QTime t = d.utc.time();
+    for (int v : {t.hour(), t.minute(), t.second(), day.year() - 2000, day.month(), day.day()})
+      block += LittleEndian(static_cast<uint32_t>(v), 4);
+    block += d.fix ? 'A' : 'V';
+    block += d.latitude < 0 ? 'S' : 'N';
+    block += d.longitude < 0 ? 'W' : 'E';
+    block += '\0';
+    for (double v : {d.fix ? Ddmm(d.latitude) : 0.0, d.fix ? Ddmm(d.longitude) : 0.0,
+                     d.speedKmh / 1.852, d.courseDeg}) {
+      const float f = static_cast<float>(v);
+      uint32_t bits;
+      std::memcpy(&bits, &f, 4);
+      block += LittleEndian(bits, 4);
+    }
+    block.resize(kBlockBytes, '\0');
+    blocks += block;
+  }
+  // moov grows by the table, placed right after its first box (mvhd) as the cameras place
+  // it, before the tracks; the blocks follow moov, after the media data, so no sample
+  // offset moves.
+  QByteArray moov = bytes.mid(moovAt);
+  qToBigEndian<quint32>(static_cast<quint32>(moovSize + tableSize), moov.data());
+  const qsizetype afterMvhd = 8 + qFromBigEndian<quint32>(moov.constData() + 8);
+  moov.insert(afterMvhd, QByteArray::fromStdString(Box("gps ", table)));
+  return WriteWhole(path, bytes.left(moovAt) + moov + QByteArray::fromStdString(blocks), error);
+}
+
+bool AddNmeaBox(const QString& path, const RecordingOptions& o, QString* error) {
+  QByteArray bytes;
+  qsizetype moovAt = 0;
+  if (!ReadWhole(path, &bytes, &moovAt, error)) return false;
+  const std::vector<DriveSecond> drive = MakeDrive(o);
+  const QDateTime start = drive.empty() ? QDateTime() : drive.front().utc;
+  const int64_t startMs = start.toMSecsSinceEpoch();
+  std::string nmea;
+  for (const DriveSecond& d : drive)
+    nmea += "[" + std::to_string(startMs + d.timeMs) + "]" + RmcFor(d, o.talker) + "\r\n";
+  std::string accel;
+  for (const AccelSample& a : Accelerations(o)) {
+    accel += BigEndian(a.timeMs, 4);
+    for (double v : {a.along, a.across, a.vertical})
+      accel += BigEndian(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 10))), 2);
+  }
+  accel += BigEndian(0xffffffff, 4) + std::string(6, '\0');
+  const std::string box =
+      Box("free", Box("sttm", BigEndian(startMs, 8)) + Box("gps ", nmea) + Box("3gf ", accel));
+  return WriteWhole(path, bytes + QByteArray::fromStdString(box), error);
+}
 
 std::vector<Record> MakeGpmfPayloads(const RecordingOptions& o) {
   const std::vector<Record> records = MakeRecords(o);

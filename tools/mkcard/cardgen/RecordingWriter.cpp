@@ -282,7 +282,8 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   }
   const bool sidecar =
       o.layout == TelemetryLayout::kNmeaSidecar || o.layout == TelemetryLayout::kGpxSidecar;
-  const bool metadataTrack = o.metadataTrack && !sidecar;
+  const bool metadataTrack = o.metadataTrack && !sidecar && o.layout != TelemetryLayout::kFreeGps &&
+                             o.layout != TelemetryLayout::kNmeaBox;
   if (metadataTrack) {
     AVStream* st = avformat_new_stream(oc.get(), nullptr);
     st->codecpar->codec_type = AVMEDIA_TYPE_DATA;
@@ -374,25 +375,41 @@ RecordingOptions BenchmarkRecordingOptions() {
   return o;
 }
 
+namespace {
+
+// Telemetry that other cameras keep outside a metadata track: boxes added to the written
+// file, or a track file beside it with the same base name.
+bool AddOtherLayout(const QString& path, const RecordingOptions& options, QString* err) {
+  switch (options.layout) {
+    case TelemetryLayout::kRecorder:
+    case TelemetryLayout::kGpmf:
+      return true;
+    case TelemetryLayout::kFreeGps:
+      return AddFreeGps(path, options, err);
+    case TelemetryLayout::kNmeaBox:
+      return AddNmeaBox(path, options, err);
+    case TelemetryLayout::kNmeaSidecar:
+    case TelemetryLayout::kGpxSidecar:
+      break;
+  }
+  const bool nmea = options.layout == TelemetryLayout::kNmeaSidecar;
+  QString sidecar = path;
+  sidecar.replace(QRegularExpression(QStringLiteral("\\.[^./]*$")),
+                  nmea ? QStringLiteral(".nmea") : QStringLiteral(".gpx"));
+  QFile file(sidecar);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(nmea ? MakeNmeaSidecar(options) : MakeGpxSidecar(options)) >= 0 && file.flush())
+    return true;
+  *err = QStringLiteral("cannot write ") + sidecar;
+  return false;
+}
+
+}  // namespace
+
 bool WriteRecording(const QString& path, const RecordingOptions& options, QString* error) {
   QString localError;
   QString* err = error != nullptr ? error : &localError;
-  if (WriteFile(path, options, err)) {
-    if (options.layout != TelemetryLayout::kNmeaSidecar &&
-        options.layout != TelemetryLayout::kGpxSidecar)
-      return true;
-    // The track file beside the video, with the same base name.
-    const bool nmea = options.layout == TelemetryLayout::kNmeaSidecar;
-    QString sidecar = path;
-    sidecar.replace(QRegularExpression(QStringLiteral("\\.[^./]*$")),
-                    nmea ? QStringLiteral(".nmea") : QStringLiteral(".gpx"));
-    QFile file(sidecar);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(nmea ? MakeNmeaSidecar(options) : MakeGpxSidecar(options)) >= 0 &&
-        file.flush())
-      return true;
-    *err = QStringLiteral("cannot write ") + sidecar;
-  }
+  if (WriteFile(path, options, err) && AddOtherLayout(path, options, err)) return true;
   QFile::remove(path);  // no half-written recording is left behind
   return false;
 }
