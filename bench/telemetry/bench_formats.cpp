@@ -46,6 +46,9 @@ int main(int argc, char* argv[]) {
   std::vector<std::pair<QString, QString>> files;
   for (const Case& c : {Case{"recorder", cardgen::TelemetryLayout::kRecorder},
                         Case{"gpmf", cardgen::TelemetryLayout::kGpmf},
+                        Case{"camm", cardgen::TelemetryLayout::kCamm},
+                        Case{"freegps", cardgen::TelemetryLayout::kFreeGps},
+                        Case{"nmea-box", cardgen::TelemetryLayout::kNmeaBox},
                         Case{"nmea-sidecar", cardgen::TelemetryLayout::kNmeaSidecar},
                         Case{"gpx-sidecar", cardgen::TelemetryLayout::kGpxSidecar}}) {
     cardgen::RecordingOptions options;

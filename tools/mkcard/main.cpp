@@ -36,9 +36,10 @@ constexpr const char* kUsage =
     "  --no-gps             no 'G' records\n"
     "  --no-metadata        no metadata track at all\n"
     "  --format F           where the telemetry goes: recorder (our metadata track),\n"
-    "                       gpmf (an action camera's gpmd track), freegps (Novatek\n"
-    "                       blocks), nmea-box (NMEA and accelerometer boxes), nmea or\n"
-    "                       gpx (a track file beside each video) (default recorder)\n"
+    "                       gpmf (an action camera's gpmd track), camm (camera-motion\n"
+    "                       metadata track), freegps (Novatek blocks), nmea-box (NMEA\n"
+    "                       and accelerometer boxes), nmea or gpx (a track file beside\n"
+    "                       each video) (default recorder)\n"
     "  --bframes            allow B-frames in the video\n"
     "  --preset P           x264 preset, ultrafast .. veryslow (default veryfast)\n"
     "  --flat               write the files directly into OUTDIR\n"
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
         rec.layout = cardgen::TelemetryLayout::kRecorder;
       } else if (format == "gpmf") {
         rec.layout = cardgen::TelemetryLayout::kGpmf;
+      } else if (format == "camm") {
+        rec.layout = cardgen::TelemetryLayout::kCamm;
       } else if (format == "freegps") {
         rec.layout = cardgen::TelemetryLayout::kFreeGps;
       } else if (format == "nmea-box") {

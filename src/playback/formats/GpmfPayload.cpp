@@ -133,6 +133,17 @@ bool ReadEntry(ByteCursor& c, Entry* e) {
   return true;
 }
 
+GpmfFix MakeFix(double fraction, double latitude, double longitude, double altitudeM,
+                double speedMs) {
+  GpmfFix fix;
+  fix.fraction = fraction;
+  fix.latitude = latitude;
+  fix.longitude = longitude;
+  fix.altitudeM = altitudeM;
+  fix.speedMs = speedMs;
+  return fix;
+}
+
 bool PlausiblePosition(double latitude, double longitude) {
   return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90.0 &&
          std::abs(longitude) <= 180.0;
@@ -178,13 +189,13 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
           } else if (e.key == FourCc("SYST") && r.size() >= 2) {
             out->systemClock.emplace_back(r[0], static_cast<int64_t>(std::llround(r[1] * 1000.0)));
           } else if (e.key == FourCc("GPS5") && r.size() >= 5) {
-            GpmfFix fix{fraction, r[0], r[1], r[2], r[3]};
+            GpmfFix fix = MakeFix(fraction, r[0], r[1], r[2], r[3]);
             fix.fixMode = fixMode;
             fix.dilution = dilution;
             fix.baseUtcMs = gpsu;
             out->fixes.push_back(fix);
           } else if (e.key == FourCc("GPS9") && r.size() >= 9) {
-            GpmfFix fix{fraction, r[0], r[1], r[2], r[3]};
+            GpmfFix fix = MakeFix(fraction, r[0], r[1], r[2], r[3]);
             fix.fixMode = static_cast<int>(r[8]);
             fix.dilution = r[7];
             if (std::isfinite(r[5]) && std::isfinite(r[6]) && std::abs(r[5]) < 1e6)
@@ -193,7 +204,7 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
             out->fixes.push_back(fix);
           } else if (e.key == FourCc("GLPI") && r.size() >= 9) {
             // time, latitude, longitude, altitude, relative altitude, vx, vy, vz, heading
-            GpmfFix fix{fraction, r[1], r[2], r[3], std::hypot(r[5], r[6])};
+            GpmfFix fix = MakeFix(fraction, r[1], r[2], r[3], std::hypot(r[5], r[6]));
             fix.courseDeg = r[8];
             fix.systemTimeS = r[0];
             out->fixes.push_back(fix);

@@ -4,6 +4,7 @@
 
 #include "playback/formats/ByteCursor.h"
 #include "playback/formats/GpmfPayload.h"
+#include "playback/formats/CammReader.h"
 #include "playback/formats/FreeGpsReader.h"
 #include "playback/formats/GpmfReader.h"
 #include "playback/formats/Mp4Index.h"
@@ -29,6 +30,7 @@ std::unique_ptr<TelemetryReader> OpenTelemetryReader(const QString& path,
   Mp4Index index;
   if (ReadMp4Index(path, &index)) {
     for (const Mp4Track& track : index.tracks) {
+      if (track.sampleEntry == FourCc("camm")) return ReadCammTrack(path, track);
       if (track.handler != FourCc("meta") || track.sampleEntry != FourCc("gpmd")) continue;
       const QByteArray head = FirstSample(path, track);
       // A GPMF payload only states its whole size: peek at the header, then read it all.

@@ -63,6 +63,10 @@ std::optional<std::vector<ExifToolPoint>> ExifToolPoints(const QString& path) {
       points.back().speedMs = number;
     } else if (tag == u"GPSSpeedX") {
       speedX = number;
+    } else if (tag == u"GPSVelocityEast") {
+      speedX = number;
+    } else if (tag == u"GPSVelocityNorth" && speedX) {
+      points.back().speedMs = std::hypot(*speedX, number);
     } else if (tag == u"GPSSpeedY" && speedX) {
       points.back().speedMs = std::hypot(*speedX, number);
     } else if (tag == u"GPSTrack") {

@@ -9,7 +9,9 @@
 struct ExifToolPoint {
   double latitude = 0, longitude = 0;
   std::optional<double> altitude;
-  std::optional<double> speedMs;  // GPSSpeed, or the length of GPSSpeedX/Y
+  // GPSSpeed (m/s for GPMF, km/h for the NMEA-based layouts), or the length of GPSSpeedX/Y
+  // or GPSVelocityEast/North (m/s).
+  std::optional<double> speedMs;
   std::optional<double> track;
   std::optional<int64_t> utcMs;  // a GPSDateTime given just before this point
   double sampleTime = 0;         // the sample's (payload's) time in the recording, seconds

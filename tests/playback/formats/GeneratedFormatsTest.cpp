@@ -103,6 +103,32 @@ TEST_F(GeneratedFormats, FreeGpsAndNmeaBoxesReadAsExifToolReadsThem) {
   }
 }
 
+TEST_F(GeneratedFormats, CammTrackReadsAsExifToolReadsIt) {
+  const QString path = Write(cardgen::TelemetryLayout::kCamm);
+  const auto reader = OpenTelemetryReader(path, nullptr);
+  ASSERT_TRUE(reader);
+  EXPECT_STREQ(reader->FormatName(), "camm");
+  std::vector<TelemetryItem> fixes = Fixes(*reader);
+  std::erase_if(fixes, [](const TelemetryItem& item) { return !item.gps.fix.valid; });
+  ASSERT_EQ(fixes.size(), 6u);
+  if (!HaveExifTool()) GTEST_SKIP() << "exiftool is not installed";
+  auto reference = ExifToolPoints(path);
+  ASSERT_TRUE(reference.has_value());
+  // ExifTool lists the records without a fix too, at 0, 0.
+  std::erase_if(*reference, [](const ExifToolPoint& p) { return p.latitude == 0 && p.longitude == 0; });
+  ASSERT_EQ(reference->size(), fixes.size());
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ExifToolPoint& theirs = (*reference)[i];
+    EXPECT_NEAR(fixes[i].gps.fix.latitude, theirs.latitude, 1e-6);
+    EXPECT_NEAR(fixes[i].gps.fix.longitude, theirs.longitude, 1e-6);
+    EXPECT_NEAR(fixes[i].gps.fix.speedKmh / 3.6, theirs.speedMs.value_or(-1), 0.01);
+    EXPECT_NEAR(fixes[i].timeMs, theirs.sampleTime * 1000.0, 1.0);
+    ASSERT_TRUE(theirs.utcMs.has_value());
+    EXPECT_EQ(fixes[i].gps.fix.utcMs, *theirs.utcMs);
+  }
+}
+
 TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
   struct Case {
     cardgen::TelemetryLayout layout;
@@ -110,6 +136,7 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
   };
   for (const Case& c : {Case{cardgen::TelemetryLayout::kRecorder, "recorder"},
                         Case{cardgen::TelemetryLayout::kGpmf, "gpmf"},
+                        Case{cardgen::TelemetryLayout::kCamm, "camm"},
                         Case{cardgen::TelemetryLayout::kFreeGps, "freegps"},
                         Case{cardgen::TelemetryLayout::kNmeaBox, "nmea-box"},
                         Case{cardgen::TelemetryLayout::kNmeaSidecar, "nmea-sidecar"},
@@ -136,6 +163,7 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
     }
     const bool hasGSensor = c.layout == cardgen::TelemetryLayout::kRecorder ||
                             c.layout == cardgen::TelemetryLayout::kGpmf ||
+                            c.layout == cardgen::TelemetryLayout::kCamm ||
                             c.layout == cardgen::TelemetryLayout::kNmeaBox;
     const int largestG = *std::max_element(timeline.GValues().begin(), timeline.GValues().end());
     EXPECT_EQ(largestG > 0, hasGSensor);

@@ -40,7 +40,15 @@ struct ExtraRecord {
 
 // Where a recording keeps its telemetry (docs/camera-formats.md): our recorder's metadata
 // track, another camera's GPMF track, or a track file beside the video.
-enum class TelemetryLayout { kRecorder, kGpmf, kFreeGps, kNmeaBox, kNmeaSidecar, kGpxSidecar };
+enum class TelemetryLayout {
+  kRecorder,
+  kGpmf,
+  kCamm,
+  kFreeGps,
+  kNmeaBox,
+  kNmeaSidecar,
+  kGpxSidecar
+};
 
 struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
@@ -116,6 +124,11 @@ std::vector<DriveSecond> MakeDrive(const RecordingOptions& options);
 // The same drive in other cameras' layouts: GPMF payloads (one a second, for the `gpmd`
 // track), NMEA text with a millisecond prefix per line, and a GPX track.
 std::vector<Record> MakeGpmfPayloads(const RecordingOptions& options);
+// Camera-motion metadata records: acceleration (type 3) for each G-sensor sample, GPS (type 6)
+// for each second; written as the metadata track whose sample entry becomes `camm`.
+std::vector<Record> MakeCammSamples(const RecordingOptions& options);
+// Renames the metadata track's sample entry of a written recording to `camm`.
+bool MarkCammTrack(const QString& path, QString* error);
 QByteArray MakeNmeaSidecar(const RecordingOptions& options);
 QByteArray MakeGpxSidecar(const RecordingOptions& options);
 // Adds the drive to a written recording as Novatek freeGPS blocks (a `gps ` offset table in

@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 #include <cstring>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -195,6 +196,62 @@ bool AddNmeaBox(const QString& path, const RecordingOptions& o, QString* error) 
   const std::string box =
       Box("free", Box("sttm", BigEndian(startMs, 8)) + Box("gps ", nmea) + Box("3gf ", accel));
   return WriteWhole(path, bytes + QByteArray::fromStdString(box), error);
+}
+
+std::vector<Record> MakeCammSamples(const RecordingOptions& o) {
+  constexpr int64_t kGpsEpochUnixS = 315964800;
+  std::vector<Record> samples;
+  for (const AccelSample& a : Accelerations(o)) {
+    std::string r = LittleEndian(0, 2) + LittleEndian(3, 2);
+    for (double v : {a.along, a.across, a.vertical}) {
+      const float f = static_cast<float>(v);
+      uint32_t bits;
+      std::memcpy(&bits, &f, 4);
+      r += LittleEndian(bits, 4);
+    }
+    samples.push_back({a.timeMs, r});
+  }
+  const auto f32 = [](double v) {
+    const float f = static_cast<float>(v);
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return LittleEndian(bits, 4);
+  };
+  const auto f64 = [](double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    return LittleEndian(bits, 8);
+  };
+  for (const DriveSecond& d : MakeDrive(o)) {
+    const double gpsSeconds = static_cast<double>(d.utc.toSecsSinceEpoch() - kGpsEpochUnixS);
+    const double ms = d.speedKmh / 3.6;
+    const double course = d.courseDeg * 3.14159265358979323846 / 180.0;
+    std::string r = LittleEndian(0, 2) + LittleEndian(6, 2) + f64(gpsSeconds) +
+                    LittleEndian(d.fix ? 3 : 0, 4) + f64(d.fix ? d.latitude : 0) +
+                    f64(d.fix ? d.longitude : 0) + f32(30.0) + f32(5.0) + f32(8.0) +
+                    f32(ms * std::sin(course)) + f32(ms * std::cos(course)) + f32(0.0) + f32(0.5);
+    samples.push_back({d.timeMs, r});
+  }
+  std::stable_sort(samples.begin(), samples.end(),
+                   [](const Record& a, const Record& b) { return a.timeMs < b.timeMs; });
+  for (size_t i = 1; i < samples.size(); ++i)
+    if (samples[i].timeMs <= samples[i - 1].timeMs) samples[i].timeMs = samples[i - 1].timeMs + 1;
+  return samples;
+}
+
+bool MarkCammTrack(const QString& path, QString* error) {
+  QByteArray bytes;
+  qsizetype moovAt = 0;
+  if (!ReadWhole(path, &bytes, &moovAt, error)) return false;
+  // The sample entry: "stsd", version and flags, entry count, the entry's size, its type.
+  qsizetype entry = bytes.indexOf("gpmd", moovAt);
+  while (entry >= 0 && bytes.mid(entry - 16, 4) != "stsd") entry = bytes.indexOf("gpmd", entry + 4);
+  if (entry < 0) {
+    *error = QStringLiteral("no metadata track in ") + path;
+    return false;
+  }
+  bytes.replace(entry, 4, "camm", 4);
+  return WriteWhole(path, bytes, error);
 }
 
 std::vector<Record> MakeGpmfPayloads(const RecordingOptions& o) {

@@ -320,7 +320,9 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
   if (metadataTrack) {
-    RecordsToPackets(o.layout == TelemetryLayout::kGpmf ? MakeGpmfPayloads(o) : MakeRecords(o),
+    RecordsToPackets(o.layout == TelemetryLayout::kGpmf   ? MakeGpmfPayloads(o)
+                     : o.layout == TelemetryLayout::kCamm ? MakeCammSamples(o)
+                                                          : MakeRecords(o),
                      o.durationSec * 1000, &produced[next]);
   }
   for (std::thread& w : workers) w.join();
@@ -384,6 +386,8 @@ bool AddOtherLayout(const QString& path, const RecordingOptions& options, QStrin
     case TelemetryLayout::kRecorder:
     case TelemetryLayout::kGpmf:
       return true;
+    case TelemetryLayout::kCamm:
+      return MarkCammTrack(path, err);
     case TelemetryLayout::kFreeGps:
       return AddFreeGps(path, options, err);
     case TelemetryLayout::kNmeaBox:
