@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "  --no-metadata        no metadata track at all\n"
     "  --format F           where the telemetry goes: recorder (our metadata track),\n"
     "                       gpmf (an action camera's gpmd track), camm (camera-motion\n"
-    "                       metadata track), freegps (Novatek blocks), nmea-box (NMEA\n"
+    "                       metadata track), nmea-text (NMEA in a timed-text track),\n"
+    "                       freegps (Novatek blocks), nmea-box (NMEA\n"
     "                       and accelerometer boxes), nmea or gpx (a track file beside\n"
     "                       each video) (default recorder)\n"
     "  --bframes            allow B-frames in the video\n"
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
         rec.layout = cardgen::TelemetryLayout::kGpmf;
       } else if (format == "camm") {
         rec.layout = cardgen::TelemetryLayout::kCamm;
+      } else if (format == "nmea-text") {
+        rec.layout = cardgen::TelemetryLayout::kNmeaText;
       } else if (format == "freegps") {
         rec.layout = cardgen::TelemetryLayout::kFreeGps;
       } else if (format == "nmea-box") {

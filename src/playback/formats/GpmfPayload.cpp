@@ -133,6 +133,11 @@ bool ReadEntry(ByteCursor& c, Entry* e) {
   return true;
 }
 
+// A small whole number from a value the file gave (fix types); -2 when it is none.
+int SmallInt(double value) {
+  return std::isfinite(value) && std::abs(value) < 1e6 ? static_cast<int>(value) : -2;
+}
+
 GpmfFix MakeFix(double fraction, double latitude, double longitude, double altitudeM,
                 double speedMs) {
   GpmfFix fix;
@@ -169,7 +174,7 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
       case FourCc("GPSU"): gpsu = GpsuMs(Text(e)); break;
       case FourCc("GPSF"): {
         auto rows = Rows(e, {}, {});
-        if (!rows.empty() && !rows[0].empty()) fixMode = static_cast<int>(rows[0][0]);
+        if (!rows.empty() && !rows[0].empty()) fixMode = SmallInt(rows[0][0]);
         break;
       }
       case FourCc("GPSP"): {
@@ -196,9 +201,10 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
             out->fixes.push_back(fix);
           } else if (e.key == FourCc("GPS9") && r.size() >= 9) {
             GpmfFix fix = MakeFix(fraction, r[0], r[1], r[2], r[3]);
-            fix.fixMode = static_cast<int>(r[8]);
+            fix.fixMode = SmallInt(r[8]);
             fix.dilution = r[7];
-            if (std::isfinite(r[5]) && std::isfinite(r[6]) && std::abs(r[5]) < 1e6)
+            if (std::isfinite(r[5]) && std::isfinite(r[6]) && std::abs(r[5]) < 1e6 &&
+                std::abs(r[6]) < 1e6)
               fix.utcMs = kMs2000 + static_cast<int64_t>(r[5]) * kMsPerDay +
                           static_cast<int64_t>(std::llround(r[6] * 1000.0));
             out->fixes.push_back(fix);

@@ -17,7 +17,7 @@ struct GpmfFix {
   double speedMs = 0;  // over ground (2D)
   std::optional<double> courseDeg;
   std::optional<double> dilution;  // GPSP / 100 or GPS9's DOP
-  int fixMode = -1;                // GPSF / GPS9: 0 none, 2 2D, 3 3D; -1 when not given
+  int fixMode = -1;  // GPSF / GPS9: 0 none, 2 2D, 3 3D; -1 when not given, -2 unreadable
   // UTC: GPS9 gives it per sample (utcMs); GPS5 only for the payload (GPSU, baseUtcMs, to
   // which the reader adds the sample's place); the Karma's GLPI gives its system clock in
   // seconds (systemTimeS), which SYST entries map to UTC.

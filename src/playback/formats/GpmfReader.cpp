@@ -61,7 +61,7 @@ std::unique_ptr<TelemetryReader> ReadGpmfTrack(const QString& path, const Mp4Tra
     item.kind = TelemetryItem::Kind::kGps;
     item.timeMs = timed.timeMs;
     // No lock (GPSF 0 or 1) or a receiver's zero position: no fix for that moment.
-    const bool locked = f.fixMode < 0 ? !(f.latitude == 0 && f.longitude == 0) : f.fixMode >= 2;
+    const bool locked = f.fixMode == -1 ? !(f.latitude == 0 && f.longitude == 0) : f.fixMode >= 2;
     item.gps.checksPassed = locked;
     if (locked) {
       GpsFix& fix = item.gps.fix;

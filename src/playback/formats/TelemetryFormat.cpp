@@ -9,6 +9,7 @@
 #include "playback/formats/GpmfReader.h"
 #include "playback/formats/Mp4Index.h"
 #include "playback/formats/NmeaBoxReader.h"
+#include "playback/formats/NmeaTextTrackReader.h"
 #include "playback/formats/SidecarReader.h"
 #include "telemetry/RecordTrackReader.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<TelemetryReader> OpenTelemetryReader(const QString& path,
   if (ReadMp4Index(path, &index)) {
     for (const Mp4Track& track : index.tracks) {
       if (track.sampleEntry == FourCc("camm")) return ReadCammTrack(path, track);
+      if (IsNmeaTextTrack(path, track)) return ReadNmeaTextTrack(path, track);
       if (track.handler != FourCc("meta") || track.sampleEntry != FourCc("gpmd")) continue;
       const QByteArray head = FirstSample(path, track);
       // A GPMF payload only states its whole size: peek at the header, then read it all.

@@ -11,6 +11,7 @@ class MetadataReader;
 // tag alone (our own metadata track and an action camera's GPMF are both muxed as `gpmd`):
 //  - a metadata track whose first sample starts with a GPMF DEVC container: GPMF;
 //  - a `camm` track: the open camera-motion metadata;
+//  - a timed-text track of NMEA sentences;
 //  - a `gps ` offset table in moov: Novatek freeGPS blocks;
 //  - a top-level `free` box of `sttm`/`gps `/`3gf ` boxes: NMEA text and accelerometer;
 //  - a sidecar .nmea/.gps/.gpx file beside the video: that file;

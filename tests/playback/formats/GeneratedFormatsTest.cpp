@@ -79,6 +79,8 @@ TEST_F(GeneratedFormats, GpmfTrackReadsAsExifToolReadsIt) {
 // the same order (positions within 1e-6 degrees, speed within 0.01 m/s, same UTC time).
 TEST_F(GeneratedFormats, FreeGpsAndNmeaBoxesReadAsExifToolReadsThem) {
   if (!HaveExifTool()) GTEST_SKIP() << "exiftool is not installed";
+  // (ExifTool shows the sentences of a timed-text track as text only: that layout is checked
+  // against the generated drive below.)
   for (const auto layout : {cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
     const QString path = Write(layout);
     const auto reader = OpenTelemetryReader(path, nullptr);
@@ -137,6 +139,7 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
   for (const Case& c : {Case{cardgen::TelemetryLayout::kRecorder, "recorder"},
                         Case{cardgen::TelemetryLayout::kGpmf, "gpmf"},
                         Case{cardgen::TelemetryLayout::kCamm, "camm"},
+                        Case{cardgen::TelemetryLayout::kNmeaText, "nmea-text"},
                         Case{cardgen::TelemetryLayout::kFreeGps, "freegps"},
                         Case{cardgen::TelemetryLayout::kNmeaBox, "nmea-box"},
                         Case{cardgen::TelemetryLayout::kNmeaSidecar, "nmea-sidecar"},

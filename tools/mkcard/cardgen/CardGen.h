@@ -44,6 +44,7 @@ enum class TelemetryLayout {
   kRecorder,
   kGpmf,
   kCamm,
+  kNmeaText,
   kFreeGps,
   kNmeaBox,
   kNmeaSidecar,
@@ -127,6 +128,8 @@ std::vector<Record> MakeGpmfPayloads(const RecordingOptions& options);
 // Camera-motion metadata records: acceleration (type 3) for each G-sensor sample, GPS (type 6)
 // for each second; written as the metadata track whose sample entry becomes `camm`.
 std::vector<Record> MakeCammSamples(const RecordingOptions& options);
+// One timed-text sample a second: the second's RMC sentence with its 2-byte length.
+std::vector<Record> MakeNmeaTextSamples(const RecordingOptions& options);
 // Renames the metadata track's sample entry of a written recording to `camm`.
 bool MarkCammTrack(const QString& path, QString* error);
 QByteArray MakeNmeaSidecar(const RecordingOptions& options);

@@ -239,6 +239,15 @@ std::vector<Record> MakeCammSamples(const RecordingOptions& o) {
   return samples;
 }
 
+std::vector<Record> MakeNmeaTextSamples(const RecordingOptions& o) {
+  std::vector<Record> samples;
+  for (const DriveSecond& d : MakeDrive(o)) {
+    const std::string sentence = RmcFor(d, o.talker);
+    samples.push_back({d.timeMs, BigEndian(static_cast<int64_t>(sentence.size()), 2) + sentence});
+  }
+  return samples;
+}
+
 bool MarkCammTrack(const QString& path, QString* error) {
   QByteArray bytes;
   qsizetype moovAt = 0;

@@ -284,7 +284,15 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
       o.layout == TelemetryLayout::kNmeaSidecar || o.layout == TelemetryLayout::kGpxSidecar;
   const bool metadataTrack = o.metadataTrack && !sidecar && o.layout != TelemetryLayout::kFreeGps &&
                              o.layout != TelemetryLayout::kNmeaBox;
-  if (metadataTrack) {
+  if (metadataTrack && o.layout == TelemetryLayout::kNmeaText) {
+    // A timed-text track whose samples are NMEA sentences (2-byte length, then the text).
+    AVStream* st = avformat_new_stream(oc.get(), nullptr);
+    st->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+    st->codecpar->codec_id = AV_CODEC_ID_MOV_TEXT;
+    st->time_base = AVRational{1, 1000};
+    av_dict_set(&st->metadata, "handler_name", "NMEA", 0);
+    streams.push_back(st);
+  } else if (metadataTrack) {
     AVStream* st = avformat_new_stream(oc.get(), nullptr);
     st->codecpar->codec_type = AVMEDIA_TYPE_DATA;
     st->codecpar->codec_id = AV_CODEC_ID_BIN_DATA;
@@ -322,6 +330,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   if (metadataTrack) {
     RecordsToPackets(o.layout == TelemetryLayout::kGpmf   ? MakeGpmfPayloads(o)
                      : o.layout == TelemetryLayout::kCamm ? MakeCammSamples(o)
+                     : o.layout == TelemetryLayout::kNmeaText ? MakeNmeaTextSamples(o)
                                                           : MakeRecords(o),
                      o.durationSec * 1000, &produced[next]);
   }
@@ -385,6 +394,7 @@ bool AddOtherLayout(const QString& path, const RecordingOptions& options, QStrin
   switch (options.layout) {
     case TelemetryLayout::kRecorder:
     case TelemetryLayout::kGpmf:
+    case TelemetryLayout::kNmeaText:
       return true;
     case TelemetryLayout::kCamm:
       return MarkCammTrack(path, err);
