@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
   for (const Case& c : {Case{"recorder", cardgen::TelemetryLayout::kRecorder},
                         Case{"gpmf", cardgen::TelemetryLayout::kGpmf},
                         Case{"camm", cardgen::TelemetryLayout::kCamm},
+                        Case{"nmea-text", cardgen::TelemetryLayout::kNmeaText},
                         Case{"freegps", cardgen::TelemetryLayout::kFreeGps},
                         Case{"nmea-box", cardgen::TelemetryLayout::kNmeaBox},
                         Case{"nmea-sidecar", cardgen::TelemetryLayout::kNmeaSidecar},

@@ -37,7 +37,9 @@ std::vector<TelemetryItem> ReadNmeaText(std::string_view text,
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     const size_t dollar = line.find('$');
-    if (dollar == std::string_view::npos || line.substr(dollar + 3, 4) != "RMC,") continue;
+    if (dollar == std::string_view::npos || line.size() < dollar + 7 ||
+        line.substr(dollar + 3, 4) != "RMC,")
+      continue;
     const GpsRecord record = DecodeGpsRecord(line.substr(dollar));
     TelemetryItem item;
     item.kind = TelemetryItem::Kind::kGps;

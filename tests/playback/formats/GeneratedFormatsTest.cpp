@@ -15,6 +15,7 @@
 #include "ExifToolPoints.h"
 #include "cardgen/CardGen.h"
 #include "playback/RecordingTelemetry.h"
+#include "playback/formats/NmeaText.h"
 #include "playback/formats/TelemetryFormat.h"
 
 namespace {
@@ -256,6 +257,13 @@ TEST_F(GeneratedFormats, FreeGpsTablesThatLieShowNoWrongPosition) {
       ASSERT_LT(s, drive.size());
       EXPECT_NEAR(fixes[s].latitude, drive[s].latitude, 1e-5);
     }
+  }
+}
+
+TEST(NmeaSidecar, LinesCutShortGiveNothing) {
+  for (const char* text : {"[5]$", "$GP", "12 $GPRM", "$GPRMC,", "\n$\n$G\r\n"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(ReadNmeaText(text).empty());
   }
 }
 
