@@ -72,8 +72,8 @@ int main(int argc, char* argv[]) {
     QString format;
     int fixes = 0;
     const double ms = MedianOpenMs(path, &format, &fixes);
-    std::printf("telemetry_open_%s %.2f ms (reader %s, %d seconds with a fix)\n",
-                qPrintable(name), ms, qPrintable(format), fixes);
+    std::printf("telemetry_open_%s %.2f ms (reader %s, %d seconds with a fix)\n", qPrintable(name),
+                ms, qPrintable(format), fixes);
   }
   return 0;
 }

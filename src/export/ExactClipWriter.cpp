@@ -126,7 +126,8 @@ class ExactWriter {
       RecordingParser parser;
       timeline_.emplace();
       if (parser.Load(piece.path) == 0)
-        timeline_->ReadFrom(OpenTelemetryReader(piece.path, &parser).get(), parser.DurationMs(), {});
+        timeline_->ReadFrom(OpenTelemetryReader(piece.path, &parser).get(), parser.DurationMs(),
+                            {});
       else
         timeline_->ReadTelemetry(nullptr, 0, {});
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "library/TimeIndex.h"
-#include "telemetry/MetadataReader.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
+#include "telemetry/MetadataReader.h"
 #include "telemetry/RecordTrackReader.h"
 
 void MetadataTimeline::Reset() { *this = MetadataTimeline(); }

@@ -35,9 +35,9 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     RecordingTelemetry telemetry;
     if (!telemetry.Open(row.filePath)) {
       row.Add(QStringLiteral("loadable"), false);
-      for (const char* name : {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed",
-                               "maximumSpeed", "firstPosition", "lastPosition",
-                               "telemetryFormat", "telemetryNote"}) {
+      for (const char* name :
+           {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed", "maximumSpeed",
+            "firstPosition", "lastPosition", "telemetryFormat", "telemetryNote"}) {
         row.Add(QString::fromLatin1(name), QString());
       }
       continue;

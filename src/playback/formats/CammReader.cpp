@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kMaxRecordBytes = 256;  // the largest type is 60 bytes
+constexpr uint32_t kMaxRecordBytes = 256;      // the largest type is 60 bytes
 constexpr int64_t kGpsEpochUnixS = 315964800;  // 1980-01-06 in seconds since 1970
 constexpr double kKmhPerMs = 3.6;
 
@@ -81,7 +81,8 @@ std::unique_ptr<TelemetryReader> ReadCammTrack(const QString& path, const Mp4Tra
     const CammRecord r =
         ParseCammRecord(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (r.kind == CammRecord::Kind::kAcceleration) {
-      accelerations.push_back({sample.timeMs, {r.acceleration[0], r.acceleration[1], r.acceleration[2]}});
+      accelerations.push_back(
+          {sample.timeMs, {r.acceleration[0], r.acceleration[1], r.acceleration[2]}});
     } else if (r.kind == CammRecord::Kind::kPosition) {
       TelemetryItem item;
       item.kind = TelemetryItem::Kind::kGps;

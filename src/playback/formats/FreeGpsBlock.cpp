@@ -62,13 +62,13 @@ FreeGpsBlockKind ParseFreeGpsBlock(std::string_view b, FreeGpsFix* fix) {
   const uint32_t month = U32(b, 0x40), day = U32(b, 0x44);
   const char status = b[0x48], latRef = b[0x49], lonRef = b[0x4a];
   if (year < 2000) year += 2000;
-  const bool known = (status == 'A' || status == 'V') && hour < 24 && minute < 60 &&
-                     second < 61 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-                     year < 2200;
+  const bool known = (status == 'A' || status == 'V') && hour < 24 && minute < 60 && second < 61 &&
+                     month >= 1 && month <= 12 && day >= 1 && day <= 31 && year < 2200;
   if (!known) return FreeGpsBlockKind::kUnsupported;
   *fix = FreeGpsFix();
   fix->utcMs = (DaysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 +
-                hour * 3600 + minute * 60 + second) * 1000;
+                hour * 3600 + minute * 60 + second) *
+               1000;
   if (status != 'A') return FreeGpsBlockKind::kRecognised;
   if ((latRef != 'N' && latRef != 'S') || (lonRef != 'E' && lonRef != 'W'))
     return FreeGpsBlockKind::kUnsupported;

@@ -39,8 +39,8 @@ std::unique_ptr<TelemetryReader> ReadFreeGps(const QString& path, const Mp4Index
       continue;
     const QByteArray block = file.read(size);
     FreeGpsFix fix;
-    const FreeGpsBlockKind kind =
-        ParseFreeGpsBlock(std::string_view(block.constData(), static_cast<size_t>(block.size())), &fix);
+    const FreeGpsBlockKind kind = ParseFreeGpsBlock(
+        std::string_view(block.constData(), static_cast<size_t>(block.size())), &fix);
     if (kind == FreeGpsBlockKind::kUnsupported) ++unsupported;
     if (kind != FreeGpsBlockKind::kRecognised) continue;
     ++recognised;

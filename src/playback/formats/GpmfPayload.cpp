@@ -24,30 +24,69 @@ struct Entry {
 
 int TypeSize(char type) {
   switch (type) {
-    case 'b': case 'B': case 'c': return 1;
-    case 's': case 'S': return 2;
-    case 'l': case 'L': case 'f': case 'q': case 'F': return 4;
-    case 'd': case 'j': case 'J': case 'Q': return 8;
-    case 'G': case 'U': return 16;
-    default: return 0;
+    case 'b':
+    case 'B':
+    case 'c':
+      return 1;
+    case 's':
+    case 'S':
+      return 2;
+    case 'l':
+    case 'L':
+    case 'f':
+    case 'q':
+    case 'F':
+      return 4;
+    case 'd':
+    case 'j':
+    case 'J':
+    case 'Q':
+      return 8;
+    case 'G':
+    case 'U':
+      return 16;
+    default:
+      return 0;
   }
 }
 
 double ReadValue(ByteCursor& c, char type) {
   switch (type) {
-    case 'b': return static_cast<int8_t>(c.U8());
-    case 'B': return c.U8();
-    case 's': return static_cast<int16_t>(c.U16());
-    case 'S': return c.U16();
-    case 'l': return static_cast<int32_t>(c.U32());
-    case 'L': return c.U32();
-    case 'f': { uint32_t bits = c.U32(); float f; std::memcpy(&f, &bits, 4); return f; }
-    case 'd': { uint64_t bits = c.U64(); double d; std::memcpy(&d, &bits, 8); return d; }
-    case 'j': return static_cast<double>(static_cast<int64_t>(c.U64()));
-    case 'J': return static_cast<double>(c.U64());
-    case 'q': return static_cast<int32_t>(c.U32()) / 65536.0;
-    case 'Q': return static_cast<double>(static_cast<int64_t>(c.U64())) / 4294967296.0;
-    default: c.Skip(static_cast<uint64_t>(TypeSize(type))); return 0;
+    case 'b':
+      return static_cast<int8_t>(c.U8());
+    case 'B':
+      return c.U8();
+    case 's':
+      return static_cast<int16_t>(c.U16());
+    case 'S':
+      return c.U16();
+    case 'l':
+      return static_cast<int32_t>(c.U32());
+    case 'L':
+      return c.U32();
+    case 'f': {
+      uint32_t bits = c.U32();
+      float f;
+      std::memcpy(&f, &bits, 4);
+      return f;
+    }
+    case 'd': {
+      uint64_t bits = c.U64();
+      double d;
+      std::memcpy(&d, &bits, 8);
+      return d;
+    }
+    case 'j':
+      return static_cast<double>(static_cast<int64_t>(c.U64()));
+    case 'J':
+      return static_cast<double>(c.U64());
+    case 'q':
+      return static_cast<int32_t>(c.U32()) / 65536.0;
+    case 'Q':
+      return static_cast<double>(static_cast<int64_t>(c.U64())) / 4294967296.0;
+    default:
+      c.Skip(static_cast<uint64_t>(TypeSize(type)));
+      return 0;
   }
 }
 
@@ -77,8 +116,8 @@ std::vector<std::vector<double>> Rows(const Entry& e, const std::string& typeTex
     for (size_t f = 0; f < fields.size(); ++f) {
       double value = ReadValue(c, fields[f]);
       const double divisor = scale.size() == fields.size() ? scale[f]
-                             : scale.size() == 1          ? scale[0]
-                                                          : 1.0;
+                             : scale.size() == 1           ? scale[0]
+                                                           : 1.0;
       if (divisor != 0 && std::isfinite(divisor)) value /= divisor;
       row[f] = value;
     }
@@ -110,8 +149,9 @@ std::optional<int64_t> GpsuMs(const std::string& t) {
   const int month = two(2), day = two(4), hour = two(6), minute = two(8), second = two(10);
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
     return std::nullopt;
-  int64_t ms = (DaysFromCivil(2000 + two(0), month, day) * 86400 + hour * 3600 + minute * 60 +
-                second) * 1000;
+  int64_t ms =
+      (DaysFromCivil(2000 + two(0), month, day) * 86400 + hour * 3600 + minute * 60 + second) *
+      1000;
   if (t.size() > 13 && t[12] == '.') {
     int scale = 100;
     for (size_t i = 13; i < t.size() && scale > 0 && t[i] >= '0' && t[i] <= '9'; ++i, scale /= 10)
@@ -170,8 +210,12 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
           for (double v : row) scale.push_back(v);
         break;
       }
-      case FourCc("TYPE"): typeText = Text(e); break;
-      case FourCc("GPSU"): gpsu = GpsuMs(Text(e)); break;
+      case FourCc("TYPE"):
+        typeText = Text(e);
+        break;
+      case FourCc("GPSU"):
+        gpsu = GpsuMs(Text(e));
+        break;
       case FourCc("GPSF"): {
         auto rows = Rows(e, {}, {});
         if (!rows.empty() && !rows[0].empty()) fixMode = SmallInt(rows[0][0]);
@@ -182,7 +226,10 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
         if (!rows.empty() && !rows[0].empty()) dilution = rows[0][0] / 100.0;
         break;
       }
-      case FourCc("GPS5"): case FourCc("GPS9"): case FourCc("GLPI"): case FourCc("ACCL"):
+      case FourCc("GPS5"):
+      case FourCc("GPS9"):
+      case FourCc("GLPI"):
+      case FourCc("ACCL"):
       case FourCc("SYST"): {
         const auto rows = Rows(e, typeText, scale);
         const double n = static_cast<double>(rows.size());
@@ -218,7 +265,8 @@ void ReadStream(ByteCursor c, GpmfPayload* out) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

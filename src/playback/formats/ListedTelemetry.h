@@ -11,8 +11,9 @@ class ListedTelemetry : public TelemetryReader {
  public:
   ListedTelemetry(const char* format, std::vector<TelemetryItem> items)
       : format_(format), items_(std::move(items)) {
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const TelemetryItem& a, const TelemetryItem& b) { return a.timeMs < b.timeMs; });
+    std::stable_sort(
+        items_.begin(), items_.end(),
+        [](const TelemetryItem& a, const TelemetryItem& b) { return a.timeMs < b.timeMs; });
   }
   const char* FormatName() const override { return format_; }
   bool Next(TelemetryItem* item) override {

@@ -66,7 +66,7 @@ ByteCursor Payload(const QByteArray& bytes, int64_t base, const Mp4Box& box) {
 
 struct SampleTable {
   uint32_t timescale = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> timeToSample;  // count, delta
+  std::vector<std::pair<uint32_t, uint32_t>> timeToSample;   // count, delta
   std::vector<std::pair<uint32_t, uint32_t>> sampleToChunk;  // first chunk, samples per chunk
   std::vector<uint32_t> sizes;
   std::vector<uint64_t> chunkOffsets;
@@ -88,7 +88,10 @@ void ReadTable(ByteCursor c, uint32_t type, SampleTable* table) {
     return;
   }
   const uint32_t count = c.U32();
-  const size_t entryBytes = type == FourCc("stsc") ? 12 : type == FourCc("co64") ? 8 : type == FourCc("stts") ? 8 : 4;
+  const size_t entryBytes = type == FourCc("stsc")   ? 12
+                            : type == FourCc("co64") ? 8
+                            : type == FourCc("stts") ? 8
+                                                     : 4;
   const size_t listed = std::min<size_t>(count, c.Remaining() / entryBytes);
   for (size_t i = 0; i < listed && c.Ok(); ++i) {
     if (type == FourCc("stts")) {
@@ -122,8 +125,8 @@ std::vector<Mp4Sample> BuildSamples(const SampleTable& t, int64_t fileSize) {
          ++chunk) {
       uint64_t offset = t.chunkOffsets[chunk - 1];
       for (uint32_t s = 0; s < t.sampleToChunk[e].second && index < count; ++s, ++index) {
-        samples.push_back({static_cast<int64_t>(std::min<uint64_t>(offset, INT64_MAX)),
-                           t.sizes[index], 0, 0});
+        samples.push_back(
+            {static_cast<int64_t>(std::min<uint64_t>(offset, INT64_MAX)), t.sizes[index], 0, 0});
         offset += t.sizes[index];
       }
     }
@@ -138,7 +141,8 @@ std::vector<Mp4Sample> BuildSamples(const SampleTable& t, int64_t fileSize) {
       ticks += delta;
     }
   }
-  for (; at < samples.size(); ++at) samples[at].timeMs = static_cast<int64_t>(ticks * 1000.0 / t.timescale);
+  for (; at < samples.size(); ++at)
+    samples[at].timeMs = static_cast<int64_t>(ticks * 1000.0 / t.timescale);
   // Samples outside the file are dropped: their bytes cannot be read.
   std::erase_if(samples, [fileSize](const Mp4Sample& s) {
     return s.offset < 0 || s.offset > fileSize || s.size > fileSize - s.offset;
@@ -194,7 +198,8 @@ bool ReadIndex(const ReadAt& readAt, int64_t fileSize, Mp4Index* index) {
   const int64_t base = moovBox->offset;
   index->inMoov = Children(index->moov, base, *moovBox);
   for (const Mp4Box& box : index->inMoov) {
-    if (box.type == FourCc("trak")) index->tracks.push_back(ReadTrack(index->moov, base, box, fileSize));
+    if (box.type == FourCc("trak"))
+      index->tracks.push_back(ReadTrack(index->moov, base, box, fileSize));
   }
   return true;
 }

@@ -11,8 +11,8 @@ constexpr size_t kMaxPrefixDigits = 10;  // milliseconds of a recording fit in f
 // "[1234]", "1234 " or "1234," before the '$': the line's time in milliseconds.
 std::optional<int64_t> PrefixMs(std::string_view line, size_t dollar) {
   std::string_view prefix = line.substr(0, dollar);
-  while (!prefix.empty() && (prefix.back() == ' ' || prefix.back() == ',' ||
-                             prefix.back() == ']' || prefix.back() == '\t'))
+  while (!prefix.empty() && (prefix.back() == ' ' || prefix.back() == ',' || prefix.back() == ']' ||
+                             prefix.back() == '\t'))
     prefix.remove_suffix(1);
   while (!prefix.empty() && (prefix.front() == '[' || prefix.front() == ' '))
     prefix.remove_prefix(1);

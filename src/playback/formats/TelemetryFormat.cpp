@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "playback/formats/ByteCursor.h"
-#include "playback/formats/GpmfPayload.h"
 #include "playback/formats/CammReader.h"
 #include "playback/formats/FreeGpsReader.h"
+#include "playback/formats/GpmfPayload.h"
 #include "playback/formats/GpmfReader.h"
 #include "playback/formats/Mp4Index.h"
 #include "playback/formats/NmeaBoxReader.h"

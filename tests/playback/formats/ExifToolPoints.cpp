@@ -5,7 +5,9 @@
 #include <QStandardPaths>
 #include <cmath>
 
-bool HaveExifTool() { return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty(); }
+bool HaveExifTool() {
+  return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty();
+}
 
 namespace {
 // "2017:04:17 19:27:57.52602" (UTC) to milliseconds.

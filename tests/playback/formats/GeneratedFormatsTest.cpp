@@ -82,7 +82,8 @@ TEST_F(GeneratedFormats, FreeGpsAndNmeaBoxesReadAsExifToolReadsThem) {
   if (!HaveExifTool()) GTEST_SKIP() << "exiftool is not installed";
   // (ExifTool shows the sentences of a timed-text track as text only: that layout is checked
   // against the generated drive below.)
-  for (const auto layout : {cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
+  for (const auto layout :
+       {cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
     const QString path = Write(layout);
     const auto reader = OpenTelemetryReader(path, nullptr);
     ASSERT_TRUE(reader);
@@ -118,7 +119,8 @@ TEST_F(GeneratedFormats, CammTrackReadsAsExifToolReadsIt) {
   auto reference = ExifToolPoints(path);
   ASSERT_TRUE(reference.has_value());
   // ExifTool lists the records without a fix too, at 0, 0.
-  std::erase_if(*reference, [](const ExifToolPoint& p) { return p.latitude == 0 && p.longitude == 0; });
+  std::erase_if(*reference,
+                [](const ExifToolPoint& p) { return p.latitude == 0 && p.longitude == 0; });
   ASSERT_EQ(reference->size(), fixes.size());
   for (size_t i = 0; i < fixes.size(); ++i) {
     SCOPED_TRACE(i);
@@ -183,14 +185,16 @@ TEST_F(GeneratedFormats, SidecarsThatAreNoTrackGiveAnEmptyMapAndTheRecordingStil
   };
   const QString elsewhere = dir_.filePath(QStringLiteral("fifo"));
   const std::vector<Case> cases{
-      {"binary junk", [&] {
+      {"binary junk",
+       [&] {
          QFile f(nmea);
          QByteArray junk;
          for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) & 0xff));
          return f.open(QIODevice::WriteOnly) && f.write(junk) == junk.size();
        }},
       {"a FIFO", [&] { return mkfifo(QFile::encodeName(nmea).constData(), 0600) == 0; }},
-      {"a link to a FIFO", [&] {
+      {"a link to a FIFO",
+       [&] {
          return mkfifo(QFile::encodeName(elsewhere).constData(), 0600) == 0 &&
                 QFile::link(elsewhere, nmea);
        }},
@@ -227,18 +231,38 @@ TEST_F(GeneratedFormats, FreeGpsTablesThatLieShowNoWrongPosition) {
     bool unsupported;
   };
   const std::vector<Case> cases{
-      {"offsets past the end", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, 0xfffffff0u); }, false},
-      {"sizes of 4 GB", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0xffffffffu); }, false},
-      {"sizes of zero", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0); }, false},
+      {"offsets past the end",
+       [&](QByteArray& b) {
+         for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, 0xfffffff0u);
+       },
+       false},
+      {"sizes of 4 GB",
+       [&](QByteArray& b) {
+         for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0xffffffffu);
+       },
+       false},
+      {"sizes of zero",
+       [&](QByteArray& b) {
+         for (int i = 0; i < 4; ++i) put32(b, table + 8 + 8 * i, 0);
+       },
+       false},
       {"a count far beyond the table", [&](QByteArray& b) { put32(b, table, 0xffffffffu); }, false},
-      {"offsets at the table itself", [&](QByteArray& b) { for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, static_cast<quint32>(table - 16)); }, false},
-      {"enciphered blocks", [&](QByteArray& b) {
+      {"offsets at the table itself",
+       [&](QByteArray& b) {
+         for (int i = 0; i < 4; ++i) put32(b, table + 4 + 8 * i, static_cast<quint32>(table - 16));
+       },
+       false},
+      {"enciphered blocks",
+       [&](QByteArray& b) {
          static const char kXor[] = "\xaa\xaa\xf2\xe1\xf0\xee\x54\x54";
          for (int i = 0; i < 4; ++i) b.replace(firstBlock + 0x8000 * i + 18, 8, kXor, 8);
-       }, true},
-      {"an unknown layout", [&](QByteArray& b) {
+       },
+       true},
+      {"an unknown layout",
+       [&](QByteArray& b) {
          for (int i = 0; i < 4; ++i) b[firstBlock + 0x8000 * i + 0x48] = 'Q';
-       }, true},
+       },
+       true},
   };
   const std::vector<cardgen::DriveSecond> drive = cardgen::MakeDrive(options_);
   for (const Case& c : cases) {

@@ -30,8 +30,8 @@ std::vector<std::vector<GpxPoint>> GpxSegments(const QByteArray& gpx) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"trkseg") segments.emplace_back();
     if (xml.name() == u"trkpt")
-      segments.back().push_back({xml.attributes().value("lat").toDouble(),
-                                 xml.attributes().value("lon").toDouble()});
+      segments.back().push_back(
+          {xml.attributes().value("lat").toDouble(), xml.attributes().value("lon").toDouble()});
     if (xml.name() == u"time")
       segments.back().back().utcMs =
           QDateTime::fromString(xml.readElementText(), Qt::ISODateWithMs).toMSecsSinceEpoch();
@@ -51,8 +51,9 @@ TEST(RoadlogInfoFormats, TrackPointsAreExifToolsPoints) {
   files.push_back(card + QStringLiteral("/170417_192757_I1.mp4"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(ROADLOG_TESTDATA_DIR "/gopro/karma.mp4"), files[0]));
   int minute = 0;
-  for (const auto layout : {cardgen::TelemetryLayout::kGpmf, cardgen::TelemetryLayout::kCamm,
-                            cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
+  for (const auto layout :
+       {cardgen::TelemetryLayout::kGpmf, cardgen::TelemetryLayout::kCamm,
+        cardgen::TelemetryLayout::kFreeGps, cardgen::TelemetryLayout::kNmeaBox}) {
     cardgen::RecordingOptions options;
     options.durationSec = 6;
     options.video = {{96, 64, 2}};
@@ -92,9 +93,10 @@ TEST(RoadlogInfoFormats, TrackPointsAreExifToolsPoints) {
     ASSERT_FALSE(segments[f].empty());
     // One point a second: each is the ExifTool point of the same UTC time.
     for (const GpxPoint& point : segments[f]) {
-      const auto same = std::find_if(reference->begin(), reference->end(), [&](const ExifToolPoint& p) {
-        return p.utcMs && std::abs(*p.utcMs - point.utcMs) <= 2 && p.latitude != 0;
-      });
+      const auto same =
+          std::find_if(reference->begin(), reference->end(), [&](const ExifToolPoint& p) {
+            return p.utcMs && std::abs(*p.utcMs - point.utcMs) <= 2 && p.latitude != 0;
+          });
       ASSERT_NE(same, reference->end()) << point.utcMs;
       EXPECT_NEAR(point.latitude, same->latitude, 1e-6);
       EXPECT_NEAR(point.longitude, same->longitude, 1e-6);

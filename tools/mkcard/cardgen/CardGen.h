@@ -116,7 +116,7 @@ struct DriveSecond {
   uint32_t timeMs = 0;  // of the second's GPS record in the recording
   QDateTime utc;
   bool fix = false;
-  double latitude = 0, longitude = 0;       // signed degrees
+  double latitude = 0, longitude = 0;          // signed degrees
   double nextLatitude = 0, nextLongitude = 0;  // a second later
   double speedKmh = 0, courseDeg = 0;
 };

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 #include <QtEndian>
-#include <cstring>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "cardgen/CardGen.h"
 
@@ -14,7 +14,7 @@ namespace cardgen {
 namespace {
 
 constexpr double kGravity = 9.80665;
-constexpr int kGpsPerSecond = 5;  // GPS5 samples per payload
+constexpr int kGpsPerSecond = 5;     // GPS5 samples per payload
 constexpr double kAccelScale = 100;  // ACCL SCAL: hundredths of m/s²
 
 // GPMF key-length-value writer: key, type, structure size, repeat, data padded to 4 bytes.
@@ -145,7 +145,8 @@ bool AddFreeGps(const QString& path, const RecordingOptions& o, QString* error) 
   std::string blocks;
   for (size_t i = 0; i < drive.size(); ++i) {
     const DriveSecond& d = drive[i];
-    table += BigEndian(firstBlock + static_cast<int64_t>(i) * kBlockBytes, 4) + BigEndian(kBlockBytes, 4);
+    table += BigEndian(firstBlock + static_cast<int64_t>(i) * kBlockBytes, 4) +
+             BigEndian(kBlockBytes, 4);
     std::string block = BigEndian(kBlockBytes, 4) + "freeGPS " + LittleEndian(0x4c, 4);
     block.resize(0x30, '\0');
     const QDate day = d.utc.date();
@@ -273,7 +274,8 @@ std::vector<Record> MakeGpmfPayloads(const RecordingOptions& o) {
     std::string accel;
     int rows = 0;
     for (const Record& r : records) {
-      if (r.bytes.size() < 7 || r.bytes[0] != 'M' || static_cast<int>(r.timeMs / 1000) != sec) continue;
+      if (r.bytes.size() < 7 || r.bytes[0] != 'M' || static_cast<int>(r.timeMs / 1000) != sec)
+        continue;
       const auto axis = [&r](int i) { return static_cast<uint8_t>(r.bytes[i]) / 10.0 * kGravity; };
       accel += BigEndian(std::lround((kGravity + axis(6)) * kAccelScale), 2);
       accel += BigEndian(std::lround(axis(4) * kAccelScale), 2);
@@ -323,7 +325,8 @@ std::vector<Record> MakeGpmfPayloads(const RecordingOptions& o) {
 QByteArray MakeNmeaSidecar(const RecordingOptions& o) {
   QByteArray text;
   for (const DriveSecond& d : MakeDrive(o))
-    text += "[" + QByteArray::number(d.timeMs) + "]" + QByteArray::fromStdString(RmcFor(d, o.talker)) + "\r\n";
+    text += "[" + QByteArray::number(d.timeMs) + "]" +
+            QByteArray::fromStdString(RmcFor(d, o.talker)) + "\r\n";
   return text;
 }
 
@@ -344,8 +347,7 @@ QByteArray MakeGpxSidecar(const RecordingOptions& o) {
     xml.writeAttribute(QStringLiteral("lat"), QString::number(d.latitude, 'f', 7));
     xml.writeAttribute(QStringLiteral("lon"), QString::number(d.longitude, 'f', 7));
     xml.writeTextElement(QStringLiteral("ele"), QStringLiteral("30.0"));
-    xml.writeTextElement(QStringLiteral("time"),
-                         d.utc.toString(Qt::ISODateWithMs));
+    xml.writeTextElement(QStringLiteral("time"), d.utc.toString(Qt::ISODateWithMs));
     xml.writeTextElement(QStringLiteral("course"), QString::number(d.courseDeg, 'f', 1));
     xml.writeTextElement(QStringLiteral("speed"), QString::number(d.speedKmh / 3.6, 'f', 3));
     xml.writeEndElement();

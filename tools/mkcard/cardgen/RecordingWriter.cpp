@@ -328,10 +328,10 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
   if (metadataTrack) {
-    RecordsToPackets(o.layout == TelemetryLayout::kGpmf   ? MakeGpmfPayloads(o)
-                     : o.layout == TelemetryLayout::kCamm ? MakeCammSamples(o)
+    RecordsToPackets(o.layout == TelemetryLayout::kGpmf       ? MakeGpmfPayloads(o)
+                     : o.layout == TelemetryLayout::kCamm     ? MakeCammSamples(o)
                      : o.layout == TelemetryLayout::kNmeaText ? MakeNmeaTextSamples(o)
-                                                          : MakeRecords(o),
+                                                              : MakeRecords(o),
                      o.durationSec * 1000, &produced[next]);
   }
   for (std::thread& w : workers) w.join();

@@ -146,7 +146,8 @@ std::vector<DriveSecond> MakeDrive(const RecordingOptions& o) {
     DriveSecond d;
     d.timeMs = static_cast<uint32_t>(sec * 1000 + 50 + static_cast<int>(10 * Noise(o.seed, 14, t)));
     d.utc = start.addSecs(sec);
-    d.fix = !(o.noFixLengthSec > 0 && p >= o.noFixStartSec && p < o.noFixStartSec + o.noFixLengthSec);
+    d.fix =
+        !(o.noFixLengthSec > 0 && p >= o.noFixStartSec && p < o.noFixStartSec + o.noFixLengthSec);
     d.latitude = f.lat;
     d.longitude = f.lon;
     d.nextLatitude = next.lat;
