@@ -56,8 +56,8 @@ class RecordingTelemetry {
   bool SetBookmarkFlag(int second, bool on) { return timeline_.SetBookmarkFlag(second, on); }
   // The parser Open made (stream facts for listings); null after Read or a failed Open.
   const RecordingParser* Parser() const { return parser_.get(); }
-  // Layout the telemetry was read in ("recorder", "gpmf", "freegps", "nmea-box",
-  // "nmea-sidecar", "gpx").
+  // Layout the telemetry was read in ("recorder", "gpmf", "camm", "nmea-text", "freegps",
+  // "nmea-box", "nmea-sidecar", "gpx").
   QString Format() const { return format_; }
   // Empty, or what a user is told about the file's telemetry: "this camera's GPS data is
   // not supported" when it holds a variant we cannot read (its tables are then empty).
