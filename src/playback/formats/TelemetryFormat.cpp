@@ -38,6 +38,9 @@ std::unique_ptr<TelemetryReader> OpenTelemetryReader(const QString& path,
       // A GPMF payload only states its whole size: peek at the header, then read it all.
       ByteCursor peek(std::string_view(head.constData(), static_cast<size_t>(head.size())));
       if (peek.U32() == FourCc("DEVC") && peek.U8() == 0) return ReadGpmfTrack(path, track);
+      // Our recorder's own records: nothing beside the file takes their place.
+      if (!head.isEmpty() && (head[0] == 'M' || head[0] == 'G'))
+        return std::make_unique<RecordTrackReader>(recorderTrack);
     }
     if (auto freeGps = ReadFreeGps(path, index)) return freeGps;
     if (auto nmeaBox = ReadNmeaBox(path, index)) return nmeaBox;

@@ -9,7 +9,8 @@ class MetadataReader;
 
 // Chooses the reader of a recording's telemetry by what the file holds, never by a codec
 // tag alone (our own metadata track and an action camera's GPMF are both muxed as `gpmd`):
-//  - a metadata track whose first sample starts with a GPMF DEVC container: GPMF;
+//  - a metadata track whose first sample starts with a GPMF DEVC container: GPMF; one whose
+//    first sample is an 'M' or 'G' record: our recorder's track (never a file beside it);
 //  - a `camm` track: the open camera-motion metadata;
 //  - a timed-text track of NMEA sentences;
 //  - a `gps ` offset table in moov: Novatek freeGPS blocks;

@@ -177,6 +177,7 @@ TEST_F(GeneratedFormats, EveryLayoutFillsTheSameSeconds) {
 }
 
 TEST_F(GeneratedFormats, SidecarsThatAreNoTrackGiveAnEmptyMapAndTheRecordingStillOpens) {
+  options_.metadataTrack = false;  // a camera whose only track is the file beside the video
   const QString path = Write(cardgen::TelemetryLayout::kRecorder, 3);
   const QString nmea = dir_.filePath(QStringLiteral("240315_142530_I1.nmea"));
   struct Case {
@@ -213,6 +214,19 @@ TEST_F(GeneratedFormats, SidecarsThatAreNoTrackGiveAnEmptyMapAndTheRecordingStil
 
 // The freeGPS offset table of a generated file, rewritten the ways damaged or unfamiliar
 // files have it: each must open, play and show only the drive's own positions or none.
+TEST_F(GeneratedFormats, OurRecordingsKeepTheirOwnTrackWhateverLiesBesideThem) {
+  const QString path = Write(cardgen::TelemetryLayout::kRecorder, 3);
+  QFile gpx(dir_.filePath(QStringLiteral("240315_142530_I1.gpx")));
+  ASSERT_TRUE(gpx.open(QIODevice::WriteOnly));
+  gpx.write("<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2024-03-15T14:25:30Z</time>"
+            "</trkpt></trkseg></trk></gpx>");
+  gpx.close();
+  RecordingTelemetry telemetry;
+  ASSERT_TRUE(telemetry.Open(path));
+  EXPECT_EQ(telemetry.Format(), QStringLiteral("recorder"));
+  EXPECT_NEAR(telemetry.Timeline().GpsFixes()[0].latitude, 37.4979, 1e-4);
+}
+
 TEST_F(GeneratedFormats, FreeGpsTablesThatLieShowNoWrongPosition) {
   const QString path = Write(cardgen::TelemetryLayout::kFreeGps, 4);
   QFile file(path);
