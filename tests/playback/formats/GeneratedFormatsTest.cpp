@@ -218,8 +218,9 @@ TEST_F(GeneratedFormats, OurRecordingsKeepTheirOwnTrackWhateverLiesBesideThem) {
   const QString path = Write(cardgen::TelemetryLayout::kRecorder, 3);
   QFile gpx(dir_.filePath(QStringLiteral("240315_142530_I1.gpx")));
   ASSERT_TRUE(gpx.open(QIODevice::WriteOnly));
-  gpx.write("<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2024-03-15T14:25:30Z</time>"
-            "</trkpt></trkseg></trk></gpx>");
+  gpx.write(
+      "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2024-03-15T14:25:30Z</time>"
+      "</trkpt></trkseg></trk></gpx>");
   gpx.close();
   RecordingTelemetry telemetry;
   ASSERT_TRUE(telemetry.Open(path));
