@@ -22,6 +22,7 @@ packages=(
   libgeographiclib-dev gpsbabel
   poppler-utils
   dpkg-dev file help2man lintian appstream
+  libimage-exiftool-perl
 )
 
 SUDO=""

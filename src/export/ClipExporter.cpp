@@ -5,6 +5,7 @@
 #include "export/ExportMedia.h"
 #include "export/TempOutputFile.h"
 #include "playback/RecordingParser.h"
+#include "playback/formats/TelemetryFormat.h"
 #include "telemetry/GpxWriter.h"
 #include "telemetry/MetadataTimeline.h"
 
@@ -96,7 +97,9 @@ QByteArray ClipGpx(const ClipPlan& plan, const QString& trackName) {
   for (const ClipPiece& piece : plan.pieces) {
     RecordingParser parser;
     MetadataTimeline timeline;
-    if (parser.Load(piece.path) == 0) timeline.ReadTelemetry(&parser, parser.DurationMs(), {});
+    // Whichever camera's layout the file keeps its telemetry in.
+    if (parser.Load(piece.path) == 0)
+      timeline.ReadFrom(OpenTelemetryReader(piece.path, &parser).get(), parser.DurationMs(), {});
     GpxSegment segment;
     segment.recording = QFileInfo(piece.path).fileName();
     const std::vector<GpsFix>& fixes = timeline.GpsFixes();

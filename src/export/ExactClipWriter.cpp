@@ -14,6 +14,7 @@
 #include "export/ExportMedia.h"
 #include "export/OverlayText.h"
 #include "playback/RecordingParser.h"
+#include "playback/formats/TelemetryFormat.h"
 #include "telemetry/MetadataTimeline.h"
 
 extern "C" {
@@ -100,7 +101,8 @@ class ExactWriter : public ClipPieceReader::Receiver {
       RecordingParser parser;
       timeline_.emplace();
       if (parser.Load(piece.path) == 0)
-        timeline_->ReadTelemetry(&parser, parser.DurationMs(), {});
+        timeline_->ReadFrom(OpenTelemetryReader(piece.path, &parser).get(), parser.DurationMs(),
+                            {});
       else
         timeline_->ReadTelemetry(nullptr, 0, {});
     }

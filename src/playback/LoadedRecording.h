@@ -5,7 +5,7 @@
 
 #include "library/InfoDatabase.h"
 #include "playback/RecordingOpenJob.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 struct GpsFix;
 

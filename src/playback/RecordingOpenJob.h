@@ -8,7 +8,7 @@
 
 #include "library/InfoDatabase.h"
 #include "playback/Player.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 // The slow part of opening a recording, done away from the window: both players' files read
 // and probed with their decoders set up, the information database beside the file opened

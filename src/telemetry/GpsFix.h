@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Position of one second of a recording. Coordinates are decimal degrees, negative south of
 // the equator and west of Greenwich; they mean something only when `valid` is set (a
@@ -16,4 +17,10 @@ struct GpsFix {
   int64_t utcMs = kNoTime;
   // Speed over ground as the sentence gave it, in km/h (0 when it gave none).
   double speedKmh = 0.0;
+  // Course over ground in degrees from true north, when the source gave one.
+  std::optional<double> courseDeg;
+  // Height above the ellipsoid (GPMF, CAMM) or mean sea level (NMEA GGA, GPX), metres.
+  std::optional<double> altitudeM;
+  // Horizontal dilution of precision as the source gave it (GPMF GPSP is divided by 100).
+  std::optional<double> dilution;
 };

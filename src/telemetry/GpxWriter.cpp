@@ -43,6 +43,10 @@ QByteArray WriteGpx(const QString& trackName, const std::vector<GpxSegment>& seg
                          QString::number(fix.latitude, 'f', kCoordinateDecimals));
       xml.writeAttribute(QStringLiteral("lon"),
                          QString::number(fix.longitude, 'f', kCoordinateDecimals));
+      if (fix.altitudeM) {
+        xml.writeTextElement(kGpxNamespace, QStringLiteral("ele"),
+                             QString::number(*fix.altitudeM, 'f', 3));
+      }
       if (fix.utcMs != GpsFix::kNoTime) {
         xml.writeTextElement(
             kGpxNamespace, QStringLiteral("time"),

@@ -18,6 +18,7 @@ struct GpxSegment {
 GpxSegment GpxSegmentFromTimeline(const QString& recording, const MetadataTimeline& timeline);
 
 // A GPX 1.1 document with one track and one segment per recording: a track point per fix
-// with its UTC time (when the sentence had a date) and its speed in metres per second as a
-// TrackPointExtension v2 element, the extension that GPS programs read speed from.
+// with its elevation when the camera gave one, its UTC time (when the sentence had a date) and its
+// speed in metres per second as a TrackPointExtension v2 element, the extension that GPS programs
+// read speed from.
 QByteArray WriteGpx(const QString& trackName, const std::vector<GpxSegment>& segments);

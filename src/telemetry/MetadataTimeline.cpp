@@ -1,22 +1,23 @@
 #include "telemetry/MetadataTimeline.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "library/TimeIndex.h"
-#include "telemetry/MetadataReader.h"
 #include "telemetry/GeodesicDistance.h"
 #include "telemetry/GpsRecord.h"
-
-namespace {
-constexpr uint32_t kLargestRecord = MetadataReader::kBufferSize - 1;
-}
+#include "telemetry/MetadataReader.h"
+#include "telemetry/RecordTrackReader.h"
 
 void MetadataTimeline::Reset() { *this = MetadataTimeline(); }
 
 void MetadataTimeline::ReadTelemetry(MetadataReader* source, int64_t durationMs,
                                      const std::vector<QString>& bookmarkTimeIndexes) {
+  RecordTrackReader records(source);
+  ReadFrom(source ? &records : nullptr, durationMs, bookmarkTimeIndexes);
+}
+
+void MetadataTimeline::ReadFrom(TelemetryReader* reader, int64_t durationMs,
+                                const std::vector<QString>& bookmarkTimeIndexes) {
   Reset();
   duration_ = static_cast<int>(std::clamp<int64_t>(durationMs / 1000, 0, kMaxDurationSeconds));
   const size_t entries = static_cast<size_t>(duration_) + 1;
@@ -24,49 +25,34 @@ void MetadataTimeline::ReadTelemetry(MetadataReader* source, int64_t durationMs,
   speeds_.assign(entries, 0);
   gSamples_.assign(entries, GSensorSample{});
   gpsFixes_.assign(entries, GpsFix{});
-  if (duration_ > 0 && source) ReadRecords(source);
+  if (duration_ > 0 && reader) ReadItems(*reader);
   BuildTimeline();
   ApplyBookmarks(bookmarkTimeIndexes);
 }
 
-void MetadataTimeline::ReadRecords(MetadataReader* source) {
+void MetadataTimeline::ReadItems(TelemetryReader& reader) {
   int lastGSecond = -1;
   int lastGpsSecond = -1;
   int64_t speedCount = 0;
   int64_t speedSum = 0;
-  int failedReads = 0;
   previousFix_ = GpsFix{};
-  std::array<uint8_t, MetadataReader::kBufferSize> buffer;
 
-  while (true) {
-    buffer.fill(0);
-    uint32_t count = MetadataReader::kBufferSize;
-    uint32_t timeMs = 0;
-    const int32_t result = source->ReadMetadataRecord(buffer.data(), &count, &timeMs);
-    if (result == MetadataReader::kResultEndOfFile) break;
-    if (result != MetadataReader::kResultOk) {
-      if (++failedReads >= kMaxFailedReads) break;
-      continue;
-    }
-    failedReads = 0;
-    count = std::min(count, kLargestRecord);
-    buffer[count] = 0;
+  TelemetryItem item;
+  while (reader.Next(&item)) {
+    if (item.timeMs < 0 || item.timeMs / 1000 > duration_) continue;  // outlasting the video
+    const int s = static_cast<int>(item.timeMs / 1000);
 
-    const uint32_t second = timeMs / 1000;
-    if (second > static_cast<uint32_t>(duration_)) continue;  // metadata outlasting the video
-    const int s = static_cast<int>(second);
-
-    if (buffer[0] == 'M') {
+    if (item.kind == TelemetryItem::Kind::kGSensor) {
       if (s == lastGSecond) continue;
       lastGSecond = s;
       GSensorSample& sample = gSamples_[s];
-      sample = {s, buffer[4], buffer[5], buffer[6]};
+      sample = item.gSensor;
+      sample.second = s;
       gValues_[s] = std::min(sample.x + sample.y + sample.z, kMaxGValue);
-    } else if (buffer[0] == 'G') {
+    } else {
       if (s == lastGpsSecond) continue;
       lastGpsSecond = s;
-      const char* text = reinterpret_cast<const char*>(buffer.data());
-      if (!DecodeGpsRecord(std::string_view(text, strnlen(text, count)), s)) continue;
+      if (!ApplyGpsRecord(item.gps, s)) continue;
       if (speeds_[s] > 0) {
         ++speedCount;
         speedSum += speeds_[s];
@@ -79,7 +65,11 @@ void MetadataTimeline::ReadRecords(MetadataReader* source) {
 
 bool MetadataTimeline::DecodeGpsRecord(std::string_view record, int second) {
   if (second < 0 || static_cast<size_t>(second) >= gpsFixes_.size()) return false;
-  const GpsRecord decoded = ::DecodeGpsRecord(record);
+  return ApplyGpsRecord(::DecodeGpsRecord(record), second);
+}
+
+bool MetadataTimeline::ApplyGpsRecord(const GpsRecord& decoded, int second) {
+  if (second < 0 || static_cast<size_t>(second) >= gpsFixes_.size()) return false;
   if (!decoded.checksPassed) return false;
   gpsFixes_[second] = decoded.fix;
   speeds_[second] = decoded.speedKmh;

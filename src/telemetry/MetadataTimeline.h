@@ -9,6 +9,8 @@
 #include "telemetry/GpsFix.h"
 
 class MetadataReader;
+class TelemetryReader;
+struct GpsRecord;
 
 // The telemetry of the open recording, indexed by whole seconds: G-sensor samples and G
 // values, GPS fixes and speeds, trip totals, the timeline scale of the time slider and graph,
@@ -20,7 +22,7 @@ class MetadataTimeline {
   static constexpr int kPercentSteps = 100;   // timeline steps of a recording shorter than 1 s
   static constexpr int kMaxGValue = 32;
   // A parser that keeps failing (a damaged file, a vanished card) ends the pass after this
-  // many failing reads in a row, as if the records had ended.
+  // many failing reads in a row, as if the records had ended (RecordTrackReader counts them).
   static constexpr int kMaxFailedReads = 64;
   // Longest duration the tables cover. Cameras cut recordings into minutes; a damaged file
   // that claims weeks must not make the tables take gigabytes.
@@ -33,10 +35,16 @@ class MetadataTimeline {
   // `durationMs` and flags the seconds named by the bookmark rows' TimeIndex texts.
   void ReadTelemetry(MetadataReader* source, int64_t durationMs,
                      const std::vector<QString>& bookmarkTimeIndexes);
+  // The same pass over the items of any camera's telemetry reader (nullptr: none): the first
+  // G-sensor sample and the first GPS fix of each second fill that second.
+  void ReadFrom(TelemetryReader* reader, int64_t durationMs,
+                const std::vector<QString>& bookmarkTimeIndexes);
 
   // Applies one GPS record to second `second` (fix, speed, distance, previous position).
   // Returns whether the record passed the sentence checks. Used by the reading pass.
   bool DecodeGpsRecord(std::string_view record, int second);
+  // The same for a fix another reader decoded.
+  bool ApplyGpsRecord(const GpsRecord& decoded, int second);
 
   // Sets or clears the bookmark flag of a second; false when there is no such flag.
   bool SetBookmarkFlag(int second, bool on);
@@ -61,7 +69,7 @@ class MetadataTimeline {
   const std::vector<GpsFix>& GpsFixes() const { return gpsFixes_; }
 
  private:
-  void ReadRecords(MetadataReader* source);
+  void ReadItems(TelemetryReader& reader);
   void BuildTimeline();
   void ApplyBookmarks(const std::vector<QString>& timeIndexes);
 

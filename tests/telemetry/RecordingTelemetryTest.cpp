@@ -8,9 +8,9 @@
 
 #include "cardgen/CardGen.h"
 #include "playback/RecordingParser.h"
+#include "playback/RecordingTelemetry.h"
 #include "telemetry/GpsRecord.h"
 #include "telemetry/MetadataTimeline.h"
-#include "telemetry/RecordingTelemetry.h"
 
 namespace {
 

@@ -35,6 +35,12 @@ constexpr const char* kUsage =
     "                       (default 25:4; 0:0 for none)\n"
     "  --no-gps             no 'G' records\n"
     "  --no-metadata        no metadata track at all\n"
+    "  --format F           where the telemetry goes: recorder (our metadata track),\n"
+    "                       gpmf (an action camera's gpmd track), camm (camera-motion\n"
+    "                       metadata track), nmea-text (NMEA in a timed-text track),\n"
+    "                       freegps (Novatek blocks), nmea-box (NMEA\n"
+    "                       and accelerometer boxes), nmea or gpx (a track file beside\n"
+    "                       each video) (default recorder)\n"
     "  --bframes            allow B-frames in the video\n"
     "  --preset P           x264 preset, ultrafast .. veryslow (default veryfast)\n"
     "  --flat               write the files directly into OUTDIR\n"
@@ -142,6 +148,27 @@ int main(int argc, char** argv) {
       rec.noFixLengthSec = length;
     } else if (arg == "--no-gps") {
       rec.gps = false;
+    } else if (arg == "--format" && value(&v)) {
+      const std::string format = v;
+      if (format == "recorder") {
+        rec.layout = cardgen::TelemetryLayout::kRecorder;
+      } else if (format == "gpmf") {
+        rec.layout = cardgen::TelemetryLayout::kGpmf;
+      } else if (format == "camm") {
+        rec.layout = cardgen::TelemetryLayout::kCamm;
+      } else if (format == "nmea-text") {
+        rec.layout = cardgen::TelemetryLayout::kNmeaText;
+      } else if (format == "freegps") {
+        rec.layout = cardgen::TelemetryLayout::kFreeGps;
+      } else if (format == "nmea-box") {
+        rec.layout = cardgen::TelemetryLayout::kNmeaBox;
+      } else if (format == "nmea") {
+        rec.layout = cardgen::TelemetryLayout::kNmeaSidecar;
+      } else if (format == "gpx") {
+        rec.layout = cardgen::TelemetryLayout::kGpxSidecar;
+      } else {
+        return Fail("unknown --format " + format);
+      }
     } else if (arg == "--no-metadata") {
       rec.metadataTrack = false;
     } else if (arg == "--bframes") {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "playback/RecordingParser.h"
-#include "telemetry/RecordingTelemetry.h"
+#include "playback/RecordingTelemetry.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     RecordingTelemetry telemetry;
     if (!telemetry.Open(row.filePath)) {
       row.Add(QStringLiteral("loadable"), false);
-      for (const char* name : {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed",
-                               "maximumSpeed", "firstPosition", "lastPosition"}) {
+      for (const char* name :
+           {"duration", "videoStreams", "audio", "distanceKm", "averageSpeed", "maximumSpeed",
+            "firstPosition", "lastPosition", "telemetryFormat", "telemetryNote"}) {
         row.Add(QString::fromLatin1(name), QString());
       }
       continue;
@@ -52,6 +53,8 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     row.Add(QStringLiteral("maximumSpeed"), trip.maximumSpeedKmh);
     row.Add(QStringLiteral("firstPosition"), PositionText(trip.firstFix));
     row.Add(QStringLiteral("lastPosition"), PositionText(trip.lastFix));
+    row.Add(QStringLiteral("telemetryFormat"), telemetry.Format());
+    row.Add(QStringLiteral("telemetryNote"), telemetry.Note());
     if (track)
       track->push_back(
           GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), telemetry.Timeline()));

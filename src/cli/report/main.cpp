@@ -17,6 +17,7 @@
 #include "library/RecordName.h"
 #include "library/StoredMemo.h"
 #include "playback/RecordingParser.h"
+#include "playback/formats/TelemetryFormat.h"
 #include "report/PositionPicture.h"
 #include "report/ReportFiles.h"
 #include "report/ReportInputs.h"
@@ -98,7 +99,9 @@ int main(int argc, char* argv[]) {
 
   MetadataTimeline timeline;
   const bool hasMetadata = parse.HasMetadataTrack();
-  timeline.ReadTelemetry(hasMetadata ? &parse : nullptr, frames.durationMs, {});
+  const auto telemetry =
+      OpenTelemetryReader(recording.absoluteFilePath(), hasMetadata ? &parse : nullptr);
+  timeline.ReadFrom(telemetry.get(), frames.durationMs, {});
 
   // The memo, read without writing anything to the card.
   const QString fileName = recording.fileName();

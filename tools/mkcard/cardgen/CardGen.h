@@ -5,6 +5,7 @@
 // docs/recording-format.md). Used by the roadlog-mkcard program and by tests that need
 // real recordings. No FFmpeg type appears here.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -37,6 +38,19 @@ struct ExtraRecord {
   std::string bytes;
 };
 
+// Where a recording keeps its telemetry (docs/camera-formats.md): our recorder's metadata
+// track, another camera's GPMF track, or a track file beside the video.
+enum class TelemetryLayout {
+  kRecorder,
+  kGpmf,
+  kCamm,
+  kNmeaText,
+  kFreeGps,
+  kNmeaBox,
+  kNmeaSidecar,
+  kGpxSidecar
+};
+
 struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
   int durationSec = 2;
@@ -60,6 +74,7 @@ struct RecordingOptions {
   bool bFrames = false;                 // allow B-frames in the video streams
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data
+  TelemetryLayout layout = TelemetryLayout::kRecorder;
 };
 
 // The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
@@ -95,6 +110,35 @@ struct Record {
   std::string bytes;
 };
 std::vector<Record> MakeRecords(const RecordingOptions& options);
+
+// One second of the simulated drive as the GPS saw it (no fix in the tunnel stretch).
+struct DriveSecond {
+  uint32_t timeMs = 0;  // of the second's GPS record in the recording
+  QDateTime utc;
+  bool fix = false;
+  double latitude = 0, longitude = 0;          // signed degrees
+  double nextLatitude = 0, nextLongitude = 0;  // a second later
+  double speedKmh = 0, courseDeg = 0;
+};
+std::vector<DriveSecond> MakeDrive(const RecordingOptions& options);
+
+// The same drive in other cameras' layouts: GPMF payloads (one a second, for the `gpmd`
+// track), NMEA text with a millisecond prefix per line, and a GPX track.
+std::vector<Record> MakeGpmfPayloads(const RecordingOptions& options);
+// Camera-motion metadata records: acceleration (type 3) for each G-sensor sample, GPS (type 6)
+// for each second; written as the metadata track whose sample entry becomes `camm`.
+std::vector<Record> MakeCammSamples(const RecordingOptions& options);
+// One timed-text sample a second: the second's RMC sentence with its 2-byte length.
+std::vector<Record> MakeNmeaTextSamples(const RecordingOptions& options);
+// Renames the metadata track's sample entry of a written recording to `camm`.
+bool MarkCammTrack(const QString& path, QString* error);
+QByteArray MakeNmeaSidecar(const RecordingOptions& options);
+QByteArray MakeGpxSidecar(const RecordingOptions& options);
+// Adds the drive to a written recording as Novatek freeGPS blocks (a `gps ` offset table in
+// moov, one 32 KiB block a second after it) or as an NMEA box (a top-level `free` box with
+// `sttm`, `gps ` and `3gf ` boxes). The recording's moov must be its last box.
+bool AddFreeGps(const QString& path, const RecordingOptions& options, QString* error);
+bool AddNmeaBox(const QString& path, const RecordingOptions& options, QString* error);
 
 // Reads the frame index strip of a decoded frame (any scale, moderate brightness change).
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored

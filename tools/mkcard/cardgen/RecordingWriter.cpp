@@ -1,6 +1,8 @@
 // Writes one recording file with libavformat/libavcodec: H.264 video streams (libx264),
 // optional AAC or PCM sound and the metadata track (see docs/recording-format.md).
 
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,6 +19,7 @@ extern "C" {
 }
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "cardgen/CardGen.h"
 #include "cardgen/FramePainter.h"
@@ -277,13 +280,26 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
     av_dict_set(&st->metadata, "handler_name", "Sound", 0);
     streams.push_back(st);
   }
-  if (o.metadataTrack) {
+  const bool sidecar =
+      o.layout == TelemetryLayout::kNmeaSidecar || o.layout == TelemetryLayout::kGpxSidecar;
+  const bool metadataTrack = o.metadataTrack && !sidecar && o.layout != TelemetryLayout::kFreeGps &&
+                             o.layout != TelemetryLayout::kNmeaBox;
+  if (metadataTrack && o.layout == TelemetryLayout::kNmeaText) {
+    // A timed-text track whose samples are NMEA sentences (2-byte length, then the text).
+    AVStream* st = avformat_new_stream(oc.get(), nullptr);
+    st->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+    st->codecpar->codec_id = AV_CODEC_ID_MOV_TEXT;
+    st->time_base = AVRational{1, 1000};
+    av_dict_set(&st->metadata, "handler_name", "NMEA", 0);
+    streams.push_back(st);
+  } else if (metadataTrack) {
     AVStream* st = avformat_new_stream(oc.get(), nullptr);
     st->codecpar->codec_type = AVMEDIA_TYPE_DATA;
     st->codecpar->codec_id = AV_CODEC_ID_BIN_DATA;
     st->codecpar->codec_tag = MKTAG('g', 'p', 'm', 'd');  // the QuickTime flavour needs it named
     st->time_base = AVRational{1, 1000};
-    av_dict_set(&st->metadata, "handler_name", "Recorder metadata", 0);
+    av_dict_set(&st->metadata, "handler_name",
+                o.layout == TelemetryLayout::kGpmf ? "Camera MET" : "Recorder metadata", 0);
     streams.push_back(st);
   }
 
@@ -311,7 +327,13 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   }
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
-  if (o.metadataTrack) RecordsToPackets(MakeRecords(o), o.durationSec * 1000, &produced[next]);
+  if (metadataTrack) {
+    RecordsToPackets(o.layout == TelemetryLayout::kGpmf       ? MakeGpmfPayloads(o)
+                     : o.layout == TelemetryLayout::kCamm     ? MakeCammSamples(o)
+                     : o.layout == TelemetryLayout::kNmeaText ? MakeNmeaTextSamples(o)
+                                                              : MakeRecords(o),
+                     o.durationSec * 1000, &produced[next]);
+  }
   for (std::thread& w : workers) w.join();
   for (const StreamPackets& p : produced) {
     if (!p.error.isEmpty()) {
@@ -364,10 +386,44 @@ RecordingOptions BenchmarkRecordingOptions() {
   return o;
 }
 
+namespace {
+
+// Telemetry that other cameras keep outside a metadata track: boxes added to the written
+// file, or a track file beside it with the same base name.
+bool AddOtherLayout(const QString& path, const RecordingOptions& options, QString* err) {
+  switch (options.layout) {
+    case TelemetryLayout::kRecorder:
+    case TelemetryLayout::kGpmf:
+    case TelemetryLayout::kNmeaText:
+      return true;
+    case TelemetryLayout::kCamm:
+      return MarkCammTrack(path, err);
+    case TelemetryLayout::kFreeGps:
+      return AddFreeGps(path, options, err);
+    case TelemetryLayout::kNmeaBox:
+      return AddNmeaBox(path, options, err);
+    case TelemetryLayout::kNmeaSidecar:
+    case TelemetryLayout::kGpxSidecar:
+      break;
+  }
+  const bool nmea = options.layout == TelemetryLayout::kNmeaSidecar;
+  QString sidecar = path;
+  sidecar.replace(QRegularExpression(QStringLiteral("\\.[^./]*$")),
+                  nmea ? QStringLiteral(".nmea") : QStringLiteral(".gpx"));
+  QFile file(sidecar);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(nmea ? MakeNmeaSidecar(options) : MakeGpxSidecar(options)) >= 0 && file.flush())
+    return true;
+  *err = QStringLiteral("cannot write ") + sidecar;
+  return false;
+}
+
+}  // namespace
+
 bool WriteRecording(const QString& path, const RecordingOptions& options, QString* error) {
   QString localError;
   QString* err = error != nullptr ? error : &localError;
-  if (WriteFile(path, options, err)) return true;
+  if (WriteFile(path, options, err) && AddOtherLayout(path, options, err)) return true;
   QFile::remove(path);  // no half-written recording is left behind
   return false;
 }

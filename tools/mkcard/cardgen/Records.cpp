@@ -132,6 +132,33 @@ uint8_t ClampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround
 
 }  // namespace
 
+std::vector<DriveSecond> MakeDrive(const RecordingOptions& o) {
+  std::vector<DriveSecond> drive;
+  const QDateTime start =
+      o.start.isValid() ? o.start : QDateTime(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  const int first = o.driveOffsetSec;
+  const std::vector<Fix> route = SimulateRoute(o, first + o.durationSec + 1);
+  for (int sec = 0; sec < o.durationSec; ++sec) {
+    const int t = first + sec;
+    const int p = t % kCycleSec;
+    const Fix& f = route[static_cast<size_t>(t)];
+    const Fix& next = route[static_cast<size_t>(t) + 1];
+    DriveSecond d;
+    d.timeMs = static_cast<uint32_t>(sec * 1000 + 50 + static_cast<int>(10 * Noise(o.seed, 14, t)));
+    d.utc = start.addSecs(sec);
+    d.fix =
+        !(o.noFixLengthSec > 0 && p >= o.noFixStartSec && p < o.noFixStartSec + o.noFixLengthSec);
+    d.latitude = f.lat;
+    d.longitude = f.lon;
+    d.nextLatitude = next.lat;
+    d.nextLongitude = next.lon;
+    d.speedKmh = f.speedKmh;
+    d.courseDeg = f.courseDeg;
+    drive.push_back(d);
+  }
+  return drive;
+}
+
 std::vector<Record> MakeRecords(const RecordingOptions& o) {
   std::vector<Record> records;
   const int durationMs = o.durationSec * 1000;

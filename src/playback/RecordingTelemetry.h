@@ -11,6 +11,7 @@
 
 class RecordingParser;
 class MetadataReader;
+class TelemetryReader;
 
 // The telemetry of one recording, opened one way wherever it is needed (the command-line
 // listing, the viewer's playback): the records read into the per-second tables together with
@@ -25,7 +26,8 @@ class RecordingTelemetry {
   RecordingTelemetry(RecordingTelemetry&&) noexcept;
   RecordingTelemetry& operator=(RecordingTelemetry&&) noexcept;
 
-  // Opens the file with a parser of its own and reads its records over the file's length.
+  // Opens the file with a parser of its own and reads its telemetry over the file's length,
+  // in whichever camera's layout the file holds it (playback/formats/TelemetryFormat.h).
   // False, with empty tables, when the file cannot be read as a recording.
   bool Open(const QString& path, const std::optional<QStringList>& bookmarkTexts = QStringList());
 
@@ -34,6 +36,14 @@ class RecordingTelemetry {
   // bookmarkTexts are the TimeIndex texts of the recording's bookmark rows; nullopt when they
   // could not be read, and the recording then has no bookmark flags while it is open.
   void Read(MetadataReader* source, int64_t durationMs,
+            const std::optional<QStringList>& bookmarkTexts);
+  // The same for the file at path, whose reader is chosen by its content; source is the
+  // player's parser, read when the file holds our recorder's own track.
+  void Read(const QString& path, MetadataReader* source, int64_t durationMs,
+            const std::optional<QStringList>& bookmarkTexts);
+
+  // Reads a chosen reader's items.
+  void ReadFrom(TelemetryReader* reader, int64_t durationMs,
             const std::optional<QStringList>& bookmarkTexts);
 
   // Back to "nothing loaded": no tables, duration -1.
@@ -46,9 +56,17 @@ class RecordingTelemetry {
   bool SetBookmarkFlag(int second, bool on) { return timeline_.SetBookmarkFlag(second, on); }
   // The parser Open made (stream facts for listings); null after Read or a failed Open.
   const RecordingParser* Parser() const { return parser_.get(); }
+  // Layout the telemetry was read in ("recorder", "gpmf", "camm", "nmea-text", "freegps",
+  // "nmea-box", "nmea-sidecar", "gpx").
+  QString Format() const { return format_; }
+  // Empty, or what a user is told about the file's telemetry: "this camera's GPS data is
+  // not supported" when it holds a variant we cannot read (its tables are then empty).
+  QString Note() const { return note_; }
 
  private:
   std::unique_ptr<RecordingParser> parser_;
   MetadataTimeline timeline_;
   TripSummary trip_;
+  QString format_;
+  QString note_;
 };
