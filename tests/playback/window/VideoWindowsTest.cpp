@@ -68,7 +68,6 @@ class VideoWindowsTest : public QObject {
   void rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged();
   void fullScreenInAndOut();
   void keysOfTheVideoWindows();
-  void screenshots();
 
  private:
   QTemporaryDir dir_;
@@ -285,28 +284,6 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QVERIFY(!rig.controller.IsFullScreen());
   QTest::keyClick(&rig.rear, Qt::Key_Return);
   QVERIFY(rig.controller.IsFullScreen());
-}
-
-// Pictures of the windows for a person to look at (not compared).
-void VideoWindowsTest::screenshots() {
-  const QString out = qEnvironmentVariable("ROADLOG_SCREENSHOT_DIR");
-  if (out.isEmpty()) QSKIP("set ROADLOG_SCREENSHOT_DIR to write the screenshots");
-  Rig rig;
-  rig.controller.SetRecordings(twoFolder_, two_);
-  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
-  QTest::qWait(600);
-  rig.rear.grab().save(out + QStringLiteral("/rear-small.png"));
-  rig.rear.Command(kZoomId);
-  QTest::qWait(300);
-  rig.rear.grab().save(out + QStringLiteral("/rear-enlarged.png"));
-  rig.rear.Command(kZoomId);
-  rig.rear.Command(kCollapseId);
-  rig.rear.grab().save(out + QStringLiteral("/rear-collapsed.png"));
-  rig.full.resize(800, 450);
-  rig.controller.ToggleFullScreen();
-  rig.full.resize(800, 450);
-  QTest::qWait(600);
-  rig.full.grab().save(out + QStringLiteral("/full-screen.png"));
 }
 
 QTEST_MAIN(VideoWindowsTest)
