@@ -25,15 +25,13 @@ PlaybackController::PlaybackController(QObject* parent) : QObject(parent) {
     busy_ = false;
     emit busyChanged(false);
   });
-  opener_.setMaxThreadCount(1);
-  opener_.setObjectName(QStringLiteral("recording open"));
 }
 
 PlaybackController::~PlaybackController() {
   // An open on its way gives up its reading; its result, posted or not, is released with
   // this object and never adopted.
   CancelOpen();
-  opener_.waitForDone();
+  opener_.reset();
   full_.Close();
   main_.Close();
 }
@@ -188,23 +186,7 @@ void PlaybackController::BeginOpen() {
   opening_ = std::make_unique<PendingOpen>();
   opening_->generation = ++openGeneration_;
   opening_->cancel = std::make_shared<std::atomic<bool>>(false);
-  RecordingOpenJob job = MakeOpenJob();
-  opener_.start(
-      [this, job = std::move(job), generation = opening_->generation, cancel = opening_->cancel] {
-        // An open dropped while it waited for the worker reads nothing.
-        std::unique_ptr<OpenedRecording> opened =
-            *cancel ? std::make_unique<OpenedRecording>() : RunRecordingOpen(job, cancel);
-        std::shared_ptr<OpenedRecording> handed(std::move(opened));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, handed = std::move(handed)]() mutable {
-              // Moved out, so a dropped result is released here on this thread.
-              auto result = std::make_unique<OpenedRecording>(std::move(*handed));
-              handed.reset();
-              FinishOpen(generation, std::move(result));
-            },
-            Qt::QueuedConnection);
-      });
+  opener_->Start(opening_->generation, MakeOpenJob(), opening_->cancel);
   TellOpening();
 }
 

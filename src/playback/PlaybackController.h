@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackRules.h"
 #include "playback/RecordingOpenJob.h"
+#include "playback/RecordingOpenThread.h"
 #include "telemetry/RecordingTelemetry.h"
 
 class VideoSurface;
@@ -277,6 +277,9 @@ class PlaybackController : public QObject {
   int openGeneration_ = 0;
   std::unique_ptr<PendingOpen> opening_;
   bool openingTold_ = false;
-  // One worker: opens run one after another, so a dropped open is done with before the next.
-  QThreadPool opener_;
+  // Opens run one after another, so a dropped open is done with before the next.
+  std::unique_ptr<RecordingOpenThread> opener_ = std::make_unique<RecordingOpenThread>(
+      [this](int generation, std::unique_ptr<OpenedRecording> opened) {
+        FinishOpen(generation, std::move(opened));
+      });
 };
