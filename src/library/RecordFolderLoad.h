@@ -40,6 +40,8 @@ class RecordFolderLoad : public QObject {
   // Drops the result of the running scan; finished is not emitted for it.
   void Cancel();
   bool IsRunning() const { return running_; }
+  // Scans whose threads have not yet ended, dropped ones included; at 0 no result is pending.
+  int ScansInFlight() const { return static_cast<int>(threads_.size()); }
 
  signals:
   // The result stays valid until the next Start.

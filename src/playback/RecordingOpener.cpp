@@ -3,14 +3,17 @@
 #include "playback/AudioOutput.h"
 
 RecordingOpener::RecordingOpener(FinishedHandler finished, QObject* parent)
-    : QObject(parent), finished_(std::move(finished)) {
-  worker_.setMaxThreadCount(1);
-  worker_.setObjectName(QStringLiteral("recording open"));
-}
+    : QObject(parent),
+      finished_(std::move(finished)),
+      worker_(std::make_unique<RecordingOpenThread>(
+          [this](int generation, std::unique_ptr<OpenedRecording> opened) {
+            Finish(generation, std::move(opened));
+          })) {}
 
 RecordingOpener::~RecordingOpener() {
+  // The reading on its way gives up; the thread waits for it and releases its result.
   Cancel();
-  worker_.waitForDone();
+  worker_.reset();
 }
 
 void RecordingOpener::PrepareAudioDevices() {
@@ -27,22 +30,7 @@ void RecordingOpener::Begin(RecordingOpenJob job, bool automatic) {
   pending_->cancel = std::make_shared<std::atomic<bool>>(false);
   pending_->automatic = automatic;
   ++resultsOnTheWay_;
-  worker_.start(
-      [this, job = std::move(job), generation = pending_->generation, cancel = pending_->cancel] {
-        // An open dropped while it waited for the worker reads nothing.
-        std::unique_ptr<OpenedRecording> opened =
-            *cancel ? std::make_unique<OpenedRecording>() : RunRecordingOpen(job, cancel);
-        std::shared_ptr<OpenedRecording> handed(std::move(opened));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, handed = std::move(handed)]() mutable {
-              // Moved out, so a dropped result is released here on this thread.
-              auto result = std::make_unique<OpenedRecording>(std::move(*handed));
-              handed.reset();
-              Finish(generation, std::move(result));
-            },
-            Qt::QueuedConnection);
-      });
+  worker_->Start(pending_->generation, std::move(job), pending_->cancel);
 }
 
 bool RecordingOpener::Cancel() {

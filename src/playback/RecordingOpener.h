@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QThreadPool>
 #include <atomic>
 #include <functional>
 #include <memory>
 
 #include "playback/RecordingOpenJob.h"
+#include "playback/RecordingOpenThread.h"
 
 // Opens recordings on a worker of its own, one at a time: the slow part of an open (reading
 // and probing the files, the information database, the telemetry) runs there and the result
-// comes back to the owner's thread by a queued call. A newer open drops the one on its way:
+// comes back to the owner's thread (RecordingOpenThread). A newer open drops the one on its way:
 // its reading gives up and its result, when it comes, is released unused.
 // Owner's (user-interface) thread only.
 class RecordingOpener : public QObject {
@@ -53,6 +53,7 @@ class RecordingOpener : public QObject {
   int generation_ = 0;
   int resultsOnTheWay_ = 0;
   std::unique_ptr<Pending> pending_;
-  // One worker: opens run one after another, so a dropped open is done with before the next.
-  QThreadPool worker_;
+  // One thread: opens run one after another, so a dropped open is done with before the next.
+  // Last, so it is gone (and calls nothing back) before the members above.
+  std::unique_ptr<RecordingOpenThread> worker_;
 };

@@ -177,18 +177,21 @@ void MapWindowsTest::notificationsKeepTheStateAcrossTheWindowSwitch() {
   MapWindows& w = *map_->windows;
   w.SetShown(true);
   QTRY_VERIFY(w.SmallMap()->isVisible());
+  QCOMPARE(w.State().style, QStringLiteral("0"));
+  // The other window's switch text changes nothing in the small window. A page's notices
+  // arrive in order, so once the style after it has landed, it has been handled.
+  w.SmallMap()->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("0")});
   // The page's own buttons call these; each notification lands in the remembered state.
   w.SmallMap()->CallScript(QStringLiteral("changeMapStyle"), {QStringLiteral("1")});
   w.SmallMap()->CallScript(QStringLiteral("changeMapScroll"), {QStringLiteral("0")});
   w.SmallMap()->CallScript(QStringLiteral("changeZoom"),
                            {QStringLiteral("13"), QStringLiteral("3")});
   QTRY_COMPARE(w.State().style, QStringLiteral("1"));
+  QVERIFY(w.SmallMap()->isVisible());
+  QVERIFY(!w.LargeMap()->isVisible());
+  QCOMPARE(w.State().size, QStringLiteral("0"));
   QTRY_COMPARE(w.State().follow, QStringLiteral("0"));
   QTRY_COMPARE(w.State().googleZoom, QStringLiteral("13"));
-  // The other window's switch text changes nothing in the small window.
-  w.SmallMap()->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("0")});
-  QTest::qWait(200);
-  QVERIFY(w.SmallMap()->isVisible());
 
   // The size button: the large window takes over and its page gets the state.
   w.SmallMap()->CallScript(QStringLiteral("changeMapSize"), {QStringLiteral("1")});

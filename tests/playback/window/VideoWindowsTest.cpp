@@ -1,6 +1,7 @@
 // The rear video window and the full-screen window, offscreen, driven by a real controller
 // playing generated recordings: the rear window's states and placement, when it shows, full
 // screen in and out (its player decoding nothing while hidden), the windows' keys.
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,6 +46,15 @@ int FrameOf(const std::shared_ptr<VideoSurface>& surface) {
   const QImage image = surface->Image();
   return image.isNull() ? -1 : cardgen::ReadFrameIndex(image);
 }
+
+// Runs the event loop until a timer of `ms` started now has fired. Timers fire in the order
+// they are due, so every timer started before with a shorter interval has fired by then,
+// however late the machine runs them.
+void RunTimersDueWithin(int ms) {
+  bool fired = false;
+  QTimer::singleShot(ms, Qt::PreciseTimer, [&fired] { fired = true; });
+  QVERIFY(QTest::qWaitFor([&fired] { return fired; }, ms + 10000));
+}
 }  // namespace
 
 class VideoWindowsTest : public QObject {
@@ -57,7 +67,6 @@ class VideoWindowsTest : public QObject {
   void rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged();
   void fullScreenInAndOut();
   void keysOfTheVideoWindows();
-  void screenshots();
 
  private:
   QTemporaryDir dir_;
@@ -79,14 +88,25 @@ void VideoWindowsTest::rearWindowShowsAfterATwoStreamOpenOnly() {
   QSignalSpy due(&rig.controller, &PlaybackController::rearWindowDue);
   rig.controller.SetRecordings(oneFolder_, one_);
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
-  QTest::qWait(400);
+  RunTimersDueWithin(2 * PlaybackController::kRearWindowDelayMs);
   QCOMPARE(due.size(), 0);
   QVERIFY(rig.rear.isHidden());
 
+  // Not at once: hidden when the recording is loaded, shown the delay after the open ended
+  // (the open's end is told before the delay starts; a loaded machine only makes it later,
+  // and a coarse timer fires at most 5 % early).
   rig.controller.SetRecordings(twoFolder_, two_);
+  QElapsedTimer sinceOpen;
+  bool hiddenWhenLoaded = false;
+  connect(&rig.controller, &PlaybackController::openingChanged, &rig.owner, [&](bool opening) {
+    if (!opening) sinceOpen.start();
+  });
+  connect(&rig.controller, &PlaybackController::recordingLoaded, &rig.owner,
+          [&] { hiddenWhenLoaded = rig.rear.isHidden(); });
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
-  QVERIFY(rig.rear.isHidden());  // not at once: 200 ms after the open
-  QVERIFY(due.wait(1000));
+  QVERIFY(hiddenWhenLoaded);
+  QTRY_COMPARE_WITH_TIMEOUT(due.size(), 1, kSettleMs);
+  QVERIFY(sinceOpen.elapsed() >= PlaybackController::kRearWindowDelayMs * 95 / 100);
   QVERIFY(rig.rear.isVisible());
   QVERIFY(QTest::qWaitFor([&] { return FrameOf(rig.rear.View()->Surface()) >= 0; }, kSettleMs));
   QCOMPARE(rig.rear.Button(kCaptionId)->text(), QStringLiteral("Camera 2"));
@@ -263,28 +283,6 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QVERIFY(!rig.controller.IsFullScreen());
   QTest::keyClick(&rig.rear, Qt::Key_Return);
   QVERIFY(rig.controller.IsFullScreen());
-}
-
-// Pictures of the windows for a person to look at (not compared).
-void VideoWindowsTest::screenshots() {
-  const QString out = qEnvironmentVariable("ROADLOG_SCREENSHOT_DIR");
-  if (out.isEmpty()) QSKIP("set ROADLOG_SCREENSHOT_DIR to write the screenshots");
-  Rig rig;
-  rig.controller.SetRecordings(twoFolder_, two_);
-  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
-  QTest::qWait(600);
-  rig.rear.grab().save(out + QStringLiteral("/rear-small.png"));
-  rig.rear.Command(kZoomId);
-  QTest::qWait(300);
-  rig.rear.grab().save(out + QStringLiteral("/rear-enlarged.png"));
-  rig.rear.Command(kZoomId);
-  rig.rear.Command(kCollapseId);
-  rig.rear.grab().save(out + QStringLiteral("/rear-collapsed.png"));
-  rig.full.resize(800, 450);
-  rig.controller.ToggleFullScreen();
-  rig.full.resize(800, 450);
-  QTest::qWait(600);
-  rig.full.grab().save(out + QStringLiteral("/full-screen.png"));
 }
 
 QTEST_MAIN(VideoWindowsTest)

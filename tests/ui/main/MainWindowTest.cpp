@@ -370,7 +370,8 @@ void MainWindowTest::cancelledScanIsDropped() {
   load.Start(card_ + QLatin1Char('/'), kLanguageEnglish);
   load.Start(empty.path() + QLatin1Char('/'), kLanguageEnglish);
   QTRY_COMPARE(spy.size(), 1);
-  QTest::qWait(200);  // the replaced scans end too, silently
+  // Every scan's end has been handled once none is in flight: the replaced ones said nothing.
+  QTRY_COMPARE(load.ScansInFlight(), 0);
   QCOMPARE(spy.size(), 1);
   const auto result = spy.at(0).at(0).value<std::shared_ptr<RecordFolderLoad::Result>>();
   QVERIFY(result->table.empty());

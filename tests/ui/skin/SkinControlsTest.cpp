@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPixmapCache>
 #include <QSignalSpy>
@@ -365,17 +366,19 @@ void SkinControlsTest::scrollBarThicknessAutoRepeatAndDrag() {
   QCOMPARE(bar->width(), 13);
   QVERIFY(bar->Geometry().ThumbLength() >= ScrollBarGeometry::kMinThumb);
 
-  // Holding the down arrow: one step at once, repeats after 500 ms every 100 ms.
+  // Holding the down arrow: one step at once, repeats after 500 ms every 100 ms. A loaded
+  // machine only makes the steps later, so the delay is checked from below.
   const QPoint downArrow(6, bar->height() - 6);
+  QElapsedTimer held;
+  held.start();
   Press(bar, downArrow);
   QCOMPARE(bar->value(), 1);
-  QTest::qWait(350);
-  QCOMPARE(bar->value(), 1);
-  QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 4, 1500);
+  QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 2, 5000);
+  QVERIFY(held.elapsed() >= SkinScrollBar::kRepeatDelayMs);
+  QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 4, 5000);
   Release(bar, downArrow);
+  QVERIFY(!bar->Repeating());
   const int stopped = bar->value();
-  QTest::qWait(250);
-  QCOMPARE(bar->value(), stopped);
 
   // Dragging the thumb scrolls while dragging and stays where it is dropped.
   const int start = bar->Geometry().ThumbStart();
@@ -403,16 +406,22 @@ void SkinControlsTest::scrollBarAppearsOnlyWhenNeeded() {
 void SkinControlsTest::tooltipHidesAfterTheLastShow() {
   ColorToolTip tip;
   tip.Create(46, 20);
+  QCOMPARE(tip.HideDelay(), 500);
+  // The first show's delay is one no run reaches; the second show restarts the delay with
+  // the default, so the tip hides half a second after the last show, never after the first.
+  tip.SetHideDelay(600000);
   tip.Show(QStringLiteral("00:10"), 200, 300);
   QVERIFY(tip.isVisible());
   QCOMPARE(tip.geometry(), QRect(200 - 23, 300 - 20 - 2, 46, 20));
-  QTest::qWait(300);
+  tip.SetHideDelay(500);
+  QElapsedTimer sinceLastShow;
+  sinceLastShow.start();
   tip.Show(QStringLiteral("00:11"), 250, 300);
-  QTest::qWait(300);
-  QVERIFY(tip.isVisible());  // 600 ms after the first show, 300 after the last
   QCOMPARE(tip.Text(), QStringLiteral("00:11"));
   QCOMPARE(tip.x(), 250 - 23);
-  QTRY_VERIFY_WITH_TIMEOUT(!tip.isVisible(), 400);
+  QTRY_VERIFY_WITH_TIMEOUT(!tip.isVisible(), 5000);
+  // A coarse timer may fire up to 5 % early; a loaded machine only makes it later.
+  QVERIFY(sinceLastShow.elapsed() >= 500 * 95 / 100);
 }
 
 void SkinControlsTest::editReportsFullAndStaticAsksForDrag() {
