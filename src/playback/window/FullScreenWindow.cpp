@@ -60,7 +60,9 @@ FullScreenWindow::FullScreenWindow(PlaybackController* controller, int languageI
   // Full screen carried on into the next recording: a recording without a rear picture
   // shows the front one.
   connect(controller_, &PlaybackController::recordingLoaded, this, [this] {
-    if (isVisible() && camera_ == 2 && controller_->VideoStreamCount() < 2) ShowCamera(1);
+    if (isVisible() && camera_ == Camera::kRear && controller_->VideoStreamCount() < 2) {
+      ShowCamera(Camera::kFront);
+    }
   });
   connect(controller_, &PlaybackController::fullScreenChanged, this, [this](bool shown) {
     if (shown) {
@@ -77,26 +79,27 @@ QString FullScreenWindow::Hint() const { return hint_->Text(); }
 void FullScreenWindow::Enter() {
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
   if (screen) setGeometry(screen->geometry());
-  ShowCamera(1);
+  ShowCamera(Camera::kFront);
   show();
   raise();
   activateWindow();
   controller_->FullScreenPlayer().Repaint();
 }
 
-void FullScreenWindow::ShowCamera(int camera) {
+void FullScreenWindow::ShowCamera(Camera camera) {
   camera_ = camera;
-  front_->setVisible(camera == 1);
-  rear_->setVisible(camera == 2);
-  caption_->SetText(
-      Tr(camera == 2 ? VideoWindowTexts::kCamera2 : VideoWindowTexts::kCamera1, languageIndex_));
+  front_->setVisible(camera == Camera::kFront);
+  rear_->setVisible(camera == Camera::kRear);
+  caption_->SetText(Tr(camera == Camera::kRear ? VideoWindowTexts::kCamera2
+                                               : VideoWindowTexts::kCamera1,
+                       languageIndex_));
 }
 
 void FullScreenWindow::SwitchCamera() {
   const Player& player = controller_->FullScreenPlayer();
   // Only a running two-stream recording switches (so a paused picture never goes blank).
   if (player.VideoStreamCount() != 2 || player.CurrentState() != Player::State::kRunning) return;
-  ShowCamera(camera_ == 1 ? 2 : 1);
+  ShowCamera(camera_ == Camera::kFront ? Camera::kRear : Camera::kFront);
 }
 
 void FullScreenWindow::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "playback/Camera.h"
+
 class VideoView;
 class QToolButton;
 class SkinLabel;
@@ -26,8 +28,8 @@ class FullScreenWindow : public QWidget {
   QString Hint() const;
   // The button that leaves full screen.
   QToolButton* LeaveButton() const { return leave_; }
-  // The camera shown: 1 front, 2 rear.
-  int ShownCamera() const { return camera_; }
+  // The camera shown.
+  Camera ShownCamera() const { return camera_; }
   // The window that owns this one, when it exists only after this one.
   void SetOwner(QWidget* owner) { setParent(owner, windowFlags()); }
   // Shows the other camera (a running two-stream recording only), as Enter does.
@@ -41,7 +43,7 @@ class FullScreenWindow : public QWidget {
 
  private:
   void Enter();
-  void ShowCamera(int camera);
+  void ShowCamera(Camera camera);
 
   PlaybackController* controller_;
   int languageIndex_;
@@ -50,5 +52,5 @@ class FullScreenWindow : public QWidget {
   QToolButton* leave_;
   VideoView* front_;
   VideoView* rear_;
-  int camera_ = 1;
+  Camera camera_ = Camera::kFront;
 };
