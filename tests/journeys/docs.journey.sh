@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pictures of the README: the main window in Japanese with a card of twelve recordings
 # playing (main-window.png), and in English playing a twenty-second recording with its
-# graph (playing.png). Each is the main window's area of the screen with whatever of the
+# graph (playing.png), and in English playing the action camera's flight of tests/data/gopro
+# with its GPS and accelerometer read from the GPMF track (other-camera.png). Each is the main window's area of the screen with whatever of the
 # viewer's companion windows lies over it. Copy them to docs/ when the look changes.
 source "$(dirname "$0")/lib.sh"
 j_begin docs
@@ -30,5 +31,16 @@ j_dclick 900 83
 j_until 10 j_video_moves || j_fail "the first recording does not play"
 sleep 1
 j_window_picture playing
+j_close_viewer
+
+mkdir -p "$J_TMP/gopro/RECORD/NORMAL"
+cp "$J_ROOT/tests/data/gopro/karma.mp4" "$J_TMP/gopro/RECORD/NORMAL/170417_192757_I1.mp4"
+j_start --lang en "$J_TMP/gopro"
+j_one_row() { [ "$(j_mean "$(j_shot list)" 822 75 190 18)" -gt 8 ]; }
+j_until 15 j_one_row || j_fail "the action camera's recording is not listed"
+j_dclick 900 83
+j_until 10 j_video_moves || j_fail "the action camera's recording does not play"
+sleep 2
+j_window_picture other-camera
 j_close_viewer
 j_pass
