@@ -21,7 +21,6 @@ class InputRecordSource : public MetadataReader {
  public:
   InputRecordSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-  void SetOpenFlag(uint8_t) override {}
   int32_t ReadMetadataRecord(uint8_t* buffer, uint32_t* count, uint32_t* timeMs) override {
     if (size_ - at_ < 7) return kResultEndOfFile;
     const uint8_t selector = data_[at_];
