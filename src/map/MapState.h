@@ -19,6 +19,10 @@ struct MapState {
   QString marker = QStringLiteral("1");       // "1" the position marker is shown
 };
 
+// Where the maps centre while no recording has given a position.
+inline QString DefaultMapLatitude() { return QStringLiteral("35.733849"); }
+inline QString DefaultMapLongitude() { return QStringLiteral("139.657657"); }
+
 // Stores the values of a zoom, follow, style or service notification; other kinds leave
 // the state alone.
 void ApplyMapNotice(MapState& state, const MapNotice& notice);

@@ -3,15 +3,11 @@
 #include <QWidget>
 
 #include "map/MapRoute.h"
+#include "map/MapState.h"
 #include "map/window/LargeMapWindow.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/SmallMapWindow.h"
 #include "ui/skin/ScreenWatch.h"
-
-namespace {
-const QString kDefaultLatitude = QStringLiteral("35.733849");
-const QString kDefaultLongitude = QStringLiteral("139.657657");
-}  // namespace
 
 MapWindows::MapWindows(QWidget* mainWindow, const MapWindowsSetup& setup, QObject* parent)
     : QObject(parent),
@@ -149,7 +145,7 @@ void MapWindows::CenterOn(const QString& latitude, const QString& longitude) {
 
 void MapWindows::FolderLoaded() {
   ShowMarker(state_.marker);
-  CenterOn(kDefaultLatitude, kDefaultLongitude);
+  CenterOn(DefaultMapLatitude(), DefaultMapLongitude());
 }
 
 void MapWindows::SetRoute(const std::vector<GpsFix>& fixes) {

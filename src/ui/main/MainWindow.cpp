@@ -18,6 +18,7 @@
 #include "app/WorkFolder.h"
 #include "library/window/EmptyListHint.h"
 #include "library/window/RecordListPanel.h"
+#include "map/MapState.h"
 #include "playback/KeyBindings.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
@@ -33,11 +34,7 @@
 
 namespace {
 
-// The centre the maps show until a recording with positions plays.
-const QString kDefaultLatitude = QStringLiteral("35.733849");
-const QString kDefaultLongitude = QStringLiteral("139.657657");
-
-// Timer periods of the timer table.
+// Timer periods.
 constexpr int kReadyMs = 10000;
 constexpr int kSmallMapMs = 500;
 // Ready counter value at which the maps count as loaded.
@@ -167,7 +164,7 @@ MainWindow::MainWindow(Options options)
   smallMapTimer_.start();
   readyTimer_.start();
   ShowControlState(State());
-  if (hooks_.maps) hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
+  if (hooks_.maps) hooks_.maps->CenterOn(DefaultMapLatitude(), DefaultMapLongitude());
   FirstScreenPictures pictures = prepared.get();
   setWindowIcon(ApplicationIcon(pictures.icon));
   for (auto& [id, face] : pictures.faces) CacheSkinBitmap(id, std::move(face));

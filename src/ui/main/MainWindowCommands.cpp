@@ -6,6 +6,7 @@
 
 #include "library/window/LoadingDialog.h"
 #include "library/window/RecordListPanel.h"
+#include "map/MapState.h"
 #include "playback/PlaybackController.h"
 #include "playback/window/VideoView.h"
 #include "ui/main/AboutDialog.h"
@@ -17,9 +18,6 @@
 namespace {
 
 namespace id = mainlayout::id;
-
-const QString kDefaultLatitude = QStringLiteral("35.733849");
-const QString kDefaultLongitude = QStringLiteral("139.657657");
 
 QString DesktopFolderChooser(QWidget* owner, const QString& start, const QString& title) {
   return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
@@ -135,7 +133,7 @@ bool MainWindow::LoadFolder(const QString& folder) {
   controller_->SetRowOrder(std::move(order));
   if (hooks_.maps) {
     hooks_.maps->ShowMarker();
-    hooks_.maps->CenterOn(kDefaultLatitude, kDefaultLongitude);
+    hooks_.maps->CenterOn(DefaultMapLatitude(), DefaultMapLongitude());
   }
   return true;
 }
