@@ -32,14 +32,15 @@ void CardWatch::Start() {
 }
 
 std::vector<Mount> CardWatch::ReadTable() {
-  // The table is made by the kernel on reading: fast, and never on a disk.
+  // The table is made by the kernel on reading: fast, and never on a disk. The watched
+  // descriptor is read from the start again; elsewhere the file is opened for each look.
+  if (table_.isOpen() && table_.seek(0)) return ParseMountInfo(table_.readAll());
   QFile file(options_.mountInfoPath);
   if (!file.open(QIODevice::ReadOnly)) return known_;
   return ParseMountInfo(file.readAll());
 }
 
 void CardWatch::Recheck() {
-  if (table_.isOpen()) table_.seek(0);  // re-arms the change notice
   std::vector<Mount> now = ReadTable();
   const std::vector<Mount> added = NewMounts(known_, now);
   known_ = std::move(now);

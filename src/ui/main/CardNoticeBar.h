@@ -17,9 +17,9 @@ class CardNoticeBar : public QWidget {
  public:
   CardNoticeBar(QWidget* owner, int languageIndex);
 
-  // Shows the notice for folder (replacing an earlier one) at anchor, the bottom-left
-  // corner of the video area in global coordinates, width wide.
+  // Shows the notice for folder (replacing an earlier one).
   void Offer(const QString& folder, const QString& volumeName);
+  // Lays the bar along the bottom of the video area, given in global coordinates.
   void Place(const QRect& videoAreaOnScreen);
   QString Folder() const { return folder_; }
 

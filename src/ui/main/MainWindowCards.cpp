@@ -9,6 +9,7 @@
 #include "library/RecordName.h"
 #include "playback/PlaybackController.h"
 #include "ui/main/CardNoticeBar.h"
+#include "ui/main/LayoutQt.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/skin/SkinButton.h"
@@ -27,8 +28,8 @@ void MainWindow::OfferCard(const QString& folder, const QString& volumeName) {
 
 void MainWindow::PlaceCardNotice() {
   if (!cardNotice_) return;
-  const mainlayout::Rect& area = mainlayout::kVideoArea;
-  cardNotice_->Place(QRect(mapToGlobal(QPoint(area.x, area.y)), QSize(area.width, area.height)));
+  const QRect area = mainlayout::ToQRect(mainlayout::kVideoArea);
+  cardNotice_->Place(QRect(mapToGlobal(area.topLeft()), area.size()));
 }
 
 bool MainWindow::OpenPath(const QString& path) {
@@ -36,13 +37,13 @@ bool MainWindow::OpenPath(const QString& path) {
   if (!target.isFile()) return OpenFolder(path);
   // A recording file: its folder is listed and the recording plays.
   if (!OpenFolder(target.absolutePath())) return false;
-  const QString wanted = target.canonicalFilePath();
+  // The file lies in the listed folder itself, so its row is the one of its name there.
   const RecordListView& view = ListView();
   for (int row = 0; row < view.rows.size(); ++row) {
     const int index = view.RecordIndexOfRow(row);
     if (index < 0 || index >= static_cast<int>(Table().size())) continue;
-    const QString file = RecordingFilePath(RecordingFolder(), Table()[index]);
-    if (QFileInfo(file).canonicalFilePath() != wanted) continue;
+    const RecEntry& entry = Table()[index];
+    if (!entry.folderPrefix.isEmpty() || FileNameLabel(entry) != target.fileName()) continue;
     SelectRecording(row);
     return true;
   }
