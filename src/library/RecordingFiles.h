@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "library/RecEntry.h"
+
+// The files one recording is made of. The camera family's own recordings are one MP4 file
+// holding every camera (its video streams are the cameras, front first); other cameras
+// write one file per camera.
+struct CameraFile {
+  QString path;  // absolute path of the file
+  QString name;  // the camera it holds: "front", "rear", "left_repeater", ...; empty for a
+                 // file holding every camera of the recording
+};
+
+struct RecordingFiles {
+  std::vector<CameraFile> cameras;  // the front camera's file first; never empty
+
+  // True when one file holds every camera (the camera family's own recordings).
+  bool SingleFile() const { return cameras.size() == 1 && cameras.front().name.isEmpty(); }
+  // The file whose sound plays and whose name the window shows: the front camera's.
+  const QString& MainPath() const { return cameras.front().path; }
+};
+
+// The files of a row of the recording table; recordingFolder ends with "/".
+RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry);
