@@ -15,6 +15,8 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_2, KeyCommand::kMirrorRear},
     {Qt::Key_Comma, KeyCommand::kFrameBack},
     {Qt::Key_Period, KeyCommand::kFrameForward},
+    {Qt::Key_BracketLeft, KeyCommand::kPreviousEvent},
+    {Qt::Key_BracketRight, KeyCommand::kNextEvent},
 };
 // clang-format on
 
@@ -34,6 +36,12 @@ constexpr KeyHelp kHelp[] = {
      {u"일시정지 중 한 프레임 뒤로 / 앞으로", u"One frame back / forward while paused",
       u"一時停止中に1コマ戻る / 進む", u"暂停时后退 / 前进一帧"},
      {C::kFrameBack, C::kFrameForward}},
+    {{u"[  ]", u"[  ]", u"[  ]", u"[  ]"},
+     {u"이전 / 다음 주행 이벤트 (급제동, 급가속, 급회전, 충격)",
+      u"Previous / next driving event (hard braking, acceleration, sharp turn, impact)",
+      u"前 / 次の走行イベント (急ブレーキ、急加速、急旋回、衝撃)",
+      u"上一个 / 下一个驾驶事件 (急刹车、急加速、急转弯、碰撞)"},
+     {C::kPreviousEvent, C::kNextEvent}},
     {{u"1  2", u"1  2", u"1  2", u"1  2"},
      {u"카메라 1 / 카메라 2 좌우 반전", u"Mirror camera 1 / camera 2",
       u"カメラ1 / カメラ2 の左右反転", u"摄像头1 / 摄像头2 左右翻转"},

@@ -111,6 +111,7 @@ void PlaybackController::BeginOpen(bool automatic) {
   RecordingOpenJob job;
   job.databasePath = InfoDatabasePath(cursor_.Folder(), entry);
   job.recId = entry.recId;
+  job.events = eventThresholds_;
   transport_.AddOpenRequests(RecordingFilePath(cursor_.Folder(), entry), job);
   CancelOpen();
   opener_.PrepareAudioDevices();
@@ -291,6 +292,13 @@ void PlaybackController::NextBookmark() {
   if (target >= 0) SeekAndReport(target);
 }
 
+void PlaybackController::JumpToEvent(int direction) {
+  if (!IsOpen()) return;
+  const std::vector<DrivingEvent>& events = Telemetry().Timeline().Events();
+  const int index = NeighbourEvent(events, transport_.CurrentSecond(), direction);
+  if (index >= 0) SeekAndReport(EventJumpSecond(events[static_cast<size_t>(index)]));
+}
+
 void PlaybackController::Slower() {
   rateAndSound_.Slower();
   ApplyRate();
@@ -369,6 +377,10 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       return StepFrame(-1);
     case KeyCommand::kFrameForward:
       return StepFrame(+1);
+    case KeyCommand::kPreviousEvent:
+      return JumpToEvent(-1);
+    case KeyCommand::kNextEvent:
+      return JumpToEvent(+1);
     case KeyCommand::kNone:
       return;
   }

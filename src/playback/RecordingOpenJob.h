@@ -19,6 +19,7 @@ struct RecordingOpenJob {
   std::optional<Player::OpenRequest> fullScreen;  // none without a full-screen player
   QString databasePath;
   double recId = 0;
+  EventThresholds events;  // driving events are found with these
 };
 
 struct OpenedRecording {
