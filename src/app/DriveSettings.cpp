@@ -1,5 +1,8 @@
 #include "app/DriveSettings.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include "app/ProfileFile.h"
 
 namespace {
@@ -70,3 +73,19 @@ bool WriteDriveSettings(const QString& path, const DriveSettings& settings) {
                 settings.driveRows ? QStringLiteral("1") : QStringLiteral("0"));
   return file.Save();
 }
+
+QString ViewerSettingsPathForTools() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("roadlog/roadlog.ini"));
+}
+
+double InUnit(double kilometres, SpeedUnit unit) {
+  constexpr double kKilometresPerMile = 1.609344;
+  return unit == SpeedUnit::kMiles ? kilometres / kKilometresPerMile : kilometres;
+}
+
+QString SpeedUnitText(SpeedUnit unit) {
+  return unit == SpeedUnit::kMiles ? QStringLiteral("mph") : QStringLiteral("km/h");
+}
+
+QString DistanceUnitText(SpeedUnit unit) { return SpeedUnitName(unit); }

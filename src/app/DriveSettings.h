@@ -32,3 +32,13 @@ DriveSettings ReadDriveSettings(const QString& path, const QLocale& locale = QLo
 // Writes what the viewer changes: "UNITS" and "DRIVE_ROWS". False when the file cannot be
 // written.
 bool WriteDriveSettings(const QString& path, const DriveSettings& settings);
+
+// The viewer's settings file as the command-line tools find it (they have names of their own,
+// and their configuration folder would be another).
+QString ViewerSettingsPathForTools();
+
+// A speed or distance in km (km/h) in the unit.
+double InUnit(double kilometres, SpeedUnit unit);
+// "km/h" or "mph"; "km" or "mi".
+QString SpeedUnitText(SpeedUnit unit);
+QString DistanceUnitText(SpeedUnit unit);

@@ -5,6 +5,17 @@
 
 namespace drives {
 
+QDateTime StartOfRecId(double recId) {
+  if (!(recId >= 0) || recId >= 1e12) return {};
+  const auto v = static_cast<int64_t>(recId);
+  const QDate date(2000 + static_cast<int>(v / 10000000000 % 100), static_cast<int>(v / 100000000 % 100),
+                   static_cast<int>(v / 1000000 % 100));
+  const QTime time(static_cast<int>(v / 10000 % 100), static_cast<int>(v / 100 % 100),
+                   static_cast<int>(v % 100));
+  if (!date.isValid() || !time.isValid()) return {};
+  return QDateTime(date, time, Qt::UTC);
+}
+
 bool Continues(const QDateTime& start, int64_t lengthMs, const QDateTime& next) {
   if (!start.isValid() || !next.isValid() || lengthMs < 0 || next <= start) return false;
   const int64_t gap = start.addMSecs(lengthMs).msecsTo(next);

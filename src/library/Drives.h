@@ -30,6 +30,10 @@ struct Drive {
 
 namespace drives {
 
+// The start a RecId (YYMMDDHHMMSS) names, on the camera's clock kept as UTC; invalid when it
+// is no real date and time.
+QDateTime StartOfRecId(double recId);
+
 // Whether a recording starting at `next` continues one that started at `start` and ran
 // `lengthMs`: it starts later, within the tolerance of that end.
 bool Continues(const QDateTime& start, int64_t lengthMs, const QDateTime& next);
