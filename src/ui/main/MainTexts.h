@@ -36,4 +36,11 @@ inline constexpr TextTable kNoRecentCards = {u"최근 카드 없음", u"No recen
 inline constexpr TextTable kChooseFolder = {u"폴더 선택…", u"Choose folder…", u"フォルダーを選択…",
                                             u"选择文件夹…"};
 
+// The record list's menu: list drives (consecutive recordings) as rows that unfold; the unit
+// of speeds and distances.
+inline constexpr TextTable kShowDrives = {u"주행별로 보기", u"Show drives", u"走行ごとに表示",
+                                          u"按行程显示"};
+inline constexpr TextTable kSpeedInMph = {u"속도를 mph로", u"Speeds in mph", u"速度をmphで",
+                                          u"速度以 mph 显示"};
+
 }  // namespace maintext

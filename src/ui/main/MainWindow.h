@@ -10,8 +10,10 @@
 #include <optional>
 #include <span>
 
+#include "app/DriveSettings.h"
 #include "app/ViewerSettings.h"
 #include "library/RecEntry.h"
+#include "library/RecordingLengths.h"
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
 #include "ui/main/ControlState.h"
@@ -71,8 +73,16 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   bool LoadFolder(const QString& folder);
   // Runs the command of a control id (as a click on it would).
   void RunCommand(int controlId);
-  // Opens and plays the recording of a list row (the controller reports when it is open).
+  // Opens and plays the recording of a list row (the controller reports when it is open); a
+  // drive's row unfolds or folds instead.
   void SelectRecording(int row);
+  // Drive rows in the record list (MainWindowDrives.cpp): on or off (kept in the settings);
+  // the recordings' lengths are measured on a worker and the drives form as they arrive.
+  void SetDriveRows(bool on);
+  bool DriveRows() const { return list_->DriveRows(); }
+  bool MeasuringLengths() const { return lengths_.IsRunning(); }
+  const DriveSettings& Drives() const { return driveSettings_; }
+  void SetSpeedUnit(SpeedUnit unit);
 
   // State, for the companions and the tests.
   ControlState State() const;
@@ -164,6 +174,9 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   void OnListEnter(int row);
   // The list's mark of the open recording after its memo or bookmarks changed.
   void ShowNotedMark();
+  // Drives (MainWindowDrives.cpp).
+  void ConnectDrives();
+  void MeasureLengths();
   // Cards (MainWindowCards.cpp).
   void ConnectCardMenu();
   void ShowRecentCards(const QPoint& at);
@@ -177,6 +190,9 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   MainWindowHooks hooks_;
   PlaybackController* controller_;
   ViewerSettings settings_;
+  DriveSettings driveSettings_;
+  DriveSettings driveSettingsRead_;  // as read: written back only when changed
+  RecordingLengths lengths_;
 
   QPixmap background_;
   // Built once the constructor has started the work they can overlap with.
