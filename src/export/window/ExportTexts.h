@@ -9,6 +9,12 @@ namespace exporttext {
 
 inline constexpr TextTable kExportClipEntry = {u"클립 내보내기...", u"Export clip...",
                                                u"クリップを書き出す...", u"导出片段..."};
+// A drive row's entry (the whole drive) and the open recording's (a range around the driving
+// event nearest the position).
+inline constexpr TextTable kExportDriveEntry = {u"주행 내보내기...", u"Export drive...",
+                                                u"走行を書き出す...", u"导出行程..."};
+inline constexpr TextTable kExportEventEntry = {u"이벤트 내보내기...", u"Export event...",
+                                                u"イベントを書き出す...", u"导出事件..."};
 inline constexpr TextTable kExportGpxEntry = {u"GPX 경로 내보내기...", u"Export GPX track...",
                                               u"GPXトラックを書き出す...", u"导出 GPX 轨迹..."};
 inline constexpr TextTable kOpenFolderEntry = {u"저장된 폴더 열기", u"Open containing folder",

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QDoubleSpinBox>
+#include <algorithm>
 
 #include "export/ClipExporter.h"
 #include "export/window/ExportClipDialog.h"
@@ -35,6 +37,34 @@ QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
 QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
   const QString folder = QStandardPaths::writableLocation(location);
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+namespace {
+// An event's clip starts this long before the jolt and ends this long after it.
+constexpr int64_t kEventMarginMs = 10000;
+}  // namespace
+
+void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
+                      int64_t toMs, int languageIndex) {
+  auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
+  dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
+  dialog->open();
+}
+
+void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
+                          int64_t lengthMs, int languageIndex) {
+  menu->addAction(Tr(exporttext::kExportDriveEntry, languageIndex), parent,
+                  [=] { OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, languageIndex); });
+}
+
+void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
+                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex) {
+  menu->addAction(Tr(exporttext::kExportEventEntry, languageIndex), parent, [=] {
+    OpenExportDialog(parent, recordingPath, std::max<int64_t>(0, eventStartMs - kEventMarginMs),
+                     eventEndMs + kEventMarginMs, languageIndex);
+  });
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,

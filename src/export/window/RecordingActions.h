@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QString>
+#include <cstdint>
 
 class QMenu;
 class QWidget;
@@ -12,6 +13,17 @@ class QWidget;
 // the dialogs.
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
                          int languageIndex);
+
+// Opens the export dialog on a recording with the range [fromMs, toMs) set; the range may run
+// on into the recordings that follow on the same drive.
+void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
+                      int64_t toMs, int languageIndex);
+// "Export drive..." (from the start of its first recording over its length) and "Export
+// event..." (a range around an event of a recording).
+void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
+                          int64_t lengthMs, int languageIndex);
+void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
+                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex);
 
 // Writes the whole recording's GPS track as GPX; empty on success, else the reason in the
 // language.
