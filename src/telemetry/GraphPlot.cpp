@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace GraphPlot {
 
@@ -42,6 +43,11 @@ QString DeleteQuestion(int languageIndex) {
       "지점의\n북마크를 삭제하겠습니까 ?", "Delete Bookmark ?",
       "ポイントの\nブックマークを削除しますか？", "删除此处书签？"};
   return QString::fromUtf8(kTexts[static_cast<size_t>(std::clamp(languageIndex, 0, 3))]);
+}
+
+int EventMarkX(int64_t timeMs, float pixelsPerSecond) {
+  const long x = std::lround(static_cast<double>(timeMs) / 1000.0 * pixelsPerSecond);
+  return static_cast<int>(std::clamp<long>(x, 0, kWidth - 1));
 }
 
 }  // namespace GraphPlot
