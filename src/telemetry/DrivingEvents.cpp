@@ -47,14 +47,23 @@ DrivingEventKind SpeedChangeKind(std::span<const SpeedSample> speeds, int64_t st
   return DrivingEventKind::kSpeedChange;
 }
 
-// The kind a filtered sample's axes make it, or false when no threshold is passed.
-bool KindOf(const GSample& s, const EventThresholds& t, bool* impact, bool* alongDominant) {
-  const double along = s.x / kTenthsPerG;
-  const double across = s.y / kTenthsPerG;
-  *impact = Magnitude(s) >= t.impactG;
-  *alongDominant = along >= across;
-  return *impact || along >= t.speedChangeG || across >= t.turnG;
-}
+int SquaredTenths(const GSample& s) { return s.x * s.x + s.y * s.y + s.z * s.z; }
+
+// Whether a filtered sample passes a threshold; *impact tells whether it is the impact one.
+// Compared in squared tenths of g, so the hour-long pass takes no square roots.
+struct Limits {
+  explicit Limits(const EventThresholds& t)
+      : along(t.speedChangeG * kTenthsPerG),
+        across(t.turnG * kTenthsPerG),
+        impactSquared(t.impactG * kTenthsPerG * t.impactG * kTenthsPerG) {}
+  bool Passed(const GSample& s, bool* impact) const {
+    *impact = SquaredTenths(s) >= impactSquared;
+    return *impact || s.x >= along || s.y >= across;
+  }
+  double along;
+  double across;
+  double impactSquared;
+};
 
 }  // namespace
 
@@ -75,10 +84,10 @@ std::vector<DrivingEvent> FindDrivingEvents(std::span<const GSample> samples,
   }
 
   // Stretches where some threshold is passed; each becomes an event at its strongest sample.
+  const Limits limits(thresholds);
   bool impact = false;
-  bool along = false;
   for (size_t i = 0; i < n;) {
-    if (!KindOf(filtered[i], thresholds, &impact, &along)) {
+    if (!limits.Passed(filtered[i], &impact)) {
       ++i;
       continue;
     }
@@ -86,9 +95,9 @@ std::vector<DrivingEvent> FindDrivingEvents(std::span<const GSample> samples,
     event.startMs = filtered[i].timeMs;
     size_t peak = i;
     bool anyImpact = false;
-    for (; i < n && KindOf(filtered[i], thresholds, &impact, &along); ++i) {
+    for (; i < n && limits.Passed(filtered[i], &impact); ++i) {
       anyImpact = anyImpact || impact;
-      if (Magnitude(filtered[i]) > Magnitude(filtered[peak])) peak = i;
+      if (SquaredTenths(filtered[i]) > SquaredTenths(filtered[peak])) peak = i;
     }
     event.endMs = filtered[i - 1].timeMs;
     event.timeMs = filtered[peak].timeMs;
