@@ -54,10 +54,14 @@ j_until 5 frame_near 150 12 || j_fail "']' did not jump to the driving event"
 j_key bracketleft
 j_until 5 frame_near 150 12 || j_fail "'[' left the first event of the recording"
 
-# Speeds in mph from the list's menu (its last entry), kept in the settings file.
+# Speeds in mph from the list's menu (its last entry): the dial's figures change, the unit is
+# kept in the settings file.
+km_dial=$(j_shot km-dial)
 j_rclick 900 83
 sleep 0.5
 j_key Up Return
+dial_changed() { [ "$(j_diff "$km_dial" "$(j_shot mph-dial)" 851 418 135 112)" -gt 100 ]; }
+j_until 5 dial_changed || j_fail "the dial did not change to mph"
 j_close_viewer
 grep -q '^UNITS=mi' "$XDG_CONFIG_HOME/roadlog/roadlog.ini" ||
   j_fail "the unit was not kept: $(cat "$XDG_CONFIG_HOME/roadlog/roadlog.ini")"

@@ -177,6 +177,7 @@ MainWindow::MainWindow(Options options)
   setWindowIcon(ApplicationIcon(pictures.icon));
   for (auto& [id, face] : pictures.faces) CacheSkinBitmap(id, std::move(face));
   background_ = QPixmap::fromImage(std::move(pictures.background));
+  if (driveSettings_.unit == SpeedUnit::kMiles) SetSpeedUnit(SpeedUnit::kMiles);
 }
 
 void MainWindow::ConnectControls() {
@@ -235,6 +236,8 @@ void MainWindow::AdoptGraphWindow(QWidget* graph) {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
+  if (driveSettings_.unit == SpeedUnit::kMiles && !mphDial_.isNull())
+    painter.drawPixmap(mainlayout::ToQRect(mainlayout::kGauge), mphDial_);
 }
 
 void MainWindow::StartDrag() {

@@ -195,6 +195,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   RecordingLengths lengths_;
 
   QPixmap background_;
+  QPixmap mphDial_;  // the gauge's dial in mph, made when first needed
   // Built once the constructor has started the work they can overlap with.
   std::unique_ptr<MainWindowControls> controls_;
   std::unique_ptr<IRecordRows> listRows_;  // the record list window, as the presenter sees it

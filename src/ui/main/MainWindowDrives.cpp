@@ -3,7 +3,11 @@
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
 #include "playback/PlaybackController.h"
+#include "ui/main/LayoutQt.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/StatusPanel.h"
+#include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinCatalogue.h"
 
 void MainWindow::ConnectDrives() {
   connect(&lengths_, &RecordingLengths::measured, this,
@@ -35,4 +39,11 @@ void MainWindow::SetDriveRows(bool on) {
   ShowList();
 }
 
-void MainWindow::SetSpeedUnit(SpeedUnit unit) { driveSettings_.unit = unit; }
+void MainWindow::SetSpeedUnit(SpeedUnit unit) {
+  driveSettings_.unit = unit;
+  status_->SetSpeedUnit(unit);
+  // The dial under the needle: the background's in km/h, laid over in mph.
+  if (unit == SpeedUnit::kMiles && mphDial_.isNull())
+    mphDial_ = QPixmap::fromImage(LoadSkinImage(skin::bitmap::kGaugeDialMph));
+  update(mainlayout::ToQRect(mainlayout::kGauge));
+}
