@@ -71,6 +71,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption fontOption(QStringLiteral("font"),
                                       QStringLiteral("TrueType font of the overlay."),
                                       QStringLiteral("FILE"));
+  const QCommandLineOption unitsOption(
+      QStringLiteral("units"),
+      QStringLiteral("Speed of the overlay in km (km/h) or mi (mph) (default: the locale's)."),
+      QStringLiteral("U"));
+  parser.addOption(unitsOption);
   parser.addOptions({fromOption, toOption, outOption, layoutOption, overlayOption, copyOption,
                      gpxOption, jsonOption, fontOption});
   parser.addPositionalArgument(QStringLiteral("RECORDING|FOLDER"),
@@ -102,6 +107,12 @@ int main(int argc, char* argv[]) {
                                 .arg(parser.value(layoutOption)));
   settings.layout = *layout;
   settings.overlay = parser.isSet(overlayOption);
+  settings.unit = DefaultSpeedUnit(QLocale());
+  if (parser.isSet(unitsOption)) {
+    const std::optional<SpeedUnit> unit = ParseSpeedUnit(parser.value(unitsOption));
+    if (!unit) return Fail(kExitUsage, QStringLiteral("--units: km or mi, not %1").arg(parser.value(unitsOption)));
+    settings.unit = *unit;
+  }
   settings.copy = parser.isSet(copyOption);
   settings.fontFile = parser.value(fontOption);
   if (settings.copy && (settings.overlay || parser.isSet(layoutOption)))
