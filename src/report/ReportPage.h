@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DriveSettings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -34,6 +36,7 @@ struct ReportPageInputs {
   std::optional<ReportGpsRow> gps;
   int channels = 1;  // video channels of the recording; 2 adds the rear picture
   QString memo;      // the memo display's text, lines separated by CR LF
+  SpeedUnit unit = SpeedUnit::kKilometres;  // of the speed row
 };
 
 inline const QString kReportPageFileName = QStringLiteral("_report.html");

@@ -61,19 +61,21 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const RecordListView& view = window_->ListView();
   const RecordingTable& table = window_->Table();
   const QString folder = window_->RecordingFolder();
+  const SpeedUnit unit = window_->Drives().unit;
   if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());
     const QDateTime start = drives::StartOfRecId(table[static_cast<size_t>(first)].recId);
     const int64_t skipped = start.isValid() ? start.toMSecsSinceEpoch() - drive->key : 0;
-    AddDriveExportAction(menu, window_, FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
-                         drive->lengthMs - skipped, language_);
+    AddDriveExportAction(menu, window_,
+                         FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
+                         drive->lengthMs - skipped, language_, unit);
     return;
   }
   const int recordIndex = view.RecordIndexOfRow(row);
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
   const QString path = RecordingFilePath(folder, table[static_cast<size_t>(recordIndex)]);
-  AddRecordingActions(menu, window_, path, language_);
+  AddRecordingActions(menu, window_, path, language_, unit);
   if (recordIndex != controller_->RecordIndex()) return;
   // The open recording: its driving event nearest the position.
   const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();
@@ -83,7 +85,9 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
     if (!nearest || std::llabs(event.timeMs - positionMs) < std::llabs(nearest->timeMs - positionMs))
       nearest = &event;
   }
-  if (nearest) AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, language_);
+  if (nearest) {
+    AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, language_, unit);
+  }
 }
 
 std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& memo) {
@@ -133,9 +137,11 @@ void ViewerCompanions::Print() {
   sources.inputs = [this] {
     const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
     const bool hasMetadata = !timeline.GSamples().empty() || !timeline.GpsFixes().empty();
-    return MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
-                            controller_->VideoStreamCount(), window_->MemoDisplay()->Text(),
-                            language_);
+    ReportPageInputs inputs =
+        MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
+                         controller_->VideoStreamCount(), window_->MemoDisplay()->Text(), language_);
+    inputs.unit = window_->Drives().unit;
+    return inputs;
   };
   // The hidden map window starts drawing the moment now, while the notice shows.
   const std::vector<GpsFix>& fixes = controller_->Telemetry().Timeline().GpsFixes();

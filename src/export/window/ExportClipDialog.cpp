@@ -153,6 +153,7 @@ void ExportClipDialog::StartExport() {
   ExportSettings settings;
   settings.layout = static_cast<ExportLayout>(layout_->currentData().toInt());
   settings.overlay = overlay_->isChecked();
+  settings.unit = unit_;
   const QString out = output_->text();
   exporter_.ResetCancel();
   progress_->setValue(0);

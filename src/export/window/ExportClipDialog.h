@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/DriveSettings.h"
 #include "export/ClipExporter.h"
 
 class QCheckBox;
@@ -35,6 +36,8 @@ class ExportClipDialog : public QDialog {
   QProgressBar* Progress() const { return progress_; }
   QLabel* Status() const { return status_; }
   bool Running() const { return worker_ != nullptr && running_; }
+  // The overlay's speed unit (km/h until set).
+  void SetSpeedUnit(SpeedUnit unit) { unit_ = unit; }
 
  public slots:
   void StartExport();
@@ -57,6 +60,7 @@ class ExportClipDialog : public QDialog {
   int language_;
   QDateTime start_;
   int64_t durationMs_ = 0;
+  SpeedUnit unit_ = SpeedUnit::kKilometres;
 
   QDoubleSpinBox* from_ = nullptr;
   QDoubleSpinBox* to_ = nullptr;

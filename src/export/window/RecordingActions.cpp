@@ -45,8 +45,9 @@ constexpr int64_t kEventMarginMs = 10000;
 }  // namespace
 
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
-                      int64_t toMs, int languageIndex) {
+                      int64_t toMs, int languageIndex, SpeedUnit unit) {
   auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+  dialog->SetSpeedUnit(unit);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
   dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
@@ -54,25 +55,28 @@ void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fro
 }
 
 void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
-                          int64_t lengthMs, int languageIndex) {
-  menu->addAction(Tr(exporttext::kExportDriveEntry, languageIndex), parent,
-                  [=] { OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, languageIndex); });
+                          int64_t lengthMs, int languageIndex, SpeedUnit unit) {
+  menu->addAction(Tr(exporttext::kExportDriveEntry, languageIndex), parent, [=] {
+    OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, languageIndex, unit);
+  });
 }
 
 void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex) {
+                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex,
+                          SpeedUnit unit) {
   menu->addAction(Tr(exporttext::kExportEventEntry, languageIndex), parent, [=] {
     OpenExportDialog(parent, recordingPath, std::max<int64_t>(0, eventStartMs - kEventMarginMs),
-                     eventEndMs + kEventMarginMs, languageIndex);
+                     eventEndMs + kEventMarginMs, languageIndex, unit);
   });
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex) {
+                         int languageIndex, SpeedUnit unit) {
   const QFileInfo info(recordingPath);
   menu->addAction(Tr(exporttext::kExportClipEntry, languageIndex), parent,
-                  [parent, recordingPath, languageIndex] {
+                  [parent, recordingPath, languageIndex, unit] {
                     auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+                    dialog->SetSpeedUnit(unit);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();
                   });

@@ -2,28 +2,31 @@
 
 #include <QStandardPaths>
 #include <QString>
+
+#include "app/DriveSettings.h"
 #include <cstdint>
 
 class QMenu;
 class QWidget;
 
 // The record list's context-menu entries for one recording: "Export clip..." (the export
-// dialog), "Export GPX track..." (a save dialog, then the recording's track) and "Open
+// dialog, its overlay's speed in `unit`), "Export GPX track..." (a save dialog, then the recording's track) and "Open
 // containing folder" (the desktop's file manager), in the viewer's language. `parent` owns
 // the dialogs.
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex);
+                         int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres);
 
 // Opens the export dialog on a recording with the range [fromMs, toMs) set; the range may run
 // on into the recordings that follow on the same drive.
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
-                      int64_t toMs, int languageIndex);
+                      int64_t toMs, int languageIndex, SpeedUnit unit);
 // "Export drive..." (from the start of its first recording over its length) and "Export
 // event..." (a range around an event of a recording).
 void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
-                          int64_t lengthMs, int languageIndex);
+                          int64_t lengthMs, int languageIndex, SpeedUnit unit);
 void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex);
+                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex,
+                          SpeedUnit unit);
 
 // Writes the whole recording's GPS track as GPX; empty on success, else the reason in the
 // language.
