@@ -66,7 +66,8 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());
     const QDateTime start = drives::StartOfRecId(table[static_cast<size_t>(first)].recId);
-    const int64_t skipped = start.isValid() ? start.toMSecsSinceEpoch() - drive->key : 0;
+    const int64_t skipped =
+        start.isValid() && drive->key >= 0 ? start.toMSecsSinceEpoch() - drive->key : 0;
     AddDriveExportAction(menu, window_,
                          FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
                          drive->lengthMs - skipped, language_, unit);
