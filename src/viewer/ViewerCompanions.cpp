@@ -62,6 +62,8 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const RecordingTable& table = window_->Table();
   const QString folder = window_->RecordingFolder();
   const SpeedUnit unit = window_->Drives().unit;
+  ExportContext context{{}, language_, unit};
+  for (const RecEntry& entry : table) context.cardRecordings.append(FilesOf(folder, entry).MainPath());
   if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());
@@ -70,7 +72,7 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
         start.isValid() && drive->key >= 0 ? start.toMSecsSinceEpoch() - drive->key : 0;
     AddDriveExportAction(menu, window_,
                          FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
-                         drive->lengthMs - skipped, language_, unit);
+                         drive->lengthMs - skipped, context);
     return;
   }
   const int recordIndex = view.RecordIndexOfRow(row);
@@ -87,7 +89,7 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
       nearest = &event;
   }
   if (nearest) {
-    AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, language_, unit);
+    AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, context);
   }
 }
 

@@ -4,7 +4,8 @@
 # one drive row; a double-click unfolds it, a double-click on a recording plays it and the
 # current row follows playback into the next recording; folded again, the drive's row is the
 # current one. ']' jumps to the hard braking the simulated traffic does 17 s into the second
-# recording; the list menu switches speeds to mph, which the settings file keeps.
+# recording; the drive row's menu exports the whole drive; the list menu switches speeds to
+# mph, which the settings file keeps.
 # The screen of the unfolded drive playing is build/journeys/drives/drives.png (copy it to
 # docs/drives.png when the look changes).
 source "$(dirname "$0")/lib.sh"
@@ -53,6 +54,21 @@ j_key bracketright
 j_until 5 frame_near 150 12 || j_fail "']' did not jump to the driving event"
 j_key bracketleft
 j_until 5 frame_near 150 12 || j_fail "'[' left the first event of the recording"
+
+# The drive row's menu exports the whole drive, on through the event file in its own folder.
+j_rclick 900 83
+j_key Down Return
+EXPORT='^Export clip$'
+j_focus "$(j_wait_window "$EXPORT")"
+j_key Return
+clip_written() { [ -n "$(find "$HOME" -name '*_clip.mp4' 2>/dev/null)" ]; }
+j_until 60 clip_written || j_fail "Export drive wrote no clip"
+clip=$(find "$HOME" -name '*_clip.mp4' | head -1)
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$clip")
+j_log "drive clip: $clip, $duration s"
+awk -v d="$duration" 'BEGIN { exit !(d > 79 && d < 81) }' || j_fail "the drive's clip lasts $duration s, not 80"
+j_key Escape
+j_wait_window_gone "$EXPORT"
 
 # Speeds in mph from the list's menu (its last entry): the dial's figures change, the unit is
 # kept in the settings file.

@@ -38,6 +38,9 @@ class ExportClipDialog : public QDialog {
   bool Running() const { return worker_ != nullptr && running_; }
   // The overlay's speed unit (km/h until set).
   void SetSpeedUnit(SpeedUnit unit) { unit_ = unit; }
+  // The recordings of the card the range may continue into (the viewer's list, every folder
+  // of the card); until set, those beside the recording in its folder.
+  void SetCardRecordings(const QStringList& paths) { cardRecordings_ = paths; }
 
  public slots:
   void StartExport();
@@ -61,6 +64,7 @@ class ExportClipDialog : public QDialog {
   QDateTime start_;
   int64_t durationMs_ = 0;
   SpeedUnit unit_ = SpeedUnit::kKilometres;
+  QStringList cardRecordings_;
 
   QDoubleSpinBox* from_ = nullptr;
   QDoubleSpinBox* to_ = nullptr;

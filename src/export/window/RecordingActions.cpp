@@ -45,9 +45,10 @@ constexpr int64_t kEventMarginMs = 10000;
 }  // namespace
 
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
-                      int64_t toMs, int languageIndex, SpeedUnit unit) {
-  auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
-  dialog->SetSpeedUnit(unit);
+                      int64_t toMs, const ExportContext& context) {
+  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent);
+  dialog->SetSpeedUnit(context.unit);
+  dialog->SetCardRecordings(context.cardRecordings);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
   dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
@@ -55,18 +56,17 @@ void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fro
 }
 
 void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
-                          int64_t lengthMs, int languageIndex, SpeedUnit unit) {
-  menu->addAction(Tr(exporttext::kExportDriveEntry, languageIndex), parent, [=] {
-    OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, languageIndex, unit);
-  });
+                          int64_t lengthMs, const ExportContext& context) {
+  menu->addAction(Tr(exporttext::kExportDriveEntry, context.languageIndex), parent,
+                  [=] { OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, context); });
 }
 
 void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex,
-                          SpeedUnit unit) {
-  menu->addAction(Tr(exporttext::kExportEventEntry, languageIndex), parent, [=] {
+                          int64_t eventStartMs, int64_t eventEndMs,
+                          const ExportContext& context) {
+  menu->addAction(Tr(exporttext::kExportEventEntry, context.languageIndex), parent, [=] {
     OpenExportDialog(parent, recordingPath, std::max<int64_t>(0, eventStartMs - kEventMarginMs),
-                     eventEndMs + kEventMarginMs, languageIndex, unit);
+                     eventEndMs + kEventMarginMs, context);
   });
 }
 

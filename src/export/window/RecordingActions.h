@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include "app/DriveSettings.h"
 #include <cstdint>
@@ -16,17 +17,24 @@ class QWidget;
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
                          int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres);
 
-// Opens the export dialog on a recording with the range [fromMs, toMs) set; the range may run
-// on into the recordings that follow on the same drive.
+// What the drive and event exports start from: the recordings of the card as the viewer
+// lists them (the range runs on into the drive's next recordings among them), the language
+// and the overlay's unit.
+struct ExportContext {
+  QStringList cardRecordings;
+  int languageIndex = 0;
+  SpeedUnit unit = SpeedUnit::kKilometres;
+};
+
+// Opens the export dialog on a recording with the range [fromMs, toMs) set.
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
-                      int64_t toMs, int languageIndex, SpeedUnit unit);
+                      int64_t toMs, const ExportContext& context);
 // "Export drive..." (from the start of its first recording over its length) and "Export
 // event..." (a range around an event of a recording).
 void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
-                          int64_t lengthMs, int languageIndex, SpeedUnit unit);
+                          int64_t lengthMs, const ExportContext& context);
 void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                          int64_t eventStartMs, int64_t eventEndMs, int languageIndex,
-                          SpeedUnit unit);
+                          int64_t eventStartMs, int64_t eventEndMs, const ExportContext& context);
 
 // Writes the whole recording's GPS track as GPX; empty on success, else the reason in the
 // language.
