@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   RecordingTable table;
-  for (const QString& path : paths) table.push_back(MakeRecEntry(QString(), QFileInfo(path).fileName()));
+  for (const QString& path : paths)
+    table.push_back(MakeRecEntry(QString(), QFileInfo(path).fileName()));
   std::vector<double> rounds;
   size_t drives = 0;
   for (int i = 0; i < kRounds; ++i) {
@@ -79,8 +80,7 @@ int main(int argc, char** argv) {
     std::vector<int64_t> lengths;
     for (const QString& path : paths) lengths.push_back(ReadMp4DurationMs(path));
     const std::vector<Drive> grouped = drives::GroupDrives(DriveMembersOf(table, lengths));
-    const RecordListView view =
-        ShowDriveList(table, grouped, {true, true, true}, true, -1, {}, 1);
+    const RecordListView view = ShowDriveList(table, grouped, {true, true, true}, true, -1, {}, 1);
     drives = view.drives.size();
     rounds.push_back(timer.nsecsElapsed() / 1e6);
   }

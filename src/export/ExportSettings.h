@@ -12,6 +12,6 @@ struct ExportSettings {
   bool overlay = false;
   // Copy the streams as they are, cut at keyframes (no layout, no overlay).
   bool copy = false;
-  QString fontFile;  // overlay font; empty for DefaultOverlayFont()
+  QString fontFile;                         // overlay font; empty for DefaultOverlayFont()
   SpeedUnit unit = SpeedUnit::kKilometres;  // of the overlay's speed
 };

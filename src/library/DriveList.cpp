@@ -35,8 +35,7 @@ std::vector<DriveMember> DriveMembersOf(const RecordingTable& table,
   members.reserve(table.size());
   for (size_t i = 0; i < table.size(); ++i) {
     members.push_back({drives::StartOfRecId(table[i].recId),
-                       i < lengthsMs.size() ? lengthsMs[i] : -1,
-                       table[i].type != kRecTypeNormal});
+                       i < lengthsMs.size() ? lengthsMs[i] : -1, table[i].type != kRecTypeNormal});
   }
   return members;
 }
@@ -52,8 +51,8 @@ RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Driv
   const auto addRecordingRow = [&](int index, const QString& indent) {
     const RecEntry& entry = table[static_cast<size_t>(index)];
     const QString text = ListDisplayText(entry, languageIndex);
-    view.rows.append({text.left(1) + indent + text.mid(1), RecordListView::kItemNormal,
-                      entry.noted});
+    view.rows.append(
+        {text.left(1) + indent + text.mid(1), RecordListView::kItemNormal, entry.noted});
     view.rowMap.append(QString::number(index));
     return static_cast<int>(view.rows.size()) - 1;
   };

@@ -8,8 +8,8 @@ namespace drives {
 QDateTime StartOfRecId(double recId) {
   if (!(recId >= 0) || recId >= 1e12) return {};
   const auto v = static_cast<int64_t>(recId);
-  const QDate date(2000 + static_cast<int>(v / 10000000000 % 100), static_cast<int>(v / 100000000 % 100),
-                   static_cast<int>(v / 1000000 % 100));
+  const QDate date(2000 + static_cast<int>(v / 10000000000 % 100),
+                   static_cast<int>(v / 100000000 % 100), static_cast<int>(v / 1000000 % 100));
   const QTime time(static_cast<int>(v / 10000 % 100), static_cast<int>(v / 100 % 100),
                    static_cast<int>(v % 100));
   if (!date.isValid() || !time.isValid()) return {};

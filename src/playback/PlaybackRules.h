@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DriveSettings.h"
-
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "app/DriveSettings.h"
 
 // The window-free rules of playback: rate steps, the texts of the position
 // and trip fields, the speed gauge image, the step targets and the output volume.

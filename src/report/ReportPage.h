@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DriveSettings.h"
-
 #include <QByteArray>
 #include <QString>
 #include <optional>
+
+#include "app/DriveSettings.h"
 
 // The one-page report of the moment being watched, "_report.html": written beside the
 // pictures it refers to ("_screen_front.bmp", "_screen_rear.bmp", "_map.bmp" and the page's

@@ -21,9 +21,8 @@ double Magnitude(const GSample& s) {
 
 // The speed nearest to a time, or NaN when none is within the look-around.
 double SpeedNear(std::span<const SpeedSample> speeds, int64_t timeMs) {
-  const auto after = std::lower_bound(
-      speeds.begin(), speeds.end(), timeMs,
-      [](const SpeedSample& s, int64_t t) { return s.timeMs < t; });
+  const auto after = std::lower_bound(speeds.begin(), speeds.end(), timeMs,
+                                      [](const SpeedSample& s, int64_t t) { return s.timeMs < t; });
   double best = NAN;
   int64_t bestDistance = kSpeedLookMs;
   for (auto it : {after, after == speeds.begin() ? speeds.end() : after - 1}) {

@@ -14,8 +14,8 @@ TEST(DriveSettings, TheUnitDefaultsToTheLocalesAndTheFileOverrides) {
   const struct {
     const char* locale;
     SpeedUnit unit;
-  } cases[] = {{"en_US", SpeedUnit::kMiles},  {"en_GB", SpeedUnit::kMiles},
-               {"en_LR", SpeedUnit::kMiles},  {"en_IE", SpeedUnit::kKilometres},
+  } cases[] = {{"en_US", SpeedUnit::kMiles},      {"en_GB", SpeedUnit::kMiles},
+               {"en_LR", SpeedUnit::kMiles},      {"en_IE", SpeedUnit::kKilometres},
                {"ko_KR", SpeedUnit::kKilometres}, {"C", SpeedUnit::kKilometres}};
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("roadlog.ini"));
@@ -33,8 +33,9 @@ TEST(DriveSettings, ThresholdsOutOfRangeKeepTheirDefaults) {
   const QString path = dir.filePath(QStringLiteral("roadlog.ini"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[DRIVES]\nSPEED_CHANGE_G=0.4\nTURN_G=-1\nIMPACT_G=abc\nMERGE_SECONDS=1.5\n"
-             "DRIVE_ROWS=1\n");
+  file.write(
+      "[DRIVES]\nSPEED_CHANGE_G=0.4\nTURN_G=-1\nIMPACT_G=abc\nMERGE_SECONDS=1.5\n"
+      "DRIVE_ROWS=1\n");
   file.close();
   const DriveSettings s = ReadDriveSettings(path);
   const EventThresholds defaults;

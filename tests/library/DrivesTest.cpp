@@ -24,10 +24,10 @@ TEST(Drives, ContinuesWithinTheToleranceOfTheEnd) {
     int nextSec;
     bool continues;
   } cases[] = {
-      {60000, 60, true},   {60000, 62, true},  {60000, 63, false},  // gap past the tolerance
-      {61500, 60, true},   {63000, 60, false},                     // overlaps by 1.5 s / 3 s
-      {-1, 60, false},                                             // length unknown
-      {0, 0, false},                                               // not later than the start
+      {60000, 60, true}, {60000, 62, true},  {60000, 63, false},  // gap past the tolerance
+      {61500, 60, true}, {63000, 60, false},                      // overlaps by 1.5 s / 3 s
+      {-1, 60, false},                                            // length unknown
+      {0, 0, false},                                              // not later than the start
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drives::Continues(kT0, c.lengthMs, kT0.addSecs(c.nextSec)), c.continues)
@@ -51,17 +51,21 @@ TEST(Drives, GroupsConsecutiveAndOverlappingRecordings) {
     std::vector<std::vector<int>> drives;
   } cases[] = {
       {"one file", {At(0, 60000)}, {{0}}},
-      {"a run of three, then a pause", {At(0, 60000), At(61, 60000), At(121, 30000), At(400, 60000)},
+      {"a run of three, then a pause",
+       {At(0, 60000), At(61, 60000), At(121, 30000), At(400, 60000)},
        {{0, 1, 2}, {3}}},
       {"an event file of the same moment joins the drive it starts in",
-       {At(0, 60000), At(30, 20000, true), At(60, 60000)}, {{0, 1, 2}}},
-      {"unknown length ends the drive", {At(0, 60000), At(60, -1), At(120, 60000)},
-       {{0, 1}, {2}}},
+       {At(0, 60000), At(30, 20000, true), At(60, 60000)},
+       {{0, 1, 2}}},
+      {"unknown length ends the drive", {At(0, 60000), At(60, -1), At(120, 60000)}, {{0, 1}, {2}}},
       {"an unreadable event file inside a drive does not break it",
-       {At(0, 60000), At(20, -1, true), At(60, 60000)}, {{0, 1, 2}}},
-      {"order of the input does not matter", {At(120, 60000), At(0, 60000), At(60, 60000)},
+       {At(0, 60000), At(20, -1, true), At(60, 60000)},
+       {{0, 1, 2}}},
+      {"order of the input does not matter",
+       {At(120, 60000), At(0, 60000), At(60, 60000)},
        {{1, 2, 0}}},
-      {"no start: a drive of its own, last", {DriveMember{}, At(0, 60000), At(60, 1000)},
+      {"no start: a drive of its own, last",
+       {DriveMember{}, At(0, 60000), At(60, 1000)},
        {{1, 2}, {0}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Groups(c.members), c.drives) << c.what;

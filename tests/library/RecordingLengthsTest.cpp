@@ -50,8 +50,8 @@ TEST_F(RecordingLengthsTest, ReadsTheMovieHeaderOfEveryLayout) {
   QFile cut(dir_.filePath(QStringLiteral("cut.mp4")));
   ASSERT_TRUE(QFile::copy(paths_[0], cut.fileName()));
   ASSERT_TRUE(cut.resize(cut.size() / 2));
-  for (const QString& path : {junk.fileName(), cut.fileName(), dir_.filePath("none.mp4"),
-                              dir_.path()}) {
+  for (const QString& path :
+       {junk.fileName(), cut.fileName(), dir_.filePath("none.mp4"), dir_.path()}) {
     EXPECT_EQ(ReadMp4DurationMs(path), -1) << path.toStdString();
   }
 }

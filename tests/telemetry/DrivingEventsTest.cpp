@@ -47,18 +47,30 @@ TEST(DrivingEvents, FindsJoltsOfEachKindAndNotJunkOrCalm) {
       {"one junk sample, even a huge one", Drive(60, {{10000, 1, 200, 200, 200}}), {}, {}},
       {"a jolt below the thresholds", Drive(60, {{10000, 5, 4, 3, 0}}), {}, {}},
       {"impact", Drive(60, {{10000, 3, 20, 8, 6}}), {}, {DrivingEventKind::kImpact}},
-      {"braking (speed falls)", Drive(60, {{10000, 10, 7, 1, 0}}), Speeds(60, 60, 11, 20),
+      {"braking (speed falls)",
+       Drive(60, {{10000, 10, 7, 1, 0}}),
+       Speeds(60, 60, 11, 20),
        {DrivingEventKind::kHardBraking}},
-      {"acceleration (speed rises)", Drive(60, {{10000, 10, 7, 1, 0}}), Speeds(60, 20, 11, 50),
+      {"acceleration (speed rises)",
+       Drive(60, {{10000, 10, 7, 1, 0}}),
+       Speeds(60, 20, 11, 50),
        {DrivingEventKind::kHardAcceleration}},
-      {"along the car without GPS", Drive(60, {{10000, 10, 7, 1, 0}}), {},
+      {"along the car without GPS",
+       Drive(60, {{10000, 10, 7, 1, 0}}),
+       {},
        {DrivingEventKind::kSpeedChange}},
       {"sharp turn", Drive(60, {{20000, 20, 1, 7, 0}}), {}, {DrivingEventKind::kSharpTurn}},
-      {"two jolts far apart", Drive(60, {{10000, 3, 20, 0, 0}, {40000, 10, 0, 8, 0}}), {},
+      {"two jolts far apart",
+       Drive(60, {{10000, 3, 20, 0, 0}, {40000, 10, 0, 8, 0}}),
+       {},
        {DrivingEventKind::kImpact, DrivingEventKind::kSharpTurn}},
       {"a turn and an impact close together are one impact",
-       Drive(60, {{10000, 10, 0, 8, 0}, {12000, 3, 25, 0, 0}}), {}, {DrivingEventKind::kImpact}},
-      {"a jolt in the first samples", Drive(10, {{0, 3, 25, 0, 0}}), {},
+       Drive(60, {{10000, 10, 0, 8, 0}, {12000, 3, 25, 0, 0}}),
+       {},
+       {DrivingEventKind::kImpact}},
+      {"a jolt in the first samples",
+       Drive(10, {{0, 3, 25, 0, 0}}),
+       {},
        {DrivingEventKind::kImpact}},
       {"too few samples", Drive(0, {}), {}, {}},
   };
@@ -100,8 +112,8 @@ TEST(DrivingEvents, NextAndPreviousGoByTheJumpSecond) {
   const struct {
     int position, direction, index;
   } cases[] = {
-      {0, 1, 1}, {9, 1, 1}, {10, 1, 2}, {38, 1, -1}, {38, -1, 1}, {11, -1, 1}, {10, -1, 0},
-      {0, -1, -1},
+      {0, 1, 1},   {9, 1, 1},   {10, 1, 2},  {38, 1, -1},
+      {38, -1, 1}, {11, -1, 1}, {10, -1, 0}, {0, -1, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NeighbourEvent(events, c.position, c.direction), c.index)

@@ -61,12 +61,11 @@ void PaintDial(QPainter& p, const QPointF& origin, bool mph) {
                OnDial(origin, Dial::kRadius + 2, kmh));
     if (major && v % (mph ? 20 : 40) == 0) {
       const QPointF at = OnDial(origin, Dial::kRadius - 14, kmh);
-      DrawLabel(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), QString::number(v), kTextDim, 9,
-                false);
+      DrawLabel(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), QString::number(v), kTextDim, 9, false);
     }
   }
-  DrawLabel(p, QRectF(c.x() - 20, c.y() + 18, 40, 12), mph ? "mph" : "km/h",
-            QColor(110, 110, 114), 9, false);
+  DrawLabel(p, QRectF(c.x() - 20, c.y() + 18, 40, 12), mph ? "mph" : "km/h", QColor(110, 110, 114),
+            9, false);
 }
 
 QRectF ToRectF(const mainlayout::Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }

@@ -110,7 +110,9 @@ int main(int argc, char* argv[]) {
   settings.unit = DefaultSpeedUnit(QLocale());
   if (parser.isSet(unitsOption)) {
     const std::optional<SpeedUnit> unit = ParseSpeedUnit(parser.value(unitsOption));
-    if (!unit) return Fail(kExitUsage, QStringLiteral("--units: km or mi, not %1").arg(parser.value(unitsOption)));
+    if (!unit)
+      return Fail(kExitUsage,
+                  QStringLiteral("--units: km or mi, not %1").arg(parser.value(unitsOption)));
     settings.unit = *unit;
   }
   settings.copy = parser.isSet(copyOption);

@@ -84,11 +84,12 @@ QByteArray ListDriveEvents(const RecordingListing& listing, const EventThreshold
         const QString wall = WallTime(r.start, e.timeMs);
         const double offset = Rounded(e.timeMs / 1000.0, 1);
         const double peak = Rounded(e.peakG, 2);
-        events.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(EventKindName(e.kind))},
-                                  {QStringLiteral("time"), wall},
-                                  {QStringLiteral("recording"), r.path},
-                                  {QStringLiteral("offsetSeconds"), offset},
-                                  {QStringLiteral("peakG"), peak}});
+        events.append(
+            QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(EventKindName(e.kind))},
+                        {QStringLiteral("time"), wall},
+                        {QStringLiteral("recording"), r.path},
+                        {QStringLiteral("offsetSeconds"), offset},
+                        {QStringLiteral("peakG"), peak}});
         eventLines += QStringLiteral("event\t%1\t%2\t%3\t%4\t%5\t%6\n")
                           .arg(number)
                           .arg(QString::fromLatin1(EventKindName(e.kind)), wall)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/DriveSettings.h"
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <vector>
+
+#include "app/DriveSettings.h"
 
 class MainWindowControls;
 class PlaybackController;

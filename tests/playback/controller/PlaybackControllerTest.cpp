@@ -526,8 +526,10 @@ void PlaybackControllerTest::eventKeysJumpToTheDrivingEventsWithTheThresholdsGiv
   const struct {
     KeyCommand key;
     int second;
-  } steps[] = {{KeyCommand::kNextEvent, 2},     {KeyCommand::kNextEvent, 7},
-               {KeyCommand::kNextEvent, 7},     {KeyCommand::kPreviousEvent, 2},
+  } steps[] = {{KeyCommand::kNextEvent, 2},
+               {KeyCommand::kNextEvent, 7},
+               {KeyCommand::kNextEvent, 7},
+               {KeyCommand::kPreviousEvent, 2},
                {KeyCommand::kPreviousEvent, 2}};
   for (const auto& step : steps) {
     c.RunKeyCommand(step.key);

@@ -120,8 +120,8 @@ TEST(RecordListPresenter, TheNotedMarkReachesTheListedRowOnly) {
 // 10:00:30 for 20 s), then 10:30:00 alone.
 RecordingTable DriveCard() {
   RecordingTable table;
-  for (const char* name : {"240101_100000_I1.mp4", "240101_100030_E1.mp4",
-                           "240101_100100_I1.mp4", "240101_103000_I1.mp4"}) {
+  for (const char* name : {"240101_100000_I1.mp4", "240101_100030_E1.mp4", "240101_100100_I1.mp4",
+                           "240101_103000_I1.mp4"}) {
     table.push_back(MakeRecEntry(QString(), QLatin1String(name)));
   }
   return table;
@@ -141,7 +141,8 @@ TEST(RecordListPresenter, DriveRowsFormAsLengthsArriveAndUnfold) {
   EXPECT_EQ(list.Rebuild(table, 2), (std::vector<int>{0, 1, 2, 3}));  // playing order stays
   const RecordListView& folded = list.View();
   ASSERT_EQ(folded.rows.size(), 2);
-  EXPECT_EQ(ShownRowText(folded.rows[0].displayText), QStringLiteral("\u25B8 24.01.01 10:00 2:00 (3)"));
+  EXPECT_EQ(ShownRowText(folded.rows[0].displayText),
+            QStringLiteral("\u25B8 24.01.01 10:00 2:00 (3)"));
   EXPECT_TRUE(folded.rows[0].displayText.startsWith(u'1'));  // holds an event recording
   EXPECT_EQ(folded.currentRow, 0);  // the open recording is inside the folded drive
   EXPECT_EQ(folded.RecordIndexOfRow(0), -1);

@@ -80,7 +80,7 @@ struct RecordingOptions {
   std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
                                            // sentences, one per drive second, in order
   std::vector<ExtraRecord> extraRecords;
-  std::vector<GBump> bumps;  // at times of this recording
+  std::vector<GBump> bumps;             // at times of this recording
   bool bFrames = false;                 // allow B-frames in the video streams
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data
