@@ -75,7 +75,7 @@ void MemoDialogTest::passingTheLimitWarnsOncePerExcursionAndBlocksOk() {
   QVERIFY(boxes.texts.isEmpty());
   Type(dialog, QStringLiteral("a"));  // 301 bytes
   QCOMPARE(dialog.ByteCount(), 301);
-  QCOMPARE(boxes.texts, QStringList{MemoDialog::OverLimitText(kJapanese)});
+  QCOMPARE(boxes.texts, QStringList{MemoDialog::OverLimitText()});
   QCOMPARE(boxes.texts.first(), QStringLiteral("300 文字まで入力が可能です。"));
   Type(dialog, QStringLiteral("bc"));  // still above: no second warning
   QCOMPARE(boxes.texts.size(), 1);

@@ -103,7 +103,7 @@ void CaptureCommandTest::failuresAreReportedAndLeaveNothingBehind() {
   const CaptureResult noFolder = blocked.Run(Picture(160, 96, false), QImage(), kWhen);
   QCOMPARE(noFolder.status, CaptureResult::kFailed);
   QCOMPARE(boxes.texts.size(), 1);
-  QVERIFY(boxes.texts.first().startsWith(CaptureCommand::FailedText(kJapanese) + u'\n'));
+  QVERIFY(boxes.texts.first().startsWith(CaptureCommand::FailedText() + u'\n'));
 
   // The disk fills up after the front picture: its file goes again.
   QTemporaryDir full;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Language.h"
 #include "app/ProfileFile.h"
 #include "cardgen/CardGen.h"
 #include "library/RecordRowsModel.h"
@@ -436,7 +437,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
                qPrintable(line->Text()));
     }
     for (const KeyHelp& help : KeyHelpLines()) {
-      QVERIFY(texts.contains(Tr(help.action, language)));
+      QVERIFY(texts.contains(ActionText(help)));
     }
   }
 }
