@@ -5,662 +5,675 @@
     <name>AboutDialog</name>
     <message>
         <source>Version %1</source>
-        <translation type="vanished">버전 %1</translation>
+        <translation>버전 %1</translation>
     </message>
 </context>
 <context>
     <name>CaptureCommand</name>
     <message>
         <source>Capture Complete.</source>
-        <translation type="vanished">캡쳐가 완료되었습니다.</translation>
+        <translation>캡쳐가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="vanished">폴더열기</translation>
+        <translation>폴더열기</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Capture Failed.</source>
-        <translation type="vanished">캡쳐를 저장하지 못했습니다.</translation>
+        <translation>캡쳐를 저장하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>ConfigDialog</name>
     <message>
         <source>Config</source>
-        <translation type="vanished">환경설정</translation>
+        <translation>환경설정</translation>
     </message>
     <message>
         <source>Setting File</source>
-        <translation type="vanished">설정 파일경로</translation>
+        <translation>설정 파일경로</translation>
     </message>
     <message>
         <source>Drive G-Sensor</source>
-        <translation type="vanished">주행시 충격센서</translation>
+        <translation>주행시 충격센서</translation>
     </message>
     <message>
         <source>Parking G-Sensor</source>
-        <translation type="vanished">주차시 충격센서</translation>
+        <translation>주차시 충격센서</translation>
     </message>
     <message>
         <source>Front &amp; Rear Sensor</source>
-        <translation type="vanished">전후방 모션센서</translation>
+        <translation>전후방 모션센서</translation>
     </message>
     <message>
         <source>Voice Record</source>
-        <translation type="vanished">음성녹음</translation>
+        <translation>음성녹음</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="vanished">효과음 설정</translation>
+        <translation>효과음 설정</translation>
     </message>
     <message>
         <source>Req Parking Mode</source>
-        <translation type="vanished">주차모드 진입</translation>
+        <translation>주차모드 진입</translation>
     </message>
     <message>
         <source>Security LED</source>
-        <translation type="vanished">보안 LED</translation>
+        <translation>보안 LED</translation>
     </message>
     <message>
         <source>LED Blinking Inter</source>
-        <translation type="vanished">LED점멸간격</translation>
+        <translation>LED점멸간격</translation>
     </message>
     <message>
         <source>LED Display</source>
-        <translation type="vanished">LED동작방법</translation>
+        <translation>LED동작방법</translation>
     </message>
     <message>
         <source>Speaker vol.</source>
-        <translation type="vanished">스피커음량</translation>
+        <translation>스피커음량</translation>
     </message>
     <message>
         <source>System Time</source>
-        <translation type="vanished">시스템시간</translation>
+        <translation>시스템시간</translation>
     </message>
     <message>
         <source>GMT</source>
-        <translation type="vanished">표준시간대</translation>
+        <translation>표준시간대</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="vanished">공장 초기화</translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">확 인</translation>
+        <translation>확 인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취 소</translation>
+        <translation>취 소</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="vanished">초기값</translation>
+        <translation>초기값</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="vanished">버전확인</translation>
+        <translation>버전확인</translation>
     </message>
     <message>
         <source>Select Drive</source>
-        <translation type="vanished">드라이브 선택</translation>
+        <translation>드라이브 선택</translation>
     </message>
     <message>
         <source>Select Configuration Path</source>
-        <translation type="vanished">설정파일 경로를 선택하여 주십시오.</translation>
+        <translation>설정파일 경로를 선택하여 주십시오.</translation>
     </message>
     <message>
         <source>Create New Configuration File ?</source>
-        <translation type="vanished">설정파일이 존재하지 않습니다.
+        <translation>설정파일이 존재하지 않습니다.
  새로운 설정파일을 만들겠습니까 ?</translation>
     </message>
     <message>
         <source>Input Valid Date</source>
-        <translation type="vanished">유효하지 않은 시간입니다.</translation>
+        <translation>유효하지 않은 시간입니다.</translation>
     </message>
     <message>
         <source>Set to Default ?</source>
-        <translation type="vanished">초기값으로 설정하겠습니까 ?</translation>
+        <translation>초기값으로 설정하겠습니까 ?</translation>
     </message>
     <message>
         <source>Cannot Save Configuration</source>
-        <translation type="vanished">설정을 저장하지 못했습니다.</translation>
+        <translation>설정을 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="vanished">OFF</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="vanished">ON</translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="vanished">White</translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="vanished">Blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>W + B</source>
-        <translation type="vanished">W + B</translation>
+        <translation>W + B</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="vanished">설정</translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>EmptyListHint</name>
     <message>
         <source>No card is open.</source>
-        <translation type="vanished">열린 카드가 없습니다.</translation>
+        <translation>열린 카드가 없습니다.</translation>
     </message>
     <message>
         <source>Click here (or the folder button) to choose the folder of a memory card.</source>
-        <translation type="vanished">여기(또는 폴더 버튼)를 눌러 메모리 카드의 폴더를 선택하세요.</translation>
+        <translation>여기(또는 폴더 버튼)를 눌러 메모리 카드의 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>ExportClip</name>
     <message>
         <source>Export clip...</source>
-        <translation type="vanished">클립 내보내기...</translation>
+        <translation>클립 내보내기...</translation>
     </message>
     <message>
         <source>Export GPX track...</source>
-        <translation type="vanished">GPX 경로 내보내기...</translation>
+        <translation>GPX 경로 내보내기...</translation>
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation type="vanished">저장된 폴더 열기</translation>
+        <translation>저장된 폴더 열기</translation>
     </message>
     <message>
         <source>Export clip</source>
-        <translation type="vanished">클립 내보내기</translation>
+        <translation>클립 내보내기</translation>
     </message>
     <message>
         <source>Export GPX track</source>
-        <translation type="vanished">GPX 경로 내보내기</translation>
+        <translation>GPX 경로 내보내기</translation>
     </message>
     <message>
         <source>GPX track (*.gpx)</source>
-        <translation type="vanished">GPX 경로 (*.gpx)</translation>
+        <translation>GPX 경로 (*.gpx)</translation>
     </message>
     <message>
         <source>MP4 video (*.mp4)</source>
-        <translation type="vanished">MP4 동영상 (*.mp4)</translation>
+        <translation>MP4 동영상 (*.mp4)</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="vanished">시작</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="vanished">끝</translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="vanished">화면 배치</translation>
+        <translation>화면 배치</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="vanished">저장 위치</translation>
+        <translation>저장 위치</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="vanished"> 초</translation>
+        <translation> 초</translation>
     </message>
     <message>
         <source>Date, time, speed and position on the picture</source>
-        <translation type="vanished">날짜, 시간, 속도, 위치를 화면에 표시</translation>
+        <translation>날짜, 시간, 속도, 위치를 화면에 표시</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="vanished">찾아보기...</translation>
+        <translation>찾아보기...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="vanished">내보내기</translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="vanished">내보내는 중...</translation>
+        <translation>내보내는 중...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="vanished">취소하는 중...</translation>
+        <translation>취소하는 중...</translation>
     </message>
     <message>
         <source>Export cancelled.</source>
-        <translation type="vanished">내보내기를 취소했습니다.</translation>
+        <translation>내보내기를 취소했습니다.</translation>
     </message>
     <message>
         <source>Saved %1 (%2 s).</source>
-        <translation type="vanished">%1 저장됨 (%2 초).</translation>
+        <translation>%1 저장됨 (%2 초).</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="vanished">%1 파일을 읽을 수 없습니다.</translation>
+        <translation>%1 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="vanished">%1 파일을 쓸 수 없습니다: %2</translation>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation type="vanished">화면 속 화면</translation>
+        <translation>화면 속 화면</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="vanished">나란히</translation>
+        <translation>나란히</translation>
     </message>
     <message>
         <source>Front camera</source>
-        <translation type="vanished">앞 카메라</translation>
+        <translation>앞 카메라</translation>
     </message>
     <message>
         <source>Rear camera</source>
-        <translation type="vanished">뒤 카메라</translation>
+        <translation>뒤 카메라</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPlot</name>
+    <message>
+        <source>Add Bookmark ?</source>
+        <translation>지점에
+북마크를 설정하겠습니까 ?</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark ?</source>
+        <translation>지점의
+북마크를 삭제하겠습니까 ?</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>Space</source>
-        <translation type="vanished">Space</translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="vanished">재생 / 일시정지</translation>
+        <translation>재생 / 일시정지</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="vanished">Enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Full screen (in full screen: other camera)</source>
-        <translation type="vanished">전체 화면 (전체 화면에서: 카메라 전환)</translation>
+        <translation>전체 화면 (전체 화면에서: 카메라 전환)</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="vanished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="vanished">전체 화면 끝내기</translation>
+        <translation>전체 화면 끝내기</translation>
     </message>
     <message>
         <source>,  .</source>
-        <translation type="vanished">,  .</translation>
+        <translation>,  .</translation>
     </message>
     <message>
         <source>One frame back / forward while paused</source>
-        <translation type="vanished">일시정지 중 한 프레임 뒤로 / 앞으로</translation>
+        <translation>일시정지 중 한 프레임 뒤로 / 앞으로</translation>
     </message>
     <message>
         <source>1  2</source>
-        <translation type="vanished">1  2</translation>
+        <translation>1  2</translation>
     </message>
     <message>
         <source>Mirror camera 1 / camera 2</source>
-        <translation type="vanished">카메라 1 / 카메라 2 좌우 반전</translation>
+        <translation>카메라 1 / 카메라 2 좌우 반전</translation>
     </message>
     <message>
         <source>↑ ↓</source>
-        <translation type="vanished">↑ ↓</translation>
+        <translation>↑ ↓</translation>
     </message>
     <message>
         <source>Choose in the list, Enter plays it</source>
-        <translation type="vanished">목록에서 고르기, Enter로 재생</translation>
+        <translation>목록에서 고르기, Enter로 재생</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="vanished">휠</translation>
+        <translation>휠</translation>
     </message>
     <message>
         <source>Volume or brightness (slider used last)</source>
-        <translation type="vanished">볼륨 또는 밝기 (마지막에 쓴 슬라이더)</translation>
+        <translation>볼륨 또는 밝기 (마지막에 쓴 슬라이더)</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>Rec File Loading...</source>
-        <translation type="vanished">파일을 로딩중입니다.</translation>
+        <translation>파일을 로딩중입니다.</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="vanished">녹화 파일이 없습니다.</translation>
+        <translation>녹화 파일이 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">확 인</translation>
+        <translation>확 인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취 소</translation>
+        <translation>취 소</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quit Roadlog ?</source>
-        <translation type="vanished">Roadlog를 종료하시겠습니까?</translation>
+        <translation>Roadlog를 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>Skipped %1</source>
-        <translation type="vanished">%1 건너뜀</translation>
+        <translation>%1 건너뜀</translation>
     </message>
     <message>
         <source>Select Drive</source>
-        <translation type="vanished">드라이브 선택</translation>
+        <translation>드라이브 선택</translation>
     </message>
     <message>
         <source>Loading Error.</source>
-        <translation type="vanished">파일을 불러올 수 없습니다.</translation>
+        <translation>파일을 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid Drive</source>
-        <translation type="vanished">이동식 디스크가 제거되었습니다.</translation>
+        <translation>이동식 디스크가 제거되었습니다.</translation>
     </message>
     <message>
         <source>Dashcam card found at %1 —</source>
-        <translation type="vanished">블랙박스 카드 발견: %1 —</translation>
+        <translation>블랙박스 카드 발견: %1 —</translation>
     </message>
     <message>
         <source>Card found</source>
-        <translation type="vanished">카드 발견</translation>
+        <translation>카드 발견</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="vanished">열기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="vanished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Recent cards</source>
-        <translation type="vanished">최근 카드</translation>
+        <translation>최근 카드</translation>
     </message>
     <message>
         <source>No recent cards</source>
-        <translation type="vanished">최근 카드 없음</translation>
+        <translation>최근 카드 없음</translation>
     </message>
     <message>
         <source>Choose folder…</source>
-        <translation type="vanished">폴더 선택…</translation>
+        <translation>폴더 선택…</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="vanished">폴더선택</translation>
+        <translation>폴더선택</translation>
     </message>
     <message>
         <source>Map On/Off</source>
-        <translation type="vanished">지도 On/Off</translation>
+        <translation>지도 On/Off</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="vanished">화면캡쳐</translation>
+        <translation>화면캡쳐</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="vanished">인쇄</translation>
+        <translation>인쇄</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="vanished">전체화면</translation>
+        <translation>전체화면</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="vanished">설정</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="vanished">프로그램 정보</translation>
+        <translation>프로그램 정보</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="vanished">최소화</translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">종료</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Sort</source>
         <comment>newest first</comment>
-        <translation type="vanished">최신 날짜순 정렬</translation>
+        <translation>최신 날짜순 정렬</translation>
     </message>
     <message>
         <source>Sort</source>
         <comment>oldest first</comment>
-        <translation type="vanished">오래된 날짜순 정렬</translation>
+        <translation>오래된 날짜순 정렬</translation>
     </message>
     <message>
         <source>New/Modify Memo</source>
-        <translation type="vanished">메모 등록/수정</translation>
+        <translation>메모 등록/수정</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="vanished">재생속도 느리게</translation>
+        <translation>재생속도 느리게</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="vanished">정상 속도로 재생</translation>
+        <translation>정상 속도로 재생</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="vanished">재생속도 빠르게</translation>
+        <translation>재생속도 빠르게</translation>
     </message>
     <message>
         <source>Prev. File</source>
-        <translation type="vanished">이전 파일</translation>
+        <translation>이전 파일</translation>
     </message>
     <message>
         <source>Prev. Bookmark</source>
-        <translation type="vanished">이전 북마크</translation>
+        <translation>이전 북마크</translation>
     </message>
     <message>
         <source>Prev. Step</source>
-        <translation type="vanished">5초 이전으로</translation>
+        <translation>5초 이전으로</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="vanished">재생</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="vanished">일시정지</translation>
+        <translation>일시정지</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="vanished">5초 이후로</translation>
+        <translation>5초 이후로</translation>
     </message>
     <message>
         <source>Next Bookmark</source>
-        <translation type="vanished">다음 북마크</translation>
+        <translation>다음 북마크</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="vanished">다음 파일</translation>
+        <translation>다음 파일</translation>
     </message>
     <message>
         <source>Mute On</source>
-        <translation type="vanished">음소거</translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>Mute Off</source>
-        <translation type="vanished">음소거 해제</translation>
+        <translation>음소거 해제</translation>
     </message>
     <message>
         <source>&#x3000; Nor.</source>
-        <translation type="vanished">&#x3000; 상시</translation>
+        <translation>&#x3000; 상시</translation>
     </message>
     <message>
         <source>&#x3000; Event</source>
-        <translation type="vanished">&#x3000; 이벤트</translation>
+        <translation>&#x3000; 이벤트</translation>
     </message>
     <message>
         <source>&#x3000; Parking</source>
-        <translation type="vanished">&#x3000; 주차</translation>
+        <translation>&#x3000; 주차</translation>
     </message>
     <message>
         <source>Camera 1</source>
-        <translation type="vanished">카메라 1</translation>
+        <translation>카메라 1</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="vanished">1x</translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>0 km/h</source>
-        <translation type="vanished">0 km/h</translation>
+        <translation>0 km/h</translation>
     </message>
     <message>
         <source>0 km </source>
-        <translation type="vanished">0 km </translation>
+        <translation>0 km </translation>
     </message>
     <message>
         <source>0 / 0 km/h </source>
-        <translation type="vanished">0 / 0 km/h </translation>
+        <translation>0 / 0 km/h </translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="vanished">메모</translation>
+        <translation>메모</translation>
     </message>
     <message>
         <source>Distance :</source>
-        <translation type="vanished">총 주행거리</translation>
+        <translation>총 주행거리</translation>
     </message>
     <message>
         <source>Average / Max :</source>
-        <translation type="vanished">평균/최고속도</translation>
+        <translation>평균/최고속도</translation>
     </message>
     <message>
         <source>G value</source>
-        <translation type="vanished">충격</translation>
+        <translation>충격</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="vanished">속도</translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="vanished">볼륨조정</translation>
+        <translation>볼륨조정</translation>
     </message>
 </context>
 <context>
     <name>MemoDialog</name>
     <message>
         <source>Memo</source>
-        <translation type="vanished">메모</translation>
+        <translation>메모</translation>
     </message>
     <message>
         <source> charater limited.</source>
-        <translation type="vanished">자 까지만 입력이 가능합니다.</translation>
+        <translation>자 까지만 입력이 가능합니다.</translation>
     </message>
     <message>
         <source> lines fill the memo box: it cannot take more text.</source>
-        <translation type="vanished">줄을 넘는 메모는 입력할 수 없습니다. 메모 칸이 가득 찼습니다.</translation>
+        <translation>줄을 넘는 메모는 입력할 수 없습니다. 메모 칸이 가득 찼습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">확 인</translation>
+        <translation>확 인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취 소</translation>
+        <translation>취 소</translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>Prepare printing...</source>
-        <translation type="vanished">인쇄를 준비중 입니다. 잠시만 기다려 주십시오.</translation>
+        <translation>인쇄를 준비중 입니다. 잠시만 기다려 주십시오.</translation>
     </message>
     <message>
         <source>Cannot Prepare the Report.</source>
-        <translation type="vanished">인쇄할 페이지를 만들지 못했습니다.</translation>
+        <translation>인쇄할 페이지를 만들지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>RecordName</name>
     <message>
         <source>h</source>
-        <translation type="vanished">시</translation>
+        <translation>시</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="vanished">분</translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="vanished">초</translation>
+        <translation>초</translation>
     </message>
 </context>
 <context>
     <name>SkinMessageBox</name>
     <message>
         <source>Ok</source>
-        <translation type="vanished">확 인</translation>
+        <translation>확 인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취 소</translation>
+        <translation>취 소</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="vanished">예</translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">아니오</translation>
+        <translation>아니오</translation>
     </message>
 </context>
 <context>
     <name>VideoWindow</name>
     <message>
         <source>Camera 1</source>
-        <translation type="vanished">카메라 1</translation>
+        <translation>카메라 1</translation>
     </message>
     <message>
         <source>Camera 2</source>
-        <translation type="vanished">카메라 2</translation>
+        <translation>카메라 2</translation>
     </message>
     <message>
         <source>Toggle Zoom</source>
-        <translation type="vanished">화면 확대/축소</translation>
+        <translation>화면 확대/축소</translation>
     </message>
     <message>
         <source>[ ESC ] Exit          [ SPACE ] Pause / Play          [ ENTER ] Camera 1 / Camera 2</source>
-        <translation type="vanished">[ ESC ] 전체화면 종료          [ 스페이스바 ] 일시정지 / 재생          [ 엔터 ] 카메라 전환</translation>
+        <translation>[ ESC ] 전체화면 종료          [ 스페이스바 ] 일시정지 / 재생          [ 엔터 ] 카메라 전환</translation>
     </message>
     <message>
         <source>Exit full screen</source>
-        <translation type="vanished">전체화면 종료</translation>
+        <translation>전체화면 종료</translation>
     </message>
     <message>
         <source>Loading Error.</source>
-        <translation type="vanished">파일을 불러올 수 없습니다.</translation>
+        <translation>파일을 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid Drive</source>
-        <translation type="vanished">이동식 디스크가 제거되었습니다.</translation>
+        <translation>이동식 디스크가 제거되었습니다.</translation>
     </message>
 </context>
 </TS>

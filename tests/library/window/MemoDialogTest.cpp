@@ -4,6 +4,7 @@
 
 #include "library/InfoDatabase.h"
 #include "library/window/MemoDialog.h"
+#include "support/LanguageScope.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinButton.h"
@@ -30,6 +31,7 @@ class MemoDialogTest : public QObject {
   void markupAndSqlAreStoredAsText();
 
  private:
+  const LanguageScope japanese_{kJapanese};  // the dialogs' texts in Japanese
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<InfoDatabase> db_;
 };

@@ -10,6 +10,7 @@
 #include "ReportWindowTests.h"
 #include "report/window/CaptureCommand.h"
 #include "support/FileSizeLimit.h"
+#include "support/LanguageScope.h"
 #include "ui/MessageBoxWatcher.h"
 
 namespace {
@@ -37,6 +38,9 @@ class CaptureCommandTest : public QObject {
   void bothCamerasShareOneTimestampAndOpenTheFolder();
   void oneCameraWritesTheFrontOnlyAndNoPictureWritesNothing();
   void failuresAreReportedAndLeaveNothingBehind();
+
+ private:
+  const LanguageScope japanese_{kJapanese};  // the messages in Japanese
 };
 
 void CaptureCommandTest::bothCamerasShareOneTimestampAndOpenTheFolder() {

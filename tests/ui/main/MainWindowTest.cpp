@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Language.h"
+#include "support/LanguageScope.h"
 #include "app/ProfileFile.h"
 #include "cardgen/CardGen.h"
 #include "library/RecordRowsModel.h"
@@ -426,8 +427,9 @@ void MainWindowTest::endOfRecordingPlaysTheNextRowInListOrder() {
 // in each language.
 void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
   for (int language : {0, 1, 2, 3}) {
+    const LanguageScope installed(language);
     AboutDialog about(window_.get(), QString(), window_->Font(skin::FontRole::B),
-                    window_->Font(skin::FontRole::A), language);
+                    window_->Font(skin::FontRole::A));
     QStringList texts;
     for (SkinLabel* line : about.findChildren<SkinLabel*>()) {
       texts << line->Text();
@@ -447,6 +449,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
 // that fits, never below 11 pixels; one that does not fit even then is narrowed instead.
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
+    const LanguageScope installed(language);  // the captions of the translation files
     PlaybackController controller;
     MainWindow::Options options;
     options.languageIndex = language;
