@@ -19,7 +19,7 @@ InstalledTranslation::~InstalledTranslation() {
 QString InstalledTranslation::ResourcePath(int languageIndex) {
   return QStringLiteral(":/i18n/roadlog_%1.qm")
       .arg(QLatin1String(kLanguageCodes[languageIndex < 0 || languageIndex > 3 ? kLanguageEnglish
-                                                                                : languageIndex]));
+                                                                               : languageIndex]));
 }
 
 void InstalledTranslation::Install(const QString& path) {

@@ -5,7 +5,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("ConfigDialog", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("ConfigDialog", source);
+}
 
 constexpr const char* kCaptions[] = {
     QT_TRANSLATE_NOOP("ConfigDialog", "Config"),

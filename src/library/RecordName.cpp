@@ -5,7 +5,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("RecordName", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("RecordName", source);
+}
 
 constexpr int kNameLength = 20;
 constexpr int kStemLength = 16;

@@ -6,7 +6,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("KeyHelp", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("KeyHelp", source);
+}
 
 // One row per key, as a table reads.
 // clang-format off

@@ -31,7 +31,7 @@ std::span<const KeyBinding> KeyBindings();
 // commands of the table it tells of (none: what a window does with its own keys and the mouse,
 // as the list's arrows and the wheel over the sliders).
 struct KeyHelp {
-  const char* keys;    // English source texts, translated by KeysText and ActionText
+  const char* keys;  // English source texts, translated by KeysText and ActionText
   const char* action;
   std::array<KeyCommand, 2> commands{KeyCommand::kNone, KeyCommand::kNone};
 };

@@ -14,8 +14,11 @@ inline QString Text(const char* source) {
 inline constexpr const char* kCamera1 = QT_TRANSLATE_NOOP("VideoWindow", "Camera 1");
 inline constexpr const char* kCamera2 = QT_TRANSLATE_NOOP("VideoWindow", "Camera 2");
 inline constexpr const char* kToggleZoom = QT_TRANSLATE_NOOP("VideoWindow", "Toggle Zoom");
-inline constexpr const char* kFullScreenHint = QT_TRANSLATE_NOOP("VideoWindow", "[ ESC ] Exit          [ SPACE ] Pause / Play          [ ENTER ] Camera 1 / Camera 2");
-inline constexpr const char* kLeaveFullScreen = QT_TRANSLATE_NOOP("VideoWindow", "Exit full screen");
+inline constexpr const char* kFullScreenHint = QT_TRANSLATE_NOOP(
+    "VideoWindow",
+    "[ ESC ] Exit          [ SPACE ] Pause / Play          [ ENTER ] Camera 1 / Camera 2");
+inline constexpr const char* kLeaveFullScreen =
+    QT_TRANSLATE_NOOP("VideoWindow", "Exit full screen");
 inline constexpr const char* kLoadingError = QT_TRANSLATE_NOOP("VideoWindow", "Loading Error.");
 inline constexpr const char* kInvalidDrive = QT_TRANSLATE_NOOP("VideoWindow", "Invalid Drive");
 // Put before a camera's name while its picture is mirrored: the sign and an ideographic space.

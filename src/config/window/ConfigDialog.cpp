@@ -174,8 +174,7 @@ void ConfigDialog::OnOk() {
     return;
   }
   auto reportFailure = [this](const QString& reason) {
-    Message(kMbWarning,
-            ConfigMessageText(ConfigMessage::WriteFailed) + u'\n' + reason);
+    Message(kMbWarning, ConfigMessageText(ConfigMessage::WriteFailed) + u'\n' + reason);
   };
   if (TimeToggleOn()) {
     std::array<QString, 6> texts;

@@ -126,9 +126,9 @@ void ExportClipDialog::UpdateRangeTexts() {
 }
 
 void ExportClipDialog::ChooseOutput() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, exporttext::Text(exporttext::kExportClipTitle), output_->text(),
-      exporttext::Text(exporttext::kMp4Filter));
+  const QString path =
+      QFileDialog::getSaveFileName(this, exporttext::Text(exporttext::kExportClipTitle),
+                                   output_->text(), exporttext::Text(exporttext::kMp4Filter));
   if (!path.isEmpty()) output_->setText(path);
 }
 

@@ -14,8 +14,10 @@ inline QString Text(const char* source) {
 }
 
 inline constexpr const char* kExportClipEntry = QT_TRANSLATE_NOOP("ExportClip", "Export clip...");
-inline constexpr const char* kExportGpxEntry = QT_TRANSLATE_NOOP("ExportClip", "Export GPX track...");
-inline constexpr const char* kOpenFolderEntry = QT_TRANSLATE_NOOP("ExportClip", "Open containing folder");
+inline constexpr const char* kExportGpxEntry =
+    QT_TRANSLATE_NOOP("ExportClip", "Export GPX track...");
+inline constexpr const char* kOpenFolderEntry =
+    QT_TRANSLATE_NOOP("ExportClip", "Open containing folder");
 
 inline constexpr const char* kExportClipTitle = QT_TRANSLATE_NOOP("ExportClip", "Export clip");
 inline constexpr const char* kExportGpxTitle = QT_TRANSLATE_NOOP("ExportClip", "Export GPX track");
@@ -27,7 +29,8 @@ inline constexpr const char* kTo = QT_TRANSLATE_NOOP("ExportClip", "To");
 inline constexpr const char* kLayout = QT_TRANSLATE_NOOP("ExportClip", "Layout");
 inline constexpr const char* kSaveAs = QT_TRANSLATE_NOOP("ExportClip", "Save as");
 inline constexpr const char* kSecondsSuffix = QT_TRANSLATE_NOOP("ExportClip", " s");
-inline constexpr const char* kOverlay = QT_TRANSLATE_NOOP("ExportClip", "Date, time, speed and position on the picture");
+inline constexpr const char* kOverlay =
+    QT_TRANSLATE_NOOP("ExportClip", "Date, time, speed and position on the picture");
 inline constexpr const char* kBrowse = QT_TRANSLATE_NOOP("ExportClip", "Browse...");
 inline constexpr const char* kExportButton = QT_TRANSLATE_NOOP("ExportClip", "Export");
 inline constexpr const char* kCancelButton = QT_TRANSLATE_NOOP("ExportClip", "Cancel");

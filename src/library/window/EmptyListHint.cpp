@@ -4,14 +4,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("EmptyListHint", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("EmptyListHint", source);
+}
 
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("EmptyListHint", "No card is open.");
-constexpr const char* kAction = QT_TRANSLATE_NOOP("EmptyListHint", "Click here (or the folder button) to choose the folder of a memory card.");
+constexpr const char* kAction = QT_TRANSLATE_NOOP(
+    "EmptyListHint", "Click here (or the folder button) to choose the folder of a memory card.");
 
 const QColor kTitleColour{153, 153, 153};
 const QColor kActionColour{255, 204, 0};

@@ -13,7 +13,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("LoadingDialog", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("LoadingDialog", source);
+}
 
 constexpr const char* kLoadingText = QT_TRANSLATE_NOOP("LoadingDialog", "Rec File Loading...");
 constexpr const char* kNothingFoundText = QT_TRANSLATE_NOOP("LoadingDialog", "No Record");

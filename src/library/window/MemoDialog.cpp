@@ -18,11 +18,14 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("MemoDialog", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("MemoDialog", source);
+}
 
 constexpr const char* kLabelWord = QT_TRANSLATE_NOOP("MemoDialog", "Memo");
 constexpr const char* kOverLimit = QT_TRANSLATE_NOOP("MemoDialog", " charater limited.");
-constexpr const char* kEditFull = QT_TRANSLATE_NOOP("MemoDialog", " lines fill the memo box: it cannot take more text.");
+constexpr const char* kEditFull =
+    QT_TRANSLATE_NOOP("MemoDialog", " lines fill the memo box: it cannot take more text.");
 constexpr const char* kOk = QT_TRANSLATE_NOOP("MemoDialog", "Ok");
 constexpr const char* kCancel = QT_TRANSLATE_NOOP("MemoDialog", "Cancel");
 

@@ -91,7 +91,7 @@ void FullScreenWindow::ShowCamera(Camera camera) {
   front_->setVisible(camera == Camera::kFront);
   rear_->setVisible(camera == Camera::kRear);
   caption_->SetText(VideoWindowTexts::Text(camera == Camera::kRear ? VideoWindowTexts::kCamera2
-                                                                 : VideoWindowTexts::kCamera1));
+                                                                   : VideoWindowTexts::kCamera1));
 }
 
 void FullScreenWindow::SwitchCamera() {

@@ -9,7 +9,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("CaptureCommand", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("CaptureCommand", source);
+}
 
 constexpr const char* kComplete = QT_TRANSLATE_NOOP("CaptureCommand", "Capture Complete.");
 constexpr const char* kOpen = QT_TRANSLATE_NOOP("CaptureCommand", "Open");
@@ -32,12 +34,11 @@ CaptureResult CaptureCommand::Run(const QImage& front, const QImage& rear, const
     case CaptureResult::kNoPicture:
       break;
     case CaptureResult::kFailed:
-      ShowMessageBox(boxOwner_, kMbWarning, FailedText() + u'\n' + result.error, 0,
-                     1);
+      ShowMessageBox(boxOwner_, kMbWarning, FailedText() + u'\n' + result.error, 0, 1);
       break;
     case CaptureResult::kSaved:
-      if (AskTwoChoices(boxOwner_, CompleteText(), TranslatedText(kOpen),
-                        TranslatedText(kClose)) == 1) {
+      if (AskTwoChoices(boxOwner_, CompleteText(), TranslatedText(kOpen), TranslatedText(kClose)) ==
+          1) {
         opener_(QUrl::fromLocalFile(QDir::cleanPath(folder_)));
       }
       break;

@@ -12,7 +12,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("PrintCommand", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("PrintCommand", source);
+}
 
 constexpr const char* kPreparing = QT_TRANSLATE_NOOP("PrintCommand", "Prepare printing...");
 constexpr const char* kFailed = QT_TRANSLATE_NOOP("PrintCommand", "Cannot Prepare the Report.");

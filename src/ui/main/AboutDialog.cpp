@@ -15,7 +15,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("AboutDialog", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("AboutDialog", source);
+}
 
 constexpr const char* kVersion = QT_TRANSLATE_NOOP("AboutDialog", "Version %1");
 const QColor kTextColour{255, 204, 0};
@@ -41,7 +43,7 @@ SkinLabel* Line(QWidget* parent, const QString& text, const QFont& font, QRect p
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* owner, const QString& homePage, const QFont& font,
-                     const QFont& keysFont)
+                         const QFont& keysFont)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // The program's name and version, as `roadlog --version` prints them.
   const QString name = QStringLiteral("Roadlog");
@@ -84,12 +86,12 @@ void AboutDialog::BuildKeyList(const QFont& font) {
       background_.isNull() ? 150 : background_.deviceIndependentSize().toSize().height();
   int y = top + kKeyMargin;
   for (const KeyHelp& help : KeyHelpLines()) {
-    SkinLabel* key = Line(this, KeysText(help), font,
-                            QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
+    SkinLabel* key =
+        Line(this, KeysText(help), font, QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
     key->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
     const int actionX = kKeyMargin + kKeyColumnWidth;
     SkinLabel* action = Line(this, ActionText(help), font,
-                               QRect(actionX, y, width() - actionX - kKeyMargin, kKeyRowHeight));
+                             QRect(actionX, y, width() - actionX - kKeyMargin, kKeyRowHeight));
     action->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
     action->SetTextColour(kKeyTextColour);
     y += kKeyRowHeight;

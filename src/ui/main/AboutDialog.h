@@ -6,8 +6,8 @@
 class SkinButton;
 class SkinLabel;
 
-// The about window: the program's name and version over its own background, centred on the main window,
-// a close button, a link to the home page (a setting; no link without one), and below the
+// The about window: the program's name and version over its own background, centred on the main
+// window, a close button, a link to the home page (a setting; no link without one), and below the
 // background the keys of the main window in the installed language.
 class AboutDialog : public QDialog {
   Q_OBJECT

@@ -23,7 +23,8 @@ inline constexpr const char* kInvalidDrive = QT_TRANSLATE_NOOP("MainWindow", "In
 
 // The notice of a card inserted while the viewer runs (%1: where it is mounted), its title,
 // its buttons, and the folder button's menu of recently opened cards.
-inline constexpr const char* kCardFound = QT_TRANSLATE_NOOP("MainWindow", "Dashcam card found at %1 —");
+inline constexpr const char* kCardFound =
+    QT_TRANSLATE_NOOP("MainWindow", "Dashcam card found at %1 —");
 inline constexpr const char* kCardFoundTitle = QT_TRANSLATE_NOOP("MainWindow", "Card found");
 inline constexpr const char* kOpenCard = QT_TRANSLATE_NOOP("MainWindow", "Open");
 inline constexpr const char* kDismiss = QT_TRANSLATE_NOOP("MainWindow", "Dismiss");

@@ -55,8 +55,7 @@ void StatusPanel::Reset() {
   ShowRecordingName(QString());
   controls_->Static(StaticRole::Speed)->SetText(mainlayout::kZeroSpeedText.Translated());
   controls_->Static(StaticRole::Distance)->SetText(mainlayout::kZeroDistanceText.Translated());
-  controls_->Static(StaticRole::AverageMax)
-      ->SetText(mainlayout::kZeroAverageMaxText.Translated());
+  controls_->Static(StaticRole::AverageMax)->SetText(mainlayout::kZeroAverageMaxText.Translated());
   ShowGauge(0);
 }
 

@@ -17,7 +17,9 @@
 namespace {
 
 // A text of this file in the installed language (English when none is).
-QString TranslatedText(const char* source) { return QCoreApplication::translate("SkinMessageBox", source); }
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("SkinMessageBox", source);
+}
 
 constexpr const char* kOk = QT_TRANSLATE_NOOP("SkinMessageBox", "Ok");
 constexpr const char* kCancel = QT_TRANSLATE_NOOP("SkinMessageBox", "Cancel");
