@@ -153,6 +153,19 @@ TEST(InstalledTranslation, MissingTranslationsFallBackToEnglish) {
   EXPECT_EQ(text("Absent"), QStringLiteral("Absent"));
 }
 
+// Every program takes --lang, and its --help says so.
+TEST(ProgramLanguage, EveryProgramOffersLang) {
+  for (const QString& program : QString::fromUtf8(ROADLOG_PROGRAMS).split(u'|')) {
+    QProcess process;
+    process.start(program, {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished(30000)) << qPrintable(program);
+    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                process.readAllStandardError());
+    EXPECT_TRUE(help.contains(QStringLiteral("--lang"))) << qPrintable(program) << "\n"
+                                                         << qPrintable(help);
+  }
+}
+
 // A translation file that is not there installs nothing and leaves the texts English.
 TEST(InstalledTranslation, MissingFileLeavesEnglish) {
   const InstalledTranslation translation(QStringLiteral(":/i18n/roadlog_xx.qm"));
