@@ -42,7 +42,7 @@ std::vector<DriveMember> DriveMembersOf(const RecordingTable& table,
 
 RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Drive>& drives,
                              const TypeFilters& filters, bool ascending, int currentRecordIndex,
-                             const QSet<qint64>& unfolded, int languageIndex) {
+                             const QSet<qint64>& unfolded, [[maybe_unused]] int languageIndex) {
   RecordListView view;
   if (table.empty()) return view;
   view.visible = true;
@@ -50,7 +50,7 @@ RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Driv
 
   const auto addRecordingRow = [&](int index, const QString& indent) {
     const RecEntry& entry = table[static_cast<size_t>(index)];
-    const QString text = ListDisplayText(entry, languageIndex);
+    const QString text = ListDisplayText(entry);
     view.rows.append(
         {text.left(1) + indent + text.mid(1), RecordListView::kItemNormal, entry.noted});
     view.rowMap.append(QString::number(index));

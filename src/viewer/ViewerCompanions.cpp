@@ -42,11 +42,11 @@ void ViewerCompanions::Attach(MainWindow* window) {
       QMenu menu(window_);
       AddRowActions(&menu, list->indexAt(at).row());
       menu.addSeparator();
-      QAction* drives = menu.addAction(Tr(maintext::kShowDrives, language_));
+      QAction* drives = menu.addAction(maintext::Text(maintext::kShowDrives));
       drives->setCheckable(true);
       drives->setChecked(window_->DriveRows());
       connect(drives, &QAction::toggled, window_, &MainWindow::SetDriveRows);
-      QAction* mph = menu.addAction(Tr(maintext::kSpeedInMph, language_));
+      QAction* mph = menu.addAction(maintext::Text(maintext::kSpeedInMph));
       mph->setCheckable(true);
       mph->setChecked(window_->Drives().unit == SpeedUnit::kMiles);
       connect(mph, &QAction::toggled, window_, [this](bool on) {

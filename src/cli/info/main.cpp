@@ -7,7 +7,7 @@
 
 #include "TelemetryColumns.h"
 #include "app/DriveSettings.h"
-#include "app/Language.h"
+#include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
 #include "cli/info/DriveEvents.h"
 #include "cli/info/RecordingListing.h"
@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "roadlog-info: %s\n", qPrintable(langError));
     return 1;
   }
+  const InstalledTranslation translation(language);
   SpeedUnit unit = DefaultSpeedUnit(QLocale());
   if (parser.isSet(unitsOption)) {
     const std::optional<SpeedUnit> chosen = ParseSpeedUnit(parser.value(unitsOption));
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption), language);
+  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption));
   if (parser.isSet(eventsOption)) {
     const EventThresholds thresholds = ReadDriveSettings(ViewerSettingsPathForTools()).events;
     const QByteArray out = ListDriveEvents(listing, thresholds, parser.isSet(jsonOption), unit);

@@ -11,8 +11,9 @@ class QMenu;
 class QWidget;
 
 // The record list's context-menu entries for one recording: "Export clip..." (the export
-// dialog, its overlay's speed in `unit`), "Export GPX track..." (a save dialog, then the recording's track) and "Open
-// containing folder" (the desktop's file manager), in the viewer's language. `parent` owns
+// dialog, its overlay's speed in `unit`), "Export GPX track..." (a save dialog, then the
+// recording's track) and "Open containing folder" (the desktop's file manager), in the
+// installed language. `parent` owns
 // the dialogs.
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
                          int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres);
@@ -37,7 +38,7 @@ void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recording
                           int64_t eventStartMs, int64_t eventEndMs, const ExportContext& context);
 
 // Writes the whole recording's GPS track as GPX; empty on success, else the reason in the
-// language.
+// installed language.
 QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
                            int languageIndex);
 

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "app/DriveSettings.h"
+#include "app/Language.h"
 #include "app/ViewerSettings.h"
 #include "library/RecEntry.h"
 #include "library/RecordFolderLoad.h"

@@ -55,12 +55,12 @@ void StatusPanel::Reset() {
   ShowRecordingName(QString());
   const bool km = unit_ == SpeedUnit::kKilometres;
   controls_->Static(StaticRole::Speed)
-      ->SetText(km ? Tr(mainlayout::kZeroSpeedText, language_) : PlaybackRules::ResetSpeedText(unit_));
+      ->SetText(km ? mainlayout::kZeroSpeedText.Translated() : PlaybackRules::ResetSpeedText(unit_));
   controls_->Static(StaticRole::Distance)
-      ->SetText(km ? Tr(mainlayout::kZeroDistanceText, language_)
+      ->SetText(km ? mainlayout::kZeroDistanceText.Translated()
                    : PlaybackRules::ResetDistanceText(unit_));
   controls_->Static(StaticRole::AverageMax)
-      ->SetText(km ? Tr(mainlayout::kZeroAverageMaxText, language_)
+      ->SetText(km ? mainlayout::kZeroAverageMaxText.Translated()
                    : PlaybackRules::ResetSummaryText(unit_));
   ShowGauge(0);
 }
@@ -73,7 +73,7 @@ void StatusPanel::ShowRecordingName(const QString& name) {
 void StatusPanel::ShowSkipped(const QString& fileName) {
   SkinLabel* line = controls_->Static(StaticRole::RecordingName);
   line->SetTextColour(kNoticeColour);
-  line->SetText(Tr(maintext::kSkipped, language_).arg(fileName));
+  line->SetText(maintext::Text(maintext::kSkipped).arg(fileName));
   skipNotice_.start(kSkipNoticeMs);
 }
 
