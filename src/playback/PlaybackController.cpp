@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 #include "map/IMapFollower.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
@@ -111,7 +112,7 @@ void PlaybackController::BeginOpen(bool automatic) {
   RecordingOpenJob job;
   job.databasePath = InfoDatabasePath(cursor_.Folder(), entry);
   job.recId = entry.recId;
-  transport_.AddOpenRequests(RecordingFilePath(cursor_.Folder(), entry), job);
+  transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
   CancelOpen();
   opener_.PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.

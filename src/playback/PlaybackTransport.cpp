@@ -17,9 +17,10 @@ void PlaybackTransport::AttachFullScreen(std::shared_ptr<VideoSurface> front,
   fullAttached_ = true;
 }
 
-void PlaybackTransport::AddOpenRequests(const QString& path, RecordingOpenJob& job) const {
-  job.main = main_.MakeOpenRequest(path);
-  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(path);
+void PlaybackTransport::AddOpenRequests(const RecordingFiles& files,
+                                        RecordingOpenJob& job) const {
+  job.main = main_.MakeOpenRequest(files);
+  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(files);
 }
 
 void PlaybackTransport::Adopt(OpenedRecording& opened, float rate) {

@@ -27,8 +27,8 @@ class PlaybackTransport {
   Player& FullScreen() { return full_; }
   const Player& Main() const { return main_; }
 
-  // What each player needs to open path on a worker.
-  void AddOpenRequests(const QString& path, RecordingOpenJob& job) const;
+  // What each player needs to open the recording's files on a worker.
+  void AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const;
   // Starts what was opened in both players (a full-screen open that failed only leaves that
   // window without a picture), at rate, with the picture settings.
   void Adopt(OpenedRecording& opened, float rate);
