@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "library/RecEntry.h"
@@ -25,3 +26,7 @@ struct RecordingFiles {
 
 // The files of a row of the recording table; recordingFolder ends with "/".
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry);
+
+// The files named on a command line: one file holds every camera; several are one camera
+// each, front first, then rear, then the others ("camera3", "camera4", ...).
+RecordingFiles FilesFromPaths(const QStringList& paths);
