@@ -15,6 +15,7 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_2, KeyCommand::kMirrorRear},
     {Qt::Key_Comma, KeyCommand::kFrameBack},
     {Qt::Key_Period, KeyCommand::kFrameForward},
+    {Qt::Key_C, KeyCommand::kNextCamera},
 };
 // clang-format on
 
@@ -38,6 +39,11 @@ constexpr KeyHelp kHelp[] = {
      {u"카메라 1 / 카메라 2 좌우 반전", u"Mirror camera 1 / camera 2",
       u"カメラ1 / カメラ2 の左右反転", u"摄像头1 / 摄像头2 左右翻转"},
      {C::kMirrorFront, C::kMirrorRear}},
+    {{u"C", u"C", u"C", u"C"},
+     {u"뒤 화면에 다음 카메라 (카메라가 셋 이상일 때)",
+      u"Next camera on the rear view (three or more cameras)",
+      u"リア画面に次のカメラ (カメラ3台以上のとき)", u"后视画面显示下一个摄像头 (三个以上摄像头时)"},
+     {C::kNextCamera}},
     {{u"\u2191 \u2193", u"\u2191 \u2193", u"\u2191 \u2193", u"\u2191 \u2193"},
      {u"목록에서 고르기, Enter로 재생", u"Choose in the list, Enter plays it",
       u"リストで選択、Enterで再生", u"在列表中选择，Enter 播放"}},

@@ -18,6 +18,7 @@ enum class KeyCommand {
   kMirrorRear,       // mirror camera 2
   kFrameBack,        // one frame back while paused
   kFrameForward,     // one frame forward while paused
+  kNextCamera,       // the next of the other cameras on the rear view (three or more cameras)
 };
 
 struct KeyBinding {

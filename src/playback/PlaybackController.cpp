@@ -370,6 +370,9 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       return StepFrame(-1);
     case KeyCommand::kFrameForward:
       return StepFrame(+1);
+    case KeyCommand::kNextCamera:
+      transport_.ShowNextRearCamera();
+      return;
     case KeyCommand::kNone:
       return;
   }

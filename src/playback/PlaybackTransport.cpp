@@ -85,6 +85,13 @@ void PlaybackTransport::SendMirror(Camera camera, bool on) {
   full_.SetMirror(camera, on);
 }
 
+bool PlaybackTransport::ShowNextRearCamera() {
+  if (!main_.SetRearCamera(main_.RearCamera() + 1)) return false;
+  ApplyPicture(main_);
+  if (full_.IsLoaded() && full_.SetRearCamera(main_.RearCamera())) ApplyPicture(full_);
+  return true;
+}
+
 int PlaybackTransport::CurrentSecond() const {
   return static_cast<int>(std::max<int64_t>(MediaTime::ToSeconds(main_.Position()), 0));
 }

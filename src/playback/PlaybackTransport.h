@@ -54,6 +54,9 @@ class PlaybackTransport {
   int Brightness() const { return brightness_; }
   void SetMirror(Camera camera, bool on);
   bool Mirror(Camera camera) const { return camera == Camera::kRear ? mirrorRear_ : mirrorFront_; }
+  // Both players' rear views show the next of the other cameras (a recording of three or
+  // more camera files), at the same position and state; false when there is none to show.
+  bool ShowNextRearCamera();
   // Mirroring sent to both players without changing the setting (a one-stream recording's
   // rear camera, which the player ignores).
   void SendMirror(Camera camera, bool on);

@@ -46,7 +46,7 @@ Result Player::Open(const RecordingFiles& files) {
 }
 
 Player::OpenRequest Player::MakeOpenRequest(const RecordingFiles& files) const {
-  return {files, 1, front_, rear_, withSound_};
+  return {files, 1, true, front_, rear_, withSound_};
 }
 
 std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
@@ -68,7 +68,9 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
   // The parser reads the metadata records with its own reader of the front file. A file it
   // cannot load (no video at all, for one) still plays; it then simply has no records.
   auto parser = std::make_unique<RecordingParser>();
-  if (parser->Load(files.MainPath()) >= 0) prepared->parser_ = std::move(parser);
+  if (request.metadata && parser->Load(files.MainPath()) >= 0) {
+    prepared->parser_ = std::move(parser);
+  }
   // One file: one stream goes to the front view, two to front and rear; any other count is
   // shown nowhere. A file per camera: the front view shows the first, the rear view one of
   // the others. The sound plays only when the player sounds.
@@ -215,13 +217,16 @@ bool Player::SetRearCamera(int camera) {
   camera = 1 + ((camera - 1) % others + others) % others;
   if (camera == rearCamera_) return true;
   // The engine reads only the cameras it shows, so the other camera comes with a new engine
-  // at the same place; the open is quick, the files are probed again.
+  // at the same place; the files' indexes are read again, the metadata records are kept.
   const State state = state_;
   const MediaTime::Duration position = Position();
   const float rate = rate_;
   OpenRequest request = MakeOpenRequest(files_);
   request.rearCamera = camera;
+  request.metadata = false;
+  std::unique_ptr<RecordingParser> parser = std::move(parser_);
   if (!Adopt(Prepare(request, nullptr))) return false;
+  parser_ = std::move(parser);
   if (position.count() > 0) Seek(position);
   rate_ = rate;
   if (state == State::kRunning) Run();
