@@ -6,6 +6,7 @@
 #include "config/window/ConfigDialog.h"
 #include "export/window/RecordingActions.h"
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 #include "library/window/IconListView.h"
 #include "library/window/MemoDialog.h"
 #include "library/window/RecordListPanel.h"
@@ -37,10 +38,11 @@ void ViewerCompanions::Attach(MainWindow* window) {
       const RecordingTable& table = window_->Table();
       if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
       QMenu menu(window_);
-      AddRecordingActions(
-          &menu, window_,
-          RecordingFilePath(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]),
-          language_);
+      // The GPX track and the folder come from the front camera's file; the clip takes the
+      // rear camera's own file too when the recording has one.
+      const RecordingFiles files =
+          FilesOf(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]);
+      AddRecordingActions(&menu, window_, files.MainPath(), language_, files.RearPath());
       menu.exec(list->viewport()->mapToGlobal(at));
     });
   }

@@ -23,8 +23,10 @@ class ExportClipDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Texts in the language (Korean, English, Japanese, Chinese by index).
-  ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr);
+  // Texts in the language (Korean, English, Japanese, Chinese by index). rearPath: the rear
+  // camera's own file of a recording kept as a file per camera, empty for one file.
+  ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr,
+                   const QString& rearPath = QString());
   ~ExportClipDialog() override;  // cancels a running export and waits for its thread
 
   // The state a user sees, for tests.
@@ -54,6 +56,7 @@ class ExportClipDialog : public QDialog {
   void JoinWorker();
 
   QString recordingPath_;
+  QString rearPath_;
   int language_;
   QDateTime start_;
   int64_t durationMs_ = 0;

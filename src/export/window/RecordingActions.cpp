@@ -38,11 +38,12 @@ QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex) {
+                         int languageIndex, const QString& rearPath) {
   const QFileInfo info(recordingPath);
   menu->addAction(Tr(exporttext::kExportClipEntry, languageIndex), parent,
-                  [parent, recordingPath, languageIndex] {
-                    auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+                  [parent, recordingPath, languageIndex, rearPath] {
+                    auto* dialog =
+                        new ExportClipDialog(recordingPath, languageIndex, parent, rearPath);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();
                   });
