@@ -12,6 +12,7 @@
 #include "library/RecordingFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/Player.h"
+#include "playback/RecordingCameras.h"
 #include "playback/VideoSurface.h"
 #include "playback/window/VideoView.h"
 
@@ -159,6 +160,8 @@ void CameraFilesPlayerTest::openCountsTheCamerasThatPlay() {
     return;
   }
   QCOMPARE(player.VideoStreamCount(), cameras);
+  // The listing counts the same cameras without opening a player.
+  QCOMPARE(CountRecordingCameras(Files(paths)), cameras);
   QCOMPARE(player.CameraNames().size(), cameras);
   QCOMPARE(player.CameraNames().front(), QStringLiteral("front"));
   QCOMPARE(player.Path(), front_.path);
