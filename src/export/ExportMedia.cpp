@@ -76,7 +76,8 @@ AVStream* ExportInput::Stream(int index) const {
 }
 
 int ExportInput::StreamCount() const {
-  return static_cast<int>(format->nb_streams) + (rearFile ? static_cast<int>(rearFile->nb_streams) : 0);
+  return static_cast<int>(format->nb_streams) +
+         (rearFile ? static_cast<int>(rearFile->nb_streams) : 0);
 }
 
 int ExportInput::Fill(int file) {
@@ -102,9 +103,9 @@ int ExportInput::ReadPacket(AVPacket* packet) {
   // The earlier of the two files' next packets, by decoding time.
   const auto time = [this](const PacketPtr& p) {
     const int64_t ts = p->dts != AV_NOPTS_VALUE ? p->dts : p->pts;
-    return ts == AV_NOPTS_VALUE ? INT64_MIN
-                                : av_rescale_q(ts, Stream(p->stream_index)->time_base,
-                                               AV_TIME_BASE_Q);
+    return ts == AV_NOPTS_VALUE
+               ? INT64_MIN
+               : av_rescale_q(ts, Stream(p->stream_index)->time_base, AV_TIME_BASE_Q);
   };
   int file = -1;
   if (next_[0] && next_[1]) {

@@ -55,7 +55,7 @@ struct ExportInput {
 
  private:
   int Fill(int file);
-  PacketPtr next_[2];     // the next packet of each file, read ahead to compare their times
+  PacketPtr next_[2];  // the next packet of each file, read ahead to compare their times
   bool ended_[2] = {false, false};
 };
 

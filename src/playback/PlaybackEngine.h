@@ -23,9 +23,10 @@ class VideoSurface;
 // Everything that plays one recording: a demuxer thread per file, a decoder thread per used
 // stream, the sound output and the presenter thread that shows each channel's due picture on
 // its surface, all on one clock. A recording is one file holding every camera as its video
-// streams, or one file per camera (front first), read side by side and sought together. Opened and prepared by a Player on any one thread (a worker
-// that opens a recording), then started and driven on the user-interface thread; no call
-// here waits for decoding.
+// streams, or one file per camera (front first), read side by side and sought together.
+// Opened (PlaybackEngineOpen.cpp) and prepared by a Player on any one thread (a worker that
+// opens a recording), then started and driven on the user-interface thread; no call here
+// waits for decoding.
 class PlaybackEngine {
  public:
   // Any thread. Opens and probes the file (the "load"); null when it is not readable media

@@ -17,8 +17,7 @@ void PlaybackTransport::AttachFullScreen(std::shared_ptr<VideoSurface> front,
   fullAttached_ = true;
 }
 
-void PlaybackTransport::AddOpenRequests(const RecordingFiles& files,
-                                        RecordingOpenJob& job) const {
+void PlaybackTransport::AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const {
   job.main = main_.MakeOpenRequest(files);
   if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(files);
 }

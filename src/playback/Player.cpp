@@ -77,7 +77,8 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
   const int streams = engine->VideoStreamCount();
   const int drawn = single ? (streams == 1 || streams == 2 ? streams : 0) : std::min(streams, 2);
   const bool withAudio = drawn > 0 && request.withSound && engine->HasAudioStream();
-  prepared->rearCamera_ = request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
+  prepared->rearCamera_ =
+      request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
   engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
                   request.withSound, prepared->rearCamera_);
   prepared->engine_ = std::move(engine);

@@ -43,8 +43,8 @@ class Player {
   // What an open needs, taken on the owner's thread and handed to a worker.
   struct OpenRequest {
     RecordingFiles files;
-    int rearCamera = 1;     // the camera the rear view shows, when several could be
-    bool metadata = true;   // read the front file's metadata records (a parser)
+    int rearCamera = 1;    // the camera the rear view shows, when several could be
+    bool metadata = true;  // read the front file's metadata records (a parser)
     std::shared_ptr<VideoSurface> front;
     std::shared_ptr<VideoSurface> rear;
     bool withSound = false;

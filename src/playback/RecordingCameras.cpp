@@ -6,8 +6,7 @@ int CountRecordingCameras(const RecordingFiles& files) {
   if (files.cameras.empty()) return 0;
   if (files.SingleFile()) {
     RecordingParser parser;
-    return parser.Load(files.MainPath()) == 0 ? static_cast<int>(parser.VideoStreams().size())
-                                               : 0;
+    return parser.Load(files.MainPath()) == 0 ? static_cast<int>(parser.VideoStreams().size()) : 0;
   }
   int cameras = 0;
   for (const CameraFile& camera : files.cameras) {

@@ -116,9 +116,9 @@ TEST_F(CameraFilesExportTest, JunkRearFileLeavesTheFrontCamera) {
   ASSERT_TRUE(result.Ok()) << result.error.toStdString();
   EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out)), Range(5, 12));
   // A layout that needs the rear picture says so instead of inventing one.
-  EXPECT_FALSE(Export(Plan(*junkRear_, 0.45, 1.25), ExportLayout::kRear,
-                      Out(QStringLiteral("none.mp4")))
-                   .Ok());
+  EXPECT_FALSE(
+      Export(Plan(*junkRear_, 0.45, 1.25), ExportLayout::kRear, Out(QStringLiteral("none.mp4")))
+          .Ok());
 }
 
 TEST_F(CameraFilesExportTest, CopyKeepsEachCamerasPackets) {

@@ -136,9 +136,9 @@ TEST_F(ReportTool, PicturesComeFromEachCamerasFile) {
   ASSERT_TRUE(cardgen::WriteRecording(frontPath, front));
   ASSERT_TRUE(cardgen::WriteRecording(rearPath, rear));
   const QString pdf = dir_.filePath(QStringLiteral("files.pdf"));
-  const ToolRun run =
-      Start(QStringLiteral(ROADLOG_REPORT_TOOL), {QStringLiteral("--at"), QString::number(kSecond),
-                                                  QStringLiteral("--out"), pdf, frontPath, rearPath});
+  const ToolRun run = Start(QStringLiteral(ROADLOG_REPORT_TOOL),
+                            {QStringLiteral("--at"), QString::number(kSecond),
+                             QStringLiteral("--out"), pdf, frontPath, rearPath});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QString images = dir_.filePath(QStringLiteral("files"));
   ASSERT_TRUE(QDir().mkpath(images));

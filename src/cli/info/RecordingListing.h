@@ -21,7 +21,7 @@ struct ListingRow {
   RecEntry entry;
   RecordingFiles files;  // the row's files: one holding every camera, or one per camera
   QString filePath;      // the front camera's file
-  QList<Field> fields;  // printed in this order
+  QList<Field> fields;   // printed in this order
 
   void Add(const QString& name, const QVariant& value) { fields.append({name, value}); }
   QVariant Value(const QString& name) const;

@@ -48,9 +48,9 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     row.Add(QStringLiteral("loadable"), true);
     row.Add(QStringLiteral("duration"), trip.durationSeconds);
     // The cameras: the file's video streams, or the row's camera files that hold video.
-    row.Add(QStringLiteral("videoStreams"),
-            row.files.SingleFile() ? static_cast<int>(parser.VideoStreams().size())
-                                   : CountRecordingCameras(row.files));
+    row.Add(QStringLiteral("videoStreams"), row.files.SingleFile()
+                                                ? static_cast<int>(parser.VideoStreams().size())
+                                                : CountRecordingCameras(row.files));
     row.Add(QStringLiteral("audio"), AudioName(parser.Audio().kind));
     row.Add(QStringLiteral("distanceKm"), std::round(trip.distanceKm * 1000.0) / 1000.0);
     row.Add(QStringLiteral("averageSpeed"), trip.averageSpeedKmh);

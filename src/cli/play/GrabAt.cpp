@@ -65,7 +65,8 @@ bool GrabAndSave(const Player& player, Camera camera, const QString& path, const
 
 QString CameraStillPath(const QString& outPath, int camera) {
   if (camera == 0) return outPath;
-  const QString tag = camera == 1 ? QStringLiteral("rear") : QStringLiteral("camera%1").arg(camera + 1);
+  const QString tag =
+      camera == 1 ? QStringLiteral("rear") : QStringLiteral("camera%1").arg(camera + 1);
   const QFileInfo info(outPath);
   const QString suffix = info.suffix();
   if (suffix.isEmpty()) return outPath + QLatin1Char('.') + tag;
@@ -114,9 +115,8 @@ int GrabAt(const RecordingFiles& files, double seconds, const QString& outPath) 
       return 1;
     }
     const QString name = player.CameraNames().value(camera);
-    if (camera < cameras &&
-        !GrabAndSave(player, Camera::kRear, CameraStillPath(outPath, camera),
-                     name.isEmpty() ? QStringLiteral("rear") : name, when)) {
+    if (camera < cameras && !GrabAndSave(player, Camera::kRear, CameraStillPath(outPath, camera),
+                                         name.isEmpty() ? QStringLiteral("rear") : name, when)) {
       return 1;
     }
   }

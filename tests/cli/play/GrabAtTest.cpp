@@ -120,7 +120,10 @@ TEST_F(GrabAtTest, SavesEachCameraFilesStillOfTheSecond) {
       {{front, rear}, "0.5", "a.png", {{"a.png", 5}, {"a.rear.png", 3}}},
       // Past the rear file's end, the rear camera keeps its last picture.
       {{front, rear}, "1.5", "b.png", {{"b.png", 15}, {"b.rear.png", 4}}},
-      {{front, rear, side}, "1.25", "c.png", {{"c.png", 13}, {"c.rear.png", 4}, {"c.camera3.png", 25}}},
+      {{front, rear, side},
+       "1.25",
+       "c.png",
+       {{"c.png", 13}, {"c.rear.png", 4}, {"c.camera3.png", 25}}},
       // A junk rear file is no camera: the front still alone.
       {{front, junk}, "1", "d.png", {{"d.png", kFps}, {"d.rear.png", -1}}},
   };

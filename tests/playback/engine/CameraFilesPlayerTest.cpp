@@ -86,16 +86,16 @@ class CameraFilesPlayerTest : public QObject {
   CameraClip Make(const QString& name, int fps, int seconds, AudioKind audio, int width,
                   int height);
   QTemporaryDir dir_;
-  CameraClip front_;      // 30 fps, 3 s, with sound
-  CameraClip rearSame_;   // 30 fps, 2 s: ends first
-  CameraClip rearSlow_;   // 15 fps, 2 s
-  CameraClip rearLong_;   // 25 fps, 4 s: outlasts the front
-  CameraClip side_;       // 20 fps, 3 s
+  CameraClip front_;     // 30 fps, 3 s, with sound
+  CameraClip rearSame_;  // 30 fps, 2 s: ends first
+  CameraClip rearSlow_;  // 15 fps, 2 s
+  CameraClip rearLong_;  // 25 fps, 4 s: outlasts the front
+  CameraClip side_;      // 20 fps, 3 s
   QString junk_, missing_;
 };
 
-CameraClip CameraFilesPlayerTest::Make(const QString& name, int fps, int seconds,
-                                       AudioKind audio, int width, int height) {
+CameraClip CameraFilesPlayerTest::Make(const QString& name, int fps, int seconds, AudioKind audio,
+                                       int width, int height) {
   cardgen::RecordingOptions options;
   options.video = {{width, height, fps}};
   options.durationSec = seconds;
@@ -136,11 +136,11 @@ void CameraFilesPlayerTest::openCountsTheCamerasThatPlay_data() {
   QTest::newRow("junk rear") << QStringList{front_.path, junk_} << true << 1 << 3 << false;
   QTest::newRow("missing rear") << QStringList{front_.path, missing_} << true << 1 << 3 << false;
   QTest::newRow("front only") << QStringList{front_.path} << true << 1 << 3 << false;
-  QTest::newRow("three cameras")
-      << QStringList{front_.path, rearSame_.path, side_.path} << true << 3 << 3 << true;
+  QTest::newRow("three cameras") << QStringList{front_.path, rearSame_.path, side_.path} << true
+                                 << 3 << 3 << true;
   QTest::newRow("junk front") << QStringList{junk_, rearSame_.path} << false << 0 << 0 << false;
-  QTest::newRow("missing front")
-      << QStringList{missing_, rearSame_.path} << false << 0 << 0 << false;
+  QTest::newRow("missing front") << QStringList{missing_, rearSame_.path} << false << 0 << 0
+                                 << false;
 }
 
 void CameraFilesPlayerTest::openCountsTheCamerasThatPlay() {
@@ -228,8 +228,7 @@ void CameraFilesPlayerTest::playingKeepsTheCamerasInStepToTheEnd() {
   player.Seek(1500ms);
   QVERIFY(player.Run());
   QTRY_VERIFY_WITH_TIMEOUT(player.Position() == player.Duration(), 3000 + kSettleMs);
-  QTRY_COMPARE_WITH_TIMEOUT(GrabbedIndex(player, Camera::kFront), front_.LastFrame(),
-                            kSettleMs);
+  QTRY_COMPARE_WITH_TIMEOUT(GrabbedIndex(player, Camera::kFront), front_.LastFrame(), kSettleMs);
   QCOMPARE(GrabbedIndex(player, Camera::kRear), rearSame_.LastFrame());
   QCOMPARE(player.CurrentState(), State::kRunning);
 }
