@@ -125,6 +125,8 @@ void Player::Close() {
   duration_ = MediaTime::Duration(0);
 }
 
+bool Player::DrawsRearCamera() const { return engine_ && engine_->HasVideoChannel(1); }
+
 bool Player::PlaysSound() const { return engine_ && engine_->HasAudioChannel(); }
 
 bool Player::Run() {

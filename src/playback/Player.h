@@ -111,6 +111,9 @@ class Player {
   // The camera on the rear view (0 front, 1 the first other; >= 1), and the camera name of
   // each playable camera (empty names for one file holding every camera).
   int RearCamera() const { return rearCamera_; }
+  // Whether a camera is drawn on the rear view (a one-file recording of three streams shows
+  // none).
+  bool DrawsRearCamera() const;
   QStringList CameraNames() const { return cameraNames_; }
   // Chooses the camera the rear view shows among the cameras after the front one (wrapping
   // around); the recording is opened again at the same position and state. False when there

@@ -173,6 +173,7 @@ void CameraFilesPlayerTest::openCountsTheCamerasThatPlay() {
   QVERIFY(Settle(player));
   QCOMPARE(GrabbedIndex(player, Camera::kFront), 0);
   QCOMPARE(GrabbedIndex(player, Camera::kRear), rearShown ? 0 : -1);
+  QCOMPARE(player.DrawsRearCamera(), rearShown);
   QVERIFY(player.Metadata() != nullptr);
 }
 
