@@ -23,7 +23,7 @@ class ExportClipDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Texts in the language (Korean, English, Japanese, Chinese by index). rearPath: the rear
+  // Texts in the installed language (languageIndex does not change them). rearPath: the rear
   // camera's own file of a recording kept as a file per camera, empty for one file.
   ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr,
                    const QString& rearPath = QString());
