@@ -341,6 +341,14 @@
         <translation>カメラ1 / カメラ2 の左右反転</translation>
     </message>
     <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Rear view: next camera (3+ cameras)</source>
+        <translation>リア画面: 次のカメラ (3台以上)</translation>
+    </message>
+    <message>
         <source>↑ ↓</source>
         <translation>↑ ↓</translation>
     </message>

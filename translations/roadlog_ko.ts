@@ -341,6 +341,14 @@
         <translation>카메라 1 / 카메라 2 좌우 반전</translation>
     </message>
     <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Rear view: next camera (3+ cameras)</source>
+        <translation>뒤 화면: 다음 카메라 (3대 이상)</translation>
+    </message>
+    <message>
         <source>↑ ↓</source>
         <translation>↑ ↓</translation>
     </message>

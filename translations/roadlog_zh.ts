@@ -338,6 +338,14 @@
         <translation>摄像头1 / 摄像头2 左右翻转</translation>
     </message>
     <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Rear view: next camera (3+ cameras)</source>
+        <translation>后视: 下一个摄像头 (3个以上)</translation>
+    </message>
+    <message>
         <source>↑ ↓</source>
         <translation>↑ ↓</translation>
     </message>

@@ -10,7 +10,9 @@
 // --card FILE (use this recording; written there first when it does not exist yet),
 // --write-only (stop after writing the card), --play-only (only the main window's play, for a
 // profiler), --video gl|software (how the views paint; default: what the display offers, see
-// VideoPathProbe).
+// VideoPathProbe), --camera-files-only (only the comparison below).
+// Last, the CPU of playing the same streams from a file per camera (front with the sound, rear
+// alone, as other dashcams write them) against the one file: camera_files_cpu_ratio.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "BenchFigures.h"
+#include "CameraFileSplit.h"
 #include "ReferenceDecode.h"
 #include "app/Language.h"
 #include "app/WorkFolder.h"
@@ -140,14 +143,15 @@ struct PlayResult {
   bool finished = false;
 };
 
-// Plays the file at rate to its end in a shown player, with an optional hidden second one.
-PlayResult PlayToEnd(const QString& path, float rate, bool hiddenSecond, int64_t durationTicks) {
+// Plays the recording at rate to its end in a shown player, with an optional hidden second one.
+PlayResult PlayToEnd(const RecordingFiles& files, float rate, bool hiddenSecond,
+                     int64_t durationTicks) {
   Rig main(true, true);
   std::unique_ptr<Rig> second;
-  if (!main.player.Open(path)) return {};
+  if (!main.player.Open(files)) return {};
   if (hiddenSecond) {
     second = std::make_unique<Rig>(false, false);
-    (void)second->player.Open(path);  // a failure only leaves it out of the figures
+    (void)second->player.Open(files);  // a failure only leaves it out of the figures
   }
   WaitFor([&] { return main.player.IsPictureSettled(); }, 10000);
   PlayResult result;
@@ -227,6 +231,38 @@ PlayResult PlayInMainWindow(const QString& path) {
 
 }  // namespace
 
+// Plays the card and the same streams split into a file per camera in turn, kCpuRounds each,
+// and prints the CPU of both and their ratio. False when a play did not reach the end.
+bool CompareCameraFiles(const QString& card, const QString& folder, int64_t duration) {
+  const QString front = folder + QStringLiteral("/camera_front.mp4");
+  const QString rear = folder + QStringLiteral("/camera_rear.mp4");
+  if (const QString error = SplitCameraFiles(card, front, rear); !error.isEmpty()) {
+    std::fprintf(stderr, "bench_playback: %s\n", qPrintable(error));
+    return false;
+  }
+  const RecordingFiles oneFile{{CameraFile{card, QString()}}};
+  const RecordingFiles cameraFiles{
+      {CameraFile{front, QStringLiteral("front")}, CameraFile{rear, QStringLiteral("rear")}}};
+  std::vector<double> single;
+  std::vector<double> split;
+  bool finished = true;
+  for (int round = 0; round < kCpuRounds; ++round) {
+    const PlayResult a = PlayToEnd(oneFile, 1.0f, false, duration);
+    const PlayResult b = PlayToEnd(cameraFiles, 1.0f, false, duration);
+    finished = finished && a.finished && b.finished;
+    single.push_back(a.cpu);
+    split.push_back(b.cpu);
+    if (round == 0) {
+      Print("camera_files_1x_late_frames", static_cast<double>(b.stats.late), "frames");
+      Print("camera_files_1x_dropped_frames", static_cast<double>(b.stats.dropped), "frames");
+    }
+  }
+  const double singleCpu = PrintMedianOfRounds("one_file_cpu", single, "s");
+  const double splitCpu = PrintMedianOfRounds("camera_files_cpu", split, "s");
+  Print("camera_files_cpu_ratio", singleCpu > 0 ? splitCpu / singleCpu : 0, "x");
+  return finished;
+}
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -284,6 +320,10 @@ int main(int argc, char** argv) {
                  gl ? "gl" : "software", qPrintable(VideoPathProbe::Renderer()));
   }
 
+  if (args.contains(QStringLiteral("--camera-files-only"))) {
+    return CompareCameraFiles(card, dir.path(), duration) ? 0 : 1;
+  }
+
   if (args.contains(QStringLiteral("--play-only"))) {
     const PlayResult window = PlayInMainWindow(card);
     Print("roadlog_cpu", window.cpu, "s");
@@ -300,13 +340,13 @@ int main(int argc, char** argv) {
   // The engine alone, with views of the main window's sizes, at 1x, at 2x and with a hidden
   // second player, first, while the process holds no window's caches yet.
   ResetPeakMemory();
-  const PlayResult one = PlayToEnd(card, 1.0f, false, duration);
+  const PlayResult one = PlayToEnd(FilesFromPaths({card}), 1.0f, false, duration);
   const double peakMb = PeakResidentMb();
 
-  const PlayResult fast = PlayToEnd(card, 2.0f, false, duration);
+  const PlayResult fast = PlayToEnd(FilesFromPaths({card}), 2.0f, false, duration);
   // The main player with the full-screen window's player hidden beside it.
   ResetPeakMemory();
-  const PlayResult two = PlayToEnd(card, 1.0f, true, duration);
+  const PlayResult two = PlayToEnd(FilesFromPaths({card}), 1.0f, true, duration);
   const double hiddenPeakMb = PeakResidentMb();
 
   // The software floor (decode plus one conversion of each stream to its view's size) and
@@ -402,5 +442,6 @@ int main(int argc, char** argv) {
   Print("exact_seek_median", Median(seeks) * 1000, "ms");
   Print("exact_seek_ffmpeg_median", Median(referenceSeeks) * 1000, "ms");
   Print("exact_seek_ratio", Median(seeks) / std::max(Median(referenceSeeks), 1e-9), "x");
-  return one.finished && windowFinished && fast.finished && two.finished ? 0 : 1;
+  const bool cameraFiles = CompareCameraFiles(card, dir.path(), duration);
+  return one.finished && windowFinished && fast.finished && two.finished && cameraFiles ? 0 : 1;
 }

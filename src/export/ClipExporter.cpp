@@ -58,7 +58,7 @@ ExportResult ClipExporter::Export(const ClipPlan& plan, const ExportSettings& se
     return result;
   }
   for (const ClipPiece& piece : plan.pieces) {
-    if (SameFile(piece.path, outPath)) {
+    if (SameFile(piece.path, outPath) || (!piece.rearPath.isEmpty() && SameFile(piece.rearPath, outPath))) {
       result.error = QStringLiteral("the clip would replace its own recording %1").arg(outPath);
       return result;
     }

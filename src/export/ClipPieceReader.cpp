@@ -14,10 +14,13 @@ using Status = ExportResult::Status;
 bool ClipPieceReader::Open() {
   QString error;
   if (!OpenExportInput(piece_.path, &input_, &error)) return Fail(Status::kReadFailed, error);
+  // A rear file that cannot be read leaves the front camera alone, as the player does.
+  if (!piece_.rearPath.isEmpty()) AddRearCameraFile(piece_.rearPath, &input_);
   return true;
 }
 
-bool ClipPieceReader::OpenDecoder(AVStream* stream, StreamDecoder* decoder) {
+bool ClipPieceReader::OpenDecoder(int index, StreamDecoder* decoder) {
+  AVStream* stream = input_.Stream(index);
   const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
   CodecContextPtr context(codec ? avcodec_alloc_context3(codec) : nullptr);
   if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
@@ -27,7 +30,7 @@ bool ClipPieceReader::OpenDecoder(AVStream* stream, StreamDecoder* decoder) {
   if (avcodec_open2(context.get(), codec, nullptr) < 0)
     return Fail(Status::kReadFailed,
                 QStringLiteral("cannot open the decoder of a stream of the recording"));
-  decoder->index = stream->index;
+  decoder->index = index;
   decoder->stream = stream;
   decoder->context = std::move(context);
   decoder->reachedEnd = false;
@@ -40,15 +43,14 @@ bool ClipPieceReader::Read(std::array<bool, 2> uses, const std::atomic<bool>& ca
   for (ClipCamera camera : {kFrontCamera, kRearCamera}) {
     if (!uses[camera]) continue;
     const int index = camera == kFrontCamera ? input_.front : input_.rear;
-    if (!OpenDecoder(input_.Stream(index), &video[camera])) return false;
+    if (!OpenDecoder(index, &video[camera])) return false;
   }
   StreamDecoder audio;
-  if (input_.audio >= 0 && !OpenDecoder(input_.Stream(input_.audio), &audio)) return false;
-  for (unsigned i = 0; i < input_.format->nb_streams; ++i) {
-    const int index = static_cast<int>(i);
+  if (input_.audio >= 0 && !OpenDecoder(input_.audio, &audio)) return false;
+  for (int index = 0; index < input_.StreamCount(); ++index) {
     if (index != video[kFrontCamera].index && index != video[kRearCamera].index &&
         index != audio.index)
-      input_.format->streams[i]->discard = AVDISCARD_ALL;
+      input_.Stream(index)->discard = AVDISCARD_ALL;
   }
 
   const QString name = QFileInfo(piece_.path).fileName();
@@ -56,7 +58,7 @@ bool ClipPieceReader::Read(std::array<bool, 2> uses, const std::atomic<bool>& ca
     const int64_t target = av_rescale(piece_.fromMs, AV_TIME_BASE, 1000);
     // Seeks to the keyframe at or before the start; the frames before it are decoded and
     // dropped.
-    if (avformat_seek_file(input_.format.get(), -1, INT64_MIN, target, target, 0) < 0)
+    if (input_.SeekToKeyframe(-1, target) < 0)
       return Fail(Status::kReadFailed, QStringLiteral("cannot seek in %1").arg(name));
   }
 
@@ -82,7 +84,7 @@ bool ClipPieceReader::Read(std::array<bool, 2> uses, const std::atomic<bool>& ca
   StreamDecoder* byIndex[2] = {&video[kFrontCamera], &video[kRearCamera]};
   while (!allDone()) {
     if (cancel.load()) return Fail(Status::kCancelled, QStringLiteral("export cancelled"));
-    const int read = av_read_frame(input_.format.get(), packet.get());
+    const int read = input_.ReadPacket(packet.get());
     if (read == AVERROR_EOF) break;
     if (read < 0)
       return Fail(Status::kReadFailed,

@@ -30,7 +30,7 @@ class ClipPieceReader {
 
   ClipPieceReader(const ClipPiece& piece, ExportResult* result) : piece_(piece), result_(result) {}
 
-  // Opens the piece's recording.
+  // Opens the piece's recording (and its rear camera's own file, if it has one).
   bool Open();
   const ExportInput& Input() const { return input_; }
 
@@ -46,7 +46,8 @@ class ClipPieceReader {
     bool reachedEnd = false;  // a frame at or after the piece's end came out
   };
 
-  bool OpenDecoder(AVStream* stream, StreamDecoder* decoder);
+  // index: the stream's number in the input (ExportInput::Stream).
+  bool OpenDecoder(int index, StreamDecoder* decoder);
   bool Picture(ClipCamera camera, StreamDecoder& decoder, AVFrame* frame, Receiver& receiver);
   bool Sound(StreamDecoder& decoder, AVFrame* frame, Receiver& receiver);
   bool Fail(ExportResult::Status status, const QString& error) {

@@ -153,6 +153,7 @@ ClipPlan PlanClip(const std::vector<DriveRecording>& recordings, int first, cons
     if (fromMs < offset + duration) {
       ClipPiece piece;
       piece.path = recordings[current].path;
+      piece.rearPath = recordings[current].rearPath;
       piece.recordingStart = recordings[current].start;
       piece.fromMs = std::max<int64_t>(fromMs - offset, 0);
       piece.toMs = std::min<int64_t>(toMs - offset, duration);

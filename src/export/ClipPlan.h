@@ -11,9 +11,10 @@
 
 // A recording the export may use, as the card lists it.
 struct DriveRecording {
-  QString path;
+  QString path;     // the recording's file, or its front camera's file
   QDateTime start;  // from the file name; the camera's clock, kept as UTC to avoid DST
   bool event = false;
+  QString rearPath;  // the rear camera's own file; empty when the file holds every camera
 };
 
 // What opening a recording tells the plan.
@@ -34,6 +35,7 @@ struct ClipPiece {
   int64_t toMs = 0;
   // Where the recording starts on the drive's time line (see ClipPlan).
   int64_t driveStartMs = 0;
+  QString rearPath;  // the rear camera's own file, as DriveRecording::rearPath
 };
 
 struct ClipPlan {

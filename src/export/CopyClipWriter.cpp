@@ -119,6 +119,8 @@ class CopyWriter {
     QString error;
     if (!OpenExportInput(piece.path, &input, &error, false))
       return Fail(ExportResult::Status::kReadFailed, error);
+    // Each camera's own packets: the rear file's picture stream is copied as the rear camera.
+    if (!piece.rearPath.isEmpty()) AddRearCameraFile(piece.rearPath, &input, false);
     if (first && !Setup(input)) return false;
     const std::vector<int> streams = CopiedStreams(input);
     if (streams.size() != firstParameters_.size()) return true;  // clip ends here
@@ -126,14 +128,13 @@ class CopyWriter {
       if (!SameParameters(input.Stream(streams[k])->codecpar, firstParameters_[k].get()))
         return true;
 
-    AVFormatContext* f = input.format.get();
     const AVStream* front = input.Stream(input.front);
     const AVRational frontBase = front->time_base;
     int64_t cutStart = 0;
     if (piece.fromMs > 0) {
       const int64_t target = av_rescale_q(piece.fromMs, {1, 1000}, frontBase);
       if (!FindStartKeyframe(input, target, &cutStart) ||
-          avformat_seek_file(f, input.front, INT64_MIN, cutStart, cutStart, 0) < 0)
+          input.SeekToKeyframe(input.front, cutStart) < 0)
         return Fail(ExportResult::Status::kReadFailed,
                     QStringLiteral("cannot seek in %1").arg(QFileInfo(piece.path).fileName()));
     }
@@ -145,9 +146,10 @@ class CopyWriter {
                                    ? av_rescale_q(1, av_inv_q(front->avg_frame_rate), frontBase)
                                    : 1;
 
-    std::vector<int> outIndex(f->nb_streams, -1);
-    std::vector<bool> started(f->nb_streams, false);
-    std::vector<bool> ended(f->nb_streams, false);
+    const size_t streamCount = static_cast<size_t>(input.StreamCount());
+    std::vector<int> outIndex(streamCount, -1);
+    std::vector<bool> started(streamCount, false);
+    std::vector<bool> ended(streamCount, false);
     for (size_t k = 0; k < streams.size(); ++k) outIndex[streams[k]] = static_cast<int>(k);
     // Sound and records past the range's end wait here until the front keyframe that ends
     // the clip is known.
@@ -155,7 +157,7 @@ class CopyWriter {
 
     auto write = [&](AVPacket* p) {
       const int s = p->stream_index;
-      const AVRational base = f->streams[s]->time_base;
+      const AVRational base = input.Stream(s)->time_base;
       if (s == input.front) {
         frontEnd = std::max(frontEnd, p->pts + frontFrame);
         ++result_->videoFrames;
@@ -179,7 +181,7 @@ class CopyWriter {
     };
     auto flushPending = [&] {
       for (PacketPtr& p : pending) {
-        const AVRational base = f->streams[p->stream_index]->time_base;
+        const AVRational base = input.Stream(p->stream_index)->time_base;
         if (cutEnd != INT64_MAX && p->pts >= av_rescale_q(cutEnd, frontBase, base)) continue;
         if (!write(p.get())) return false;
       }
@@ -192,7 +194,7 @@ class CopyWriter {
     while (open > 0) {
       if (run_.cancel.load())
         return Fail(ExportResult::Status::kCancelled, QStringLiteral("export cancelled"));
-      const int read = av_read_frame(f, packet.get());
+      const int read = input.ReadPacket(packet.get());
       if (read == AVERROR_EOF) break;
       if (read < 0)
         return Fail(ExportResult::Status::kReadFailed,
@@ -203,7 +205,7 @@ class CopyWriter {
         av_packet_unref(packet.get());
         continue;
       }
-      const AVRational base = f->streams[s]->time_base;
+      const AVRational base = input.Stream(s)->time_base;
       const bool key = packet->flags & AV_PKT_FLAG_KEY;
       const int64_t start = av_rescale_q(cutStart, frontBase, base);
       const int64_t to = toTs == INT64_MAX ? INT64_MAX : av_rescale_q(toTs, frontBase, base);

@@ -59,6 +59,78 @@ bool OpenExportInput(const QString& path, ExportInput* input, QString* error, bo
   return true;
 }
 
+bool AddRearCameraFile(const QString& path, ExportInput* input, bool decodeProbe) {
+  ExportInput rear;
+  QString ignored;
+  if (!OpenExportInput(path, &rear, &ignored, decodeProbe)) return false;
+  // The main file's own second picture stream, if any, gives way to the camera's file.
+  input->rear = static_cast<int>(input->format->nb_streams) + rear.front;
+  input->rearFile = std::move(rear.format);
+  return true;
+}
+
+AVStream* ExportInput::Stream(int index) const {
+  if (index < 0) return nullptr;
+  const int inMain = static_cast<int>(format->nb_streams);
+  return index < inMain ? format->streams[index] : rearFile->streams[index - inMain];
+}
+
+int ExportInput::StreamCount() const {
+  return static_cast<int>(format->nb_streams) +
+         (rearFile ? static_cast<int>(rearFile->nb_streams) : 0);
+}
+
+int ExportInput::Fill(int file) {
+  if (next_[file] || ended_[file]) return 0;
+  PacketPtr packet(av_packet_alloc());
+  if (!packet) return AVERROR(ENOMEM);
+  const int read = av_read_frame(file == 0 ? format.get() : rearFile.get(), packet.get());
+  if (read == AVERROR_EOF) {
+    ended_[file] = true;
+    return 0;
+  }
+  if (read < 0) return read;
+  if (file == 1) packet->stream_index += static_cast<int>(format->nb_streams);
+  next_[file] = std::move(packet);
+  return 0;
+}
+
+int ExportInput::ReadPacket(AVPacket* packet) {
+  if (!rearFile) return av_read_frame(format.get(), packet);
+  for (int file : {0, 1}) {
+    if (const int error = Fill(file); error < 0) return error;
+  }
+  // The earlier of the two files' next packets, by decoding time.
+  const auto time = [this](const PacketPtr& p) {
+    const int64_t ts = p->dts != AV_NOPTS_VALUE ? p->dts : p->pts;
+    return ts == AV_NOPTS_VALUE
+               ? INT64_MIN
+               : av_rescale_q(ts, Stream(p->stream_index)->time_base, AV_TIME_BASE_Q);
+  };
+  int file = -1;
+  if (next_[0] && next_[1]) {
+    file = time(next_[1]) < time(next_[0]) ? 1 : 0;
+  } else if (next_[0] || next_[1]) {
+    file = next_[0] ? 0 : 1;
+  }
+  if (file < 0) return AVERROR_EOF;
+  av_packet_move_ref(packet, next_[file].get());
+  next_[file].reset();
+  return 0;
+}
+
+int ExportInput::SeekToKeyframe(int stream, int64_t timestamp) {
+  const int sought = avformat_seek_file(format.get(), stream, INT64_MIN, timestamp, timestamp, 0);
+  if (sought < 0 || !rearFile) return sought;
+  for (int file : {0, 1}) {
+    next_[file].reset();
+    ended_[file] = false;
+  }
+  const int64_t us =
+      stream < 0 ? timestamp : av_rescale_q(timestamp, Stream(stream)->time_base, AV_TIME_BASE_Q);
+  return avformat_seek_file(rearFile.get(), -1, INT64_MIN, us, us, 0);
+}
+
 ExportOutput::~ExportOutput() {
   if (!format_) return;
   if (format_->pb) avio_closep(&format_->pb);

@@ -31,15 +31,32 @@ QString AvErrorText(int code);
 // Ends a step of the export: sets the result's status and error text and returns false.
 bool FailExport(ExportResult* result, ExportResult::Status status, const QString& error);
 
-// A recording opened for reading, its streams found as the parser finds them.
+// A recording opened for reading, its streams found as the parser finds them. A recording
+// kept as a file per camera adds the rear camera's file: its picture stream is then the rear
+// camera, numbered after the main file's streams, and packets are read from both files in
+// time order.
 struct ExportInput {
   FormatContextPtr format;
+  FormatContextPtr rearFile;  // the rear camera's own file; null when none
   int front = -1;
   int rear = -1;
   int audio = -1;
   int records = -1;  // the metadata track (binary data stream)
 
-  AVStream* Stream(int index) const { return index >= 0 ? format->streams[index] : nullptr; }
+  AVStream* Stream(int index) const;
+  // Streams of both files, the main file's first.
+  int StreamCount() const;
+  // The next packet of either file, the one earlier in time first, its stream_index numbered
+  // as Stream() numbers them; negative at the end of both files (AVERROR_EOF) or on an error.
+  int ReadPacket(AVPacket* packet);
+  // Seeks the main file by its stream `stream` (-1: by time in AV_TIME_BASE) to the keyframe
+  // at or before `timestamp`, and the rear file to the keyframe at or before the same time.
+  int SeekToKeyframe(int stream, int64_t timestamp);
+
+ private:
+  int Fill(int file);
+  PacketPtr next_[2];  // the next packet of each file, read ahead to compare their times
+  bool ended_[2] = {false, false};
 };
 
 // Opens path; false with *error (a message naming the file) when it cannot be read.
@@ -47,6 +64,10 @@ struct ExportInput {
 // not say (needed before decoding; a copy needs only the container's own description).
 bool OpenExportInput(const QString& path, ExportInput* input, QString* error,
                      bool decodeProbe = true);
+// Adds the rear camera's own file to an opened input: its first picture stream becomes the
+// rear camera. A file that cannot be read, or holds no picture, is left out (the recording
+// then has no rear camera, as the player shows it); false then.
+bool AddRearCameraFile(const QString& path, ExportInput* input, bool decodeProbe = true);
 
 // The MP4 file being written, over a temporary file's path. Closes (without a trailer) and
 // leaves the temporary file to its owner when destroyed before Finish.

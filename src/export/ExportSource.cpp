@@ -7,6 +7,7 @@
 #include "export/ClipExporter.h"
 #include "library/RecordFolderScanner.h"
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 
 namespace {
 
@@ -29,15 +30,21 @@ void SortByStart(std::vector<DriveRecording>& recordings) {
 
 }  // namespace
 
-ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to) {
+ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to,
+                      const QString& rearPath) {
   const QFileInfo info(input);
   std::vector<DriveRecording> recordings;
   int first = -1;
   if (info.isDir()) {
     RecordFolderScanner scanner(RecordFolderScanner::Options{false});
     const QString folder = QDir::cleanPath(info.absoluteFilePath()) + u'/';
-    for (const RecEntry& entry : scanner.ScanRecordFolder(folder))
-      recordings.push_back(Recording(RecordingFilePath(folder, entry)));
+    for (const RecEntry& entry : scanner.ScanRecordFolder(folder)) {
+      const RecordingFiles files = FilesOf(folder, entry);
+      DriveRecording recording = Recording(files.MainPath());
+      // The rear camera's own file when each camera has one; the clip composes front and rear.
+      recording.rearPath = files.RearPath();
+      recordings.push_back(recording);
+    }
     SortByStart(recordings);
     if (recordings.empty()) {
       ClipPlan plan;
@@ -46,7 +53,12 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
     }
   } else if (info.isFile()) {
     const QString path = info.absoluteFilePath();
-    if (IsRecordingName(info.fileName())) {
+    if (!rearPath.isEmpty()) {
+      // Which recordings of the folder continue a drive of camera files is the card's to
+      // say (a FOLDER export): a recording given with its rear file stands alone.
+      recordings.push_back(Recording(path));
+      recordings.back().rearPath = QFileInfo(rearPath).absoluteFilePath();
+    } else if (IsRecordingName(info.fileName())) {
       // The drive may go on in the recordings beside it: regular files only, as the
       // viewer's scan takes them (the recording given may itself be a link).
       const QDir folder = info.absoluteDir();

@@ -8,8 +8,11 @@
 
 // Plans the range for a RECORDING (a recording file; the drive may continue into the
 // recordings of its folder) or a FOLDER (a card or folder, scanned like the viewer scans it,
-// without writing anything; the times must then be times of the drive).
-ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to);
+// without writing anything; the times must then be times of the drive; each row brings its
+// camera files). A RECORDING kept as a file per camera names its rear camera's file in
+// rearPath: the range then stays within that recording.
+ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to,
+                      const QString& rearPath = QString());
 
 // Plans the range for `recording` among the recordings of a card the caller has listed (the
 // viewer's table, whatever folders of the card they lie in): the times are seconds of that

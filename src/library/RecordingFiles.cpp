@@ -2,6 +2,21 @@
 
 #include "library/RecordName.h"
 
+RecordingFiles FilesFromPaths(const QStringList& paths) {
+  RecordingFiles files;
+  if (paths.size() == 1) {
+    files.cameras.push_back({paths.front(), QString()});
+    return files;
+  }
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString name = i == 0   ? QStringLiteral("front")
+                         : i == 1 ? QStringLiteral("rear")
+                                  : QStringLiteral("camera%1").arg(i + 1);
+    files.cameras.push_back({paths[i], name});
+  }
+  return files;
+}
+
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry) {
   return RecordingFiles{{CameraFile{RecordingFilePath(recordingFolder, entry), QString()}}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "library/RecEntry.h"
@@ -21,7 +22,15 @@ struct RecordingFiles {
   bool SingleFile() const { return cameras.size() == 1 && cameras.front().name.isEmpty(); }
   // The file whose sound plays and whose name the window shows: the front camera's.
   const QString& MainPath() const { return cameras.front().path; }
+  // The second camera's own file; empty when one file holds every camera or there is none.
+  QString RearPath() const {
+    return !SingleFile() && cameras.size() > 1 ? cameras[1].path : QString();
+  }
 };
 
 // The files of a row of the recording table; recordingFolder ends with "/".
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry);
+
+// The files named on a command line: one file holds every camera; several are one camera
+// each, front first, then rear, then the others ("camera3", "camera4", ...).
+RecordingFiles FilesFromPaths(const QStringList& paths);

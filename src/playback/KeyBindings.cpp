@@ -23,6 +23,7 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_Period, KeyCommand::kFrameForward},
     {Qt::Key_BracketLeft, KeyCommand::kPreviousEvent},
     {Qt::Key_BracketRight, KeyCommand::kNextEvent},
+    {Qt::Key_C, KeyCommand::kNextCamera},
 };
 // clang-format on
 
@@ -46,6 +47,9 @@ constexpr KeyHelp kHelp[] = {
     {QT_TRANSLATE_NOOP("KeyHelp", "1  2"),
      QT_TRANSLATE_NOOP("KeyHelp", "Mirror camera 1 / camera 2"),
      {C::kMirrorFront, C::kMirrorRear}},
+    {QT_TRANSLATE_NOOP("KeyHelp", "C"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Rear view: next camera (3+ cameras)"),
+     {C::kNextCamera}},
     {QT_TRANSLATE_NOOP("KeyHelp", "↑ ↓"),
      QT_TRANSLATE_NOOP("KeyHelp", "Choose in the list, Enter plays it")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Wheel"),

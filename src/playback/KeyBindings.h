@@ -19,6 +19,7 @@ enum class KeyCommand {
   kFrameForward,     // one frame forward while paused
   kPreviousEvent,    // to the driving event before the position
   kNextEvent,        // to the driving event after the position
+  kNextCamera,       // the next of the other cameras on the rear view (three or more cameras)
 };
 
 struct KeyBinding {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 #include "map/IMapFollower.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
@@ -112,7 +113,7 @@ void PlaybackController::BeginOpen(bool automatic) {
   job.databasePath = InfoDatabasePath(cursor_.Folder(), entry);
   job.recId = entry.recId;
   job.events = eventThresholds_;
-  transport_.AddOpenRequests(RecordingFilePath(cursor_.Folder(), entry), job);
+  transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
   CancelOpen();
   opener_.PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
@@ -381,6 +382,9 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       return JumpToEvent(-1);
     case KeyCommand::kNextEvent:
       return JumpToEvent(+1);
+    case KeyCommand::kNextCamera:
+      transport_.ShowNextRearCamera();
+      return;
     case KeyCommand::kNone:
       return;
   }

@@ -24,33 +24,10 @@ int64_t SteadyNs() {
 }
 }  // namespace
 
-std::unique_ptr<PlaybackEngine> PlaybackEngine::Open(
-    const std::string& path, std::shared_ptr<const std::atomic<bool>> cancel) {
-  // The viewer reports failures through its results, never on the console.
-  static std::once_flag quietLog;
-  std::call_once(quietLog, [] { av_log_set_level(AV_LOG_QUIET); });
-  std::unique_ptr<Demuxer> demuxer = Demuxer::Open(path, std::move(cancel));
-  if (!demuxer) return nullptr;
-  std::unique_ptr<PlaybackEngine> engine(new PlaybackEngine);
-  const AVFormatContext* format = demuxer->Format();
-  for (unsigned i = 0; i < format->nb_streams; ++i) {
-    const AVStream* st = format->streams[i];
-    if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
-        !(st->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-      engine->videoStreams_.push_back(static_cast<int>(i));
-    } else if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && engine->audioStream_ < 0) {
-      engine->audioStream_ = static_cast<int>(i);
-    }
-  }
-  engine->duration_ = demuxer->DurationTicks();
-  if (!engine->videoStreams_.empty()) {
-    const AVRational rate = format->streams[engine->videoStreams_[0]]->avg_frame_rate;
-    if (rate.num > 0 && rate.den > 0) {
-      engine->frameInterval_ = av_rescale_q(1, av_inv_q(rate), kTickBase);
-    }
-  }
-  engine->demuxer_ = std::move(demuxer);
-  return engine;
+bool PlaybackEngine::AnySeekPending() const {
+  return std::any_of(sources_.begin(), sources_.end(), [](const auto& source) {
+    return source->demuxer && source->demuxer->SeekPending();
+  });
 }
 
 PlaybackEngine::~PlaybackEngine() {
@@ -63,7 +40,9 @@ PlaybackEngine::~PlaybackEngine() {
       if (surface) surface->SetChangeCallback(nullptr);
     }
   }
-  demuxer_->Stop();
+  for (auto& source : sources_) {
+    if (source->demuxer) source->demuxer->Stop();
+  }
   for (auto& channel : video_) channel->Stop();
   if (audio_) audio_->Stop();
   // Channels go before the demuxer whose format context they read.
@@ -73,7 +52,7 @@ PlaybackEngine::~PlaybackEngine() {
 
 AudioChannel::Path PlaybackEngine::AudioPath() const {
   if (audioStream_ < 0) return AudioChannel::Path::kDark;
-  return AudioChannel::PathFor(demuxer_->Format()->streams[audioStream_]->codecpar);
+  return AudioChannel::PathFor(Front()->Format()->streams[audioStream_]->codecpar);
 }
 
 void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
@@ -84,34 +63,49 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
 
 void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
                              std::shared_ptr<VideoSurface> rear, bool withAudio,
-                             bool soundAllowed) {
+                             bool soundAllowed, int rearCamera) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
-  for (int c = 0; c < channels && c < VideoStreamCount(); ++c) {
-    video_.push_back(
-        std::make_unique<VideoChannel>(demuxer_.get(), videoStreams_[c], surfaces_[c]));
-    demuxer_->AddRoute(videoStreams_[c], video_.back()->Packets(), video_.back()->ActiveFlag());
+  if (rearCamera < 1 || rearCamera >= VideoStreamCount()) rearCamera = 1;
+  std::vector<bool> read(sources_.size(), false);
+  read[0] = true;  // the front file: the sound, and the camera's stream when it has one
+  for (int c = 0; c < channels && c < VideoStreamCount() && c < 2; ++c) {
+    const CameraStream& camera = videoStreams_[c == 1 ? rearCamera : c];
+    Demuxer* demuxer = sources_[camera.source]->demuxer.get();
+    video_.push_back(std::make_unique<VideoChannel>(demuxer, camera.stream, surfaces_[c]));
+    channelSource_.push_back(camera.source);
+    demuxer->AddRoute(camera.stream, video_.back()->Packets(), video_.back()->ActiveFlag());
+    read[camera.source] = true;
+  }
+  // A camera no view shows costs no reader.
+  for (size_t i = 0; i < sources_.size(); ++i) {
+    if (!read[i]) sources_[i]->demuxer.reset();
   }
   if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
     // A player that may not sound needs no device; without one the clock runs alone.
     std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
     audio_ =
-        std::make_unique<AudioChannel>(demuxer_.get(), audioStream_, &clock_, std::move(output));
-    demuxer_->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
+        std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
+    Front()->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
 }
 
 void PlaybackEngine::Start() {
   if (started_) return;
   started_ = true;
-  demuxer_->SetFlushCallback([this](int serial) {
-    if (audio_ && audio_->Output()) audio_->Output()->Flush(serial);
-    if (audio_ && !audio_->Output()) audio_->WakePacing();
-    serial_ = serial;
-    Wake();
-  });
-  // A seek's end may settle the position with no picture to wait for (every view hidden).
-  demuxer_->SetSeekDoneCallback([this] { Wake(); });
+  for (auto& source : sources_) {
+    if (!source->demuxer) continue;
+    Source* flushed = source.get();
+    const bool sound = flushed == sources_.front().get();
+    flushed->demuxer->SetFlushCallback([this, flushed, sound](int serial) {
+      if (sound && audio_ && audio_->Output()) audio_->Output()->Flush(serial);
+      if (sound && audio_ && !audio_->Output()) audio_->WakePacing();
+      flushed->serial = serial;
+      Wake();
+    });
+    // A seek's end may settle the position with no picture to wait for (every view hidden).
+    flushed->demuxer->SetSeekDoneCallback([this] { Wake(); });
+  }
   for (auto& channel : video_) channel->SetPictureCallback([this] { Wake(); });
   for (const auto& surface : surfaces_) {
     if (surface)
@@ -129,7 +123,9 @@ void PlaybackEngine::Start() {
   }
   for (auto& channel : video_) channel->StartDecoding();
   if (audio_) audio_->StartDecoding();
-  demuxer_->Start();
+  for (auto& source : sources_) {
+    if (source->demuxer) source->demuxer->Start();
+  }
   presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
@@ -154,7 +150,11 @@ void PlaybackEngine::Seek(int64_t ticks) {
     std::lock_guard lock(holdMutex_);
     clock_.Set(ticks);
     HoldLocked();
-    demuxer_->RequestSeek(ticks, ticks);
+    // Every file goes to the same moment; each camera then shows its first picture at or
+    // after it.
+    for (auto& source : sources_) {
+      if (source->demuxer) source->demuxer->RequestSeek(ticks, ticks);
+    }
   }
   // Counted after the seek is requested, so the presenter never pairs the new count with
   // the settled state of before.
@@ -183,7 +183,7 @@ void PlaybackEngine::SetRunning(bool running, double speed) {
     if (sound != audio_->IsActive()) {
       audio_->SetActive(sound);
       if (sound) Seek(clock_.Get());
-      demuxer_->Wake();
+      Front()->Wake();
     }
   }
   UpdateSoundPlaying();
@@ -232,7 +232,7 @@ void PlaybackEngine::Repaint() {
   Wake();
 }
 
-bool PlaybackEngine::IsSettled() const { return !demuxer_->SeekPending() && !held_; }
+bool PlaybackEngine::IsSettled() const { return !AnySeekPending() && !held_; }
 
 void PlaybackEngine::SetSettledCallback(std::function<void()> callback) {
   std::lock_guard lock(settledMutex_);
@@ -320,7 +320,9 @@ void PlaybackEngine::PresenterLoop() {
       }
     }
     if (tellReader) {
-      demuxer_->Wake();
+      for (auto& source : sources_) {
+        if (source->demuxer) source->demuxer->Wake();
+      }
       tellReader = false;
     }
     if (becameActive) {
@@ -332,10 +334,12 @@ void PlaybackEngine::PresenterLoop() {
     }
 
     std::chrono::nanoseconds wait = kNoDeadline;
-    const int serial = serial_;
-    if (!demuxer_->SeekPending()) {
-      for (auto& channel : video_) {
-        if (channel->IsActive()) PresentChannel(channel.get(), serial, &wait);
+    for (size_t i = 0; i < video_.size(); ++i) {
+      // Each file's pictures count from that file's last flush; none while it seeks.
+      const Source& source = *sources_[channelSource_[i]];
+      const int serial = source.serial;
+      if (video_[i]->IsActive() && !source.demuxer->SeekPending()) {
+        PresentChannel(video_[i].get(), serial, &wait);
       }
     }
     // The clock runs from here: the pictures after the seek's first ones are due from now.
@@ -370,10 +374,11 @@ bool PlaybackEngine::ReleaseHoldWhenShown(bool anyActive) {
   {
     std::lock_guard lock(holdMutex_);
     // Only a seek that has flushed the queues can be complete; its serial is current then.
-    if (!held_ || demuxer_->SeekPending()) return false;
-    const int serial = serial_;
+    if (!held_ || AnySeekPending()) return false;
     bool ready = true;
-    for (auto& channel : video_) {
+    for (size_t i = 0; i < video_.size(); ++i) {
+      VideoChannel* channel = video_[i].get();
+      const int serial = sources_[channelSource_[i]]->serial;
       // A stream that ended for this serial may still have its last picture queued (a seek
       // past the last frame shows that frame); it counts only once nothing is left.
       const bool ended = channel->FinishedSerial() == serial && !channel->Frames()->HasPending();

@@ -20,22 +20,35 @@
 
 class VideoSurface;
 
-// Everything that plays one file: the demuxer thread, a decoder thread per used stream, the
-// sound output and the presenter thread that shows each channel's due picture on its
-// surface, all on one clock. Opened and prepared by a Player on any one thread (a worker
-// that opens a recording), then started and driven on the user-interface thread; no call
-// here waits for decoding.
+// Everything that plays one recording: a demuxer thread per file, a decoder thread per used
+// stream, the sound output and the presenter thread that shows each channel's due picture on
+// its surface, all on one clock. A recording is one file holding every camera as its video
+// streams, or one file per camera (front first), read side by side and sought together.
+// Opened (PlaybackEngineOpen.cpp) and prepared by a Player on any one thread (a worker that
+// opens a recording), then started and driven on the user-interface thread; no call here
+// waits for decoding.
 class PlaybackEngine {
  public:
   // Any thread. Opens and probes the file (the "load"); null when it is not readable media
   // or *cancel was set.
   static std::unique_ptr<PlaybackEngine> Open(
       const std::string& path, std::shared_ptr<const std::atomic<bool>> cancel = nullptr);
+  // Any thread. Opens a recording kept as one file per camera, front first: each file's first
+  // video stream is a camera, the front file's sound is the sound. A later file that is not
+  // readable media or holds no video is left out (its camera shows nothing); null when the
+  // front file is not readable media or *cancel was set.
+  static std::unique_ptr<PlaybackEngine> OpenCameraFiles(
+      const std::vector<std::string>& paths,
+      std::shared_ptr<const std::atomic<bool>> cancel = nullptr);
   ~PlaybackEngine();
   PlaybackEngine(const PlaybackEngine&) = delete;
   PlaybackEngine& operator=(const PlaybackEngine&) = delete;
 
+  // The cameras that can be shown: the file's video streams, or the camera files that hold
+  // video.
   int VideoStreamCount() const { return static_cast<int>(videoStreams_.size()); }
+  // For each camera, its place in the paths given to OpenCameraFiles (all 0 for one file).
+  std::vector<int> CameraFileIndices() const;
   bool HasAudioStream() const { return audioStream_ >= 0; }
   // Path of the first audio stream, for the build's audio rule.
   AudioChannel::Path AudioPath() const;
@@ -44,11 +57,14 @@ class PlaybackEngine {
   int64_t FrameInterval() const { return frameInterval_; }
 
   // Any thread, once, before Start. Opens a decoder for each of the first `channels` video
-  // streams that has a surface (front, then rear; a null surface leaves that stream undrawn)
-  // and the sound path and device when withAudio. Nothing is drawn or hooked to the
-  // surfaces yet, so an engine prepared and then dropped leaves the views as they are.
+  // channels that has a surface (front, then rear; a null surface leaves that stream undrawn)
+  // and the sound path and device when withAudio. Channel 0 shows camera 0; channel 1
+  // shows camera rearCamera (1 unless several cameras compete for the rear view). Nothing
+  // is drawn or hooked to the surfaces yet, so an engine prepared and then dropped leaves
+  // the views as they are; files no channel reads are closed.
   void Prepare(int channels, std::shared_ptr<VideoSurface> front,
-               std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed);
+               std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
+               int rearCamera = 1);
   // Owner's thread, after Prepare. Hooks the surfaces, starts every thread and cues the
   // first picture with the clock paused at 0. No other started engine may draw on the same
   // surfaces.
@@ -60,7 +76,7 @@ class PlaybackEngine {
 
   // User-interface thread (Position: any thread).
   int64_t Position() const;
-  // Any thread: the time of the picture on screen (the first shown stream that is drawn);
+  // Any thread: the time of the picture on screen (the first shown channel that is drawn);
   // false when no stream is drawn or none has shown a picture yet.
   bool ShownPosition(int64_t* ticks) const;
   void Seek(int64_t ticks);
@@ -85,7 +101,23 @@ class PlaybackEngine {
   PresentStats Stats() const;
 
  private:
+  // One file read by its own demuxer, with the serial of its last flush.
+  struct Source {
+    std::unique_ptr<Demuxer> demuxer;
+    int fileIndex = 0;
+    std::atomic<int> serial{0};
+  };
+  // A camera: a video stream of one of the files.
+  struct CameraStream {
+    int source = 0;
+    int stream = 0;
+  };
+
   PlaybackEngine() = default;
+  void AddSource(std::unique_ptr<Demuxer> demuxer, int fileIndex, bool everyVideoStream);
+  void SetFrameIntervalFromFront();
+  Demuxer* Front() const { return sources_.front()->demuxer.get(); }
+  bool AnySeekPending() const;
   void PresenterLoop();
   void PresentChannel(VideoChannel* channel, int serial, std::chrono::nanoseconds* wait);
   void UpdateSoundPlaying();
@@ -97,8 +129,9 @@ class PlaybackEngine {
   void HoldLocked();
   void NotifySettled();
 
-  std::unique_ptr<Demuxer> demuxer_;
-  std::vector<int> videoStreams_;
+  std::vector<std::unique_ptr<Source>> sources_;  // the front file's first
+  std::vector<CameraStream> videoStreams_;
+  std::vector<int> channelSource_;  // the source each of video_ reads
   int audioStream_ = -1;
   int64_t duration_ = 0;
   int64_t frameInterval_ = kTicksPerSecond / 30;
@@ -113,7 +146,6 @@ class PlaybackEngine {
 
   std::thread presenter_;
   std::atomic<bool> abort_{false};
-  std::atomic<int> serial_{0};
   std::mutex holdMutex_;  // a seek and the release of its hold never interleave
   std::atomic<bool> held_{false};
   std::atomic<bool> redraw_{false};

@@ -17,9 +17,9 @@ void PlaybackTransport::AttachFullScreen(std::shared_ptr<VideoSurface> front,
   fullAttached_ = true;
 }
 
-void PlaybackTransport::AddOpenRequests(const QString& path, RecordingOpenJob& job) const {
-  job.main = main_.MakeOpenRequest(path);
-  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(path);
+void PlaybackTransport::AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const {
+  job.main = main_.MakeOpenRequest(files);
+  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(files);
 }
 
 void PlaybackTransport::Adopt(OpenedRecording& opened, float rate) {
@@ -82,6 +82,13 @@ void PlaybackTransport::SetMirror(Camera camera, bool on) {
 void PlaybackTransport::SendMirror(Camera camera, bool on) {
   main_.SetMirror(camera, on);
   full_.SetMirror(camera, on);
+}
+
+bool PlaybackTransport::ShowNextRearCamera() {
+  if (!main_.SetRearCamera(main_.RearCamera() + 1)) return false;
+  ApplyPicture(main_);
+  if (full_.IsLoaded() && full_.SetRearCamera(main_.RearCamera())) ApplyPicture(full_);
+  return true;
 }
 
 int PlaybackTransport::CurrentSecond() const {

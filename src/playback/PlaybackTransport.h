@@ -27,8 +27,8 @@ class PlaybackTransport {
   Player& FullScreen() { return full_; }
   const Player& Main() const { return main_; }
 
-  // What each player needs to open path on a worker.
-  void AddOpenRequests(const QString& path, RecordingOpenJob& job) const;
+  // What each player needs to open the recording's files on a worker.
+  void AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const;
   // Starts what was opened in both players (a full-screen open that failed only leaves that
   // window without a picture), at rate, with the picture settings.
   void Adopt(OpenedRecording& opened, float rate);
@@ -54,6 +54,9 @@ class PlaybackTransport {
   int Brightness() const { return brightness_; }
   void SetMirror(Camera camera, bool on);
   bool Mirror(Camera camera) const { return camera == Camera::kRear ? mirrorRear_ : mirrorFront_; }
+  // Both players' rear views show the next of the other cameras (a recording of three or
+  // more camera files), at the same position and state; false when there is none to show.
+  bool ShowNextRearCamera();
   // Mirroring sent to both players without changing the setting (a one-stream recording's
   // rear camera, which the player ignores).
   void SendMirror(Camera camera, bool on);

@@ -31,36 +31,56 @@ void Player::SetViews(std::shared_ptr<VideoSurface> front, std::shared_ptr<Video
 }
 
 Result Player::Open(const QString& path) {
+  return Open(RecordingFiles{{CameraFile{path, QString()}}});
+}
+
+Result Player::Open(const RecordingFiles& files) {
   if (!front_) return Result::Failure(QStringLiteral("no video view to draw on"));
-  if (path.isEmpty()) return Result::Failure(QStringLiteral("no file given"));
-  if (!Adopt(Prepare(MakeOpenRequest(path), nullptr))) {
-    return Result::Failure(QStringLiteral("%1 cannot be played").arg(path));
+  if (files.cameras.empty() || files.MainPath().isEmpty()) {
+    return Result::Failure(QStringLiteral("no file given"));
+  }
+  if (!Adopt(Prepare(MakeOpenRequest(files), nullptr))) {
+    return Result::Failure(QStringLiteral("%1 cannot be played").arg(files.MainPath()));
   }
   return {};
 }
 
-Player::OpenRequest Player::MakeOpenRequest(const QString& path) const {
-  return {path, front_, rear_, withSound_};
+Player::OpenRequest Player::MakeOpenRequest(const RecordingFiles& files) const {
+  return {files, 1, true, front_, rear_, withSound_};
 }
 
 std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
                                                   std::shared_ptr<const std::atomic<bool>> cancel) {
-  if (!request.front || request.path.isEmpty()) return nullptr;
-  std::unique_ptr<PlaybackEngine> engine = PlaybackEngine::Open(request.path.toStdString(), cancel);
+  const RecordingFiles& files = request.files;
+  if (!request.front || files.cameras.empty() || files.MainPath().isEmpty()) return nullptr;
+  const bool single = files.SingleFile();
+  std::unique_ptr<PlaybackEngine> engine;
+  if (single) {
+    engine = PlaybackEngine::Open(files.MainPath().toStdString(), cancel);
+  } else {
+    std::vector<std::string> paths;
+    for (const CameraFile& camera : files.cameras) paths.push_back(camera.path.toStdString());
+    engine = PlaybackEngine::OpenCameraFiles(paths, cancel);
+  }
   if (!engine || (cancel && *cancel)) return nullptr;
   std::unique_ptr<Prepared> prepared(new Prepared);
-  prepared->path_ = request.path;
-  // The parser reads the metadata records with its own reader of the same file. A file it
+  prepared->files_ = files;
+  // The parser reads the metadata records with its own reader of the front file. A file it
   // cannot load (no video at all, for one) still plays; it then simply has no records.
   auto parser = std::make_unique<RecordingParser>();
-  if (parser->Load(request.path) >= 0) prepared->parser_ = std::move(parser);
-  // One stream goes to the front view, two to front and rear; any other count is shown
-  // nowhere. The sound plays only when the player sounds.
+  if (request.metadata && parser->Load(files.MainPath()) >= 0) {
+    prepared->parser_ = std::move(parser);
+  }
+  // One file: one stream goes to the front view, two to front and rear; any other count is
+  // shown nowhere. A file per camera: the front view shows the first, the rear view one of
+  // the others. The sound plays only when the player sounds.
   const int streams = engine->VideoStreamCount();
-  const int drawn = streams == 1 || streams == 2 ? streams : 0;
+  const int drawn = single ? (streams == 1 || streams == 2 ? streams : 0) : std::min(streams, 2);
   const bool withAudio = drawn > 0 && request.withSound && engine->HasAudioStream();
-  engine->Prepare(drawn, request.front, streams == 2 ? request.rear : nullptr, withAudio,
-                  request.withSound);
+  prepared->rearCamera_ =
+      request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
+  engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
+                  request.withSound, prepared->rearCamera_);
   prepared->engine_ = std::move(engine);
   return prepared;
 }
@@ -69,8 +89,12 @@ bool Player::Adopt(std::unique_ptr<Prepared> prepared) {
   Close();
   if (!prepared) return false;
   parser_ = std::move(prepared->parser_);
-  path_ = prepared->path_;
+  files_ = prepared->files_;
+  rearCamera_ = prepared->rearCamera_;
   videoStreams_ = prepared->engine_->VideoStreamCount();
+  for (const int file : prepared->engine_->CameraFileIndices()) {
+    cameraNames_.append(files_.cameras[file].name);
+  }
   duration_ = MediaTime::Duration(prepared->engine_->DurationTicks());
   rate_ = 1.0f;  // every file starts at normal speed; the owner sets the rate it wants
   {
@@ -94,10 +118,14 @@ void Player::Close() {
   engine.reset();
   parser_.reset();
   state_ = State::kNothingLoaded;
-  path_.clear();
+  files_ = RecordingFiles();
+  cameraNames_.clear();
+  rearCamera_ = 1;
   videoStreams_ = 0;
   duration_ = MediaTime::Duration(0);
 }
+
+bool Player::DrawsRearCamera() const { return engine_ && engine_->HasVideoChannel(1); }
 
 bool Player::PlaysSound() const { return engine_ && engine_->HasAudioChannel(); }
 
@@ -185,3 +213,26 @@ void Player::SetPictureSettledCallback(std::function<void()> callback) {
 }
 
 PresentStats Player::Statistics() const { return engine_ ? engine_->Stats() : PresentStats{}; }
+
+bool Player::SetRearCamera(int camera) {
+  if (!engine_ || files_.SingleFile() || videoStreams_ < 3) return false;
+  const int others = videoStreams_ - 1;
+  camera = 1 + ((camera - 1) % others + others) % others;
+  if (camera == rearCamera_) return true;
+  // The engine reads only the cameras it shows, so the other camera comes with a new engine
+  // at the same place; the files' indexes are read again, the metadata records are kept.
+  const State state = state_;
+  const MediaTime::Duration position = Position();
+  const float rate = rate_;
+  OpenRequest request = MakeOpenRequest(files_);
+  request.rearCamera = camera;
+  request.metadata = false;
+  std::unique_ptr<RecordingParser> parser = std::move(parser_);
+  if (!Adopt(Prepare(request, nullptr))) return false;
+  parser_ = std::move(parser);
+  if (position.count() > 0) Seek(position);
+  rate_ = rate;
+  if (state == State::kRunning) Run();
+  if (state == State::kPaused) Pause();
+  return true;
+}

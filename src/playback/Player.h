@@ -2,12 +2,14 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "library/RecordingFiles.h"
 #include "playback/Camera.h"
 #include "playback/MediaTime.h"
 #include "playback/PresentStats.h"
@@ -19,10 +21,12 @@ class RecordingParser;
 class VideoSurface;
 
 // The player of a window that shows video (the main window has one, the full-screen window
-// another): it outlives every file it plays, draws the front camera's picture on its front
-// view and the rear camera's on its rear view, and plays the file's sound when it is the
-// player that sounds. Underneath, each open file gets a PlaybackEngine of its own, and the
-// parser whose metadata records the telemetry pass reads.
+// another): it outlives every recording it plays, draws the front camera's picture on its
+// front view and the rear camera's on its rear view, and plays the front file's sound when it
+// is the player that sounds. A recording is one file holding every camera or a file per
+// camera (RecordingFiles); with more than two cameras the rear view shows one of the others,
+// chosen by SetRearCamera. Underneath, each open recording gets a PlaybackEngine of its own,
+// and the parser (of the front file) whose metadata records the telemetry pass reads.
 //
 // Threads: every method is for the owner's (user-interface) thread, except Position and
 // ShownPosition, which any thread may call. None of them waits for decoding: a seek or an
@@ -38,7 +42,9 @@ class Player {
 
   // What an open needs, taken on the owner's thread and handed to a worker.
   struct OpenRequest {
-    QString path;
+    RecordingFiles files;
+    int rearCamera = 1;    // the camera the rear view shows, when several could be
+    bool metadata = true;  // read the front file's metadata records (a parser)
     std::shared_ptr<VideoSurface> front;
     std::shared_ptr<VideoSurface> rear;
     bool withSound = false;
@@ -59,7 +65,8 @@ class Player {
     Prepared();
     std::unique_ptr<PlaybackEngine> engine_;
     std::unique_ptr<RecordingParser> parser_;
-    QString path_;
+    RecordingFiles files_;
+    int rearCamera_ = 1;
   };
 
   Player();
@@ -78,12 +85,15 @@ class Player {
   // a front view or with an empty path (the file open so far stays), or for a file that
   // cannot be played (the player is then closed).
   Result Open(const QString& path);
+  // The same for a recording of one or more files; a camera file that cannot be played
+  // leaves that camera out, the front file failing fails the open.
+  Result Open(const RecordingFiles& files);
 
   // Open in steps, for an open on a worker: the request is taken on the owner's thread,
   // Prepare runs on any thread (setting *cancel aborts its reading) and gives null where
   // Open fails; Adopt, back on the owner's thread, closes the file open before and starts
   // the prepared one. Adopting null only closes the player and gives false.
-  OpenRequest MakeOpenRequest(const QString& path) const;
+  OpenRequest MakeOpenRequest(const RecordingFiles& files) const;
   static std::unique_ptr<Prepared> Prepare(const OpenRequest& request,
                                            std::shared_ptr<const std::atomic<bool>> cancel);
   bool Adopt(std::unique_ptr<Prepared> prepared);
@@ -92,8 +102,23 @@ class Player {
 
   bool IsLoaded() const { return engine_ != nullptr; }
   State CurrentState() const { return state_; }
-  QString Path() const { return path_; }
+  // The front file's path, and all the files of the recording.
+  QString Path() const { return files_.cameras.empty() ? QString() : files_.MainPath(); }
+  const RecordingFiles& Files() const { return files_; }
+  // The cameras that can be shown: the file's video streams, or the camera files that hold
+  // video (a junk or missing camera file is not counted).
   int VideoStreamCount() const { return videoStreams_; }
+  // The camera on the rear view (0 front, 1 the first other; >= 1), and the camera name of
+  // each playable camera (empty names for one file holding every camera).
+  int RearCamera() const { return rearCamera_; }
+  // Whether a camera is drawn on the rear view (a one-file recording of three streams shows
+  // none).
+  bool DrawsRearCamera() const;
+  QStringList CameraNames() const { return cameraNames_; }
+  // Chooses the camera the rear view shows among the cameras after the front one (wrapping
+  // around); the recording is opened again at the same position and state. False when there
+  // is no other camera to show.
+  bool SetRearCamera(int camera);
   // Whether the open file's sound goes to the sound output.
   bool PlaysSound() const;
 
@@ -153,7 +178,9 @@ class Player {
   std::unique_ptr<PlaybackEngine> engine_;
   std::unique_ptr<RecordingParser> parser_;
   State state_ = State::kNothingLoaded;
-  QString path_;
+  RecordingFiles files_;
+  QStringList cameraNames_;
+  int rearCamera_ = 1;
   int videoStreams_ = 0;
   MediaTime::Duration duration_{0};
   float rate_ = 1.0f;

@@ -22,7 +22,7 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
   const std::optional<QStringList> bookmarks =
       result->database->IsOpen() ? result->database->ReadBookmarkTexts(job.recId) : std::nullopt;
   result->telemetry.SetEventThresholds(job.events);
-  result->telemetry.Read(job.main.path, result->main->Metadata(), MediaTime::ToMs(result->main->Duration()),
+  result->telemetry.Read(job.main.files.MainPath(), result->main->Metadata(), MediaTime::ToMs(result->main->Duration()),
                          bookmarks);
   return result;
 }

@@ -77,8 +77,11 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   }
   const int recordIndex = view.RecordIndexOfRow(row);
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
-  const QString path = RecordingFilePath(folder, table[static_cast<size_t>(recordIndex)]);
-  AddRecordingActions(menu, window_, path, language_, unit);
+  // The GPX track and the folder come from the front camera's file; the clip takes the rear
+  // camera's own file too when the recording has one.
+  const RecordingFiles files = FilesOf(folder, table[static_cast<size_t>(recordIndex)]);
+  const QString path = files.MainPath();
+  AddRecordingActions(menu, window_, path, language_, unit, files.RearPath());
   if (recordIndex != controller_->RecordIndex()) return;
   // The open recording: its driving event nearest the position.
   const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();

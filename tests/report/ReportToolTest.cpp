@@ -121,6 +121,42 @@ TEST_F(ReportTool, WritesTheMomentsPicturesAndFiguresAsAPdf) {
   EXPECT_LT(first.width(), first.height());  // portrait
 }
 
+TEST_F(ReportTool, PicturesComeFromEachCamerasFile) {
+  // A recording kept as a file per camera: the front file with the telemetry, the rear one
+  // at its own size and rate; each picture is its own file's frame of the second.
+  cardgen::RecordingOptions front;
+  front.video = {cardgen::VideoOptions{320, 180, kFps}};
+  front.durationSec = 4;
+  cardgen::RecordingOptions rear = front;
+  rear.video = {cardgen::VideoOptions{160, 96, 5}};
+  rear.audio = cardgen::AudioKind::kNone;
+  rear.metadataTrack = false;
+  const QString frontPath = dir_.filePath(QStringLiteral("20240315_142530_NF.mp4"));
+  const QString rearPath = dir_.filePath(QStringLiteral("20240315_142530_NR.mp4"));
+  ASSERT_TRUE(cardgen::WriteRecording(frontPath, front));
+  ASSERT_TRUE(cardgen::WriteRecording(rearPath, rear));
+  const QString pdf = dir_.filePath(QStringLiteral("files.pdf"));
+  const ToolRun run = Start(QStringLiteral(ROADLOG_REPORT_TOOL),
+                            {QStringLiteral("--at"), QString::number(kSecond),
+                             QStringLiteral("--out"), pdf, frontPath, rearPath});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString images = dir_.filePath(QStringLiteral("files"));
+  ASSERT_TRUE(QDir().mkpath(images));
+  ASSERT_EQ(Start(QStringLiteral("pdfimages"),
+                  {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), pdf, images + QStringLiteral("/i")})
+                .exitCode,
+            0);
+  QList<std::pair<QSize, int>> pictures;
+  for (const QFileInfo& file : QDir(images).entryInfoList(QDir::Files, QDir::Name)) {
+    const QImage image(file.filePath());
+    const int index = cardgen::ReadFrameIndex(image);
+    if (index >= 0) pictures.append({image.size(), index});
+  }
+  EXPECT_EQ(pictures, (QList<std::pair<QSize, int>>{{QSize(320, 180), kSecond * kFps},
+                                                    {QSize(160, 96), kSecond * 5}}));
+}
+
 TEST_F(ReportTool, RefusesBadInputAndWritesNothing) {
   const QString pdf = dir_.filePath(QStringLiteral("report.pdf"));
   const struct {

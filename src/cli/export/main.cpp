@@ -83,8 +83,15 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Language of the texts it prints: ko, en, ja or zh (default: the desktop's "
                      "locale, as the viewer). The JSON output is the same in every language."),
       QStringLiteral("L"));
+  const QCommandLineOption rearOption(
+      QStringLiteral("rear"),
+      QStringLiteral("The rear camera's own file, when RECORDING is the front camera's file of a "
+                     "recording kept as a file per camera: the exact clip lays out both by "
+                     "--layout, --copy keeps each camera's packets. The clip then stays within "
+                     "that recording. A FOLDER finds each recording's camera files itself."),
+      QStringLiteral("FILE"));
   parser.addOptions({fromOption, toOption, outOption, layoutOption, overlayOption, copyOption,
-                     gpxOption, jsonOption, fontOption, langOption});
+                     gpxOption, jsonOption, fontOption, langOption, rearOption});
   parser.addPositionalArgument(QStringLiteral("RECORDING|FOLDER"),
                                QStringLiteral("A recording file, or a card or folder."));
   if (!parser.parse(app.arguments())) return Fail(kExitUsage, parser.errorText());
@@ -133,7 +140,9 @@ int main(int argc, char* argv[]) {
     return Fail(kExitUsage, QStringLiteral("--copy keeps the recording's own streams: it takes no "
                                            "--layout or --overlay"));
 
-  const ClipPlan plan = PlanExportOf(args.first(), *from, *to);
+  if (parser.isSet(rearOption) && !QFileInfo(args.first()).isFile())
+    return Fail(kExitUsage, QStringLiteral("--rear goes with a RECORDING file, not a folder"));
+  const ClipPlan plan = PlanExportOf(args.first(), *from, *to, parser.value(rearOption));
   if (!plan.Ok()) return Fail(kExitUsage, plan.error);
 
   const QString outPath = parser.value(outOption);

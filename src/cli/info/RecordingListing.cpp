@@ -7,6 +7,7 @@
 
 #include "library/RecordFolderScanner.h"
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 
 QVariant ListingRow::Value(const QString& name) const {
   for (const Field& field : fields) {
@@ -33,7 +34,8 @@ RecordingListing ListRecordings(const QString& folder, bool scan) {
   RecordFolderScanner scanner(options);
   for (RecEntry& entry : scanner.ScanRecordFolder(listing.folder)) {
     ListingRow row;
-    row.filePath = RecordingFilePath(listing.folder, entry);
+    row.files = FilesOf(listing.folder, entry);
+    row.filePath = row.files.MainPath();
     row.Add(QStringLiteral("display"), ShownDisplayText(entry));
     row.Add(QStringLiteral("type"), static_cast<int>(entry.type));
     row.Add(QStringLiteral("recId"), RecIdText(entry.recId));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/RecEntry.h"
+#include "library/RecordingFiles.h"
 
 // The recording table of a card as rows of named columns, the way the viewer lists it
 // (ascending, all types). Window-free; command-line programs print it as text or JSON and
@@ -18,8 +19,9 @@ struct ListingRow {
   };
 
   RecEntry entry;
-  QString filePath;
-  QList<Field> fields;  // printed in this order
+  RecordingFiles files;  // the row's files: one holding every camera, or one per camera
+  QString filePath;      // the front camera's file
+  QList<Field> fields;   // printed in this order
 
   void Add(const QString& name, const QVariant& value) { fields.append({name, value}); }
   QVariant Value(const QString& name) const;
@@ -36,7 +38,7 @@ QString CheckListableFolder(const QString& folder);
 // Lists the recordings of folder. With scan, the viewer's full scan runs first (marking,
 // sweeping and clean-up of the information databases); without it nothing is written.
 // Columns: "display" (the list text, in the installed language), "type", "recId" (the RecId text),
-// "path".
+// "path" (the front camera's file).
 RecordingListing ListRecordings(const QString& folder, bool scan);
 
 // One line per row, the values separated by tabs.

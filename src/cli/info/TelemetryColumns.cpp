@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "playback/RecordingCameras.h"
 #include "playback/RecordingParser.h"
 #include "playback/RecordingTelemetry.h"
 
@@ -46,7 +47,10 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
     const TripSummary& trip = telemetry.Trip();
     row.Add(QStringLiteral("loadable"), true);
     row.Add(QStringLiteral("duration"), trip.durationSeconds);
-    row.Add(QStringLiteral("videoStreams"), static_cast<int>(parser.VideoStreams().size()));
+    // The cameras: the file's video streams, or the row's camera files that hold video.
+    row.Add(QStringLiteral("videoStreams"), row.files.SingleFile()
+                                                ? static_cast<int>(parser.VideoStreams().size())
+                                                : CountRecordingCameras(row.files));
     row.Add(QStringLiteral("audio"), AudioName(parser.Audio().kind));
     row.Add(QStringLiteral("distanceKm"), std::round(trip.distanceKm * 1000.0) / 1000.0);
     row.Add(QStringLiteral("averageSpeed"), trip.averageSpeedKmh);

@@ -30,9 +30,11 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Print the listing as JSON."));
   const QCommandLineOption telemetryOption(
       QStringLiteral("telemetry"),
-      QStringLiteral("Read every recording and add its duration, video stream count, audio "
-                     "kind, distance in km, average and maximum speed in km/h, and first and "
-                     "last valid position."));
+      QStringLiteral("Read every recording and add its duration, camera count (videoStreams: "
+                     "the video streams of its file, or its camera files that hold video when "
+                     "each camera has a file), audio kind, distance in km, average and maximum "
+                     "speed in km/h, and first and last valid position (all read from the front "
+                     "camera's file)."));
   const QCommandLineOption gpxOption(
       QStringLiteral("gpx"),
       QStringLiteral("Write the GPS track of the listed recordings to FILE as GPX 1.1, one "

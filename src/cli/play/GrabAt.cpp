@@ -63,14 +63,18 @@ bool GrabAndSave(const Player& player, Camera camera, const QString& path, const
 }
 }  // namespace
 
-QString RearPath(const QString& outPath) {
+QString CameraStillPath(const QString& outPath, int camera) {
+  if (camera == 0) return outPath;
+  const QString tag =
+      camera == 1 ? QStringLiteral("rear") : QStringLiteral("camera%1").arg(camera + 1);
   const QFileInfo info(outPath);
   const QString suffix = info.suffix();
-  if (suffix.isEmpty()) return outPath + QStringLiteral(".rear");
-  return outPath.left(outPath.size() - suffix.size() - 1) + QStringLiteral(".rear.") + suffix;
+  if (suffix.isEmpty()) return outPath + QLatin1Char('.') + tag;
+  return outPath.left(outPath.size() - suffix.size() - 1) + QLatin1Char('.') + tag +
+         QLatin1Char('.') + suffix;
 }
 
-int GrabAt(const QString& file, double seconds, const QString& outPath) {
+int GrabAt(const RecordingFiles& files, double seconds, const QString& outPath) {
   const QString when = QString::number(seconds);
   if (!std::isfinite(seconds) || seconds < 0) {
     Fail(QStringLiteral("bad time %1: give the second as a number, 0 or more").arg(when));
@@ -84,26 +88,37 @@ int GrabAt(const QString& file, double seconds, const QString& outPath) {
   rear.show();
   Player player;
   player.SetViews(front.Surface(), rear.Surface());
-  if (!player.Open(file)) {
-    Fail(QStringLiteral("cannot open %1").arg(file));
+  if (!player.Open(files)) {
+    Fail(QStringLiteral("cannot open %1").arg(files.MainPath()));
     return 1;
   }
   // Past the end is the last picture; clamping before the conversion also keeps a huge
   // second from overflowing into a negative (and so the first) position.
   const int64_t durationMs = MediaTime::ToMs(player.Duration());
   const double wantedMs = seconds * 1000.0;
-  player.Seek(MediaTime::OfMs(
-      wantedMs >= static_cast<double>(durationMs) ? durationMs : std::llround(wantedMs)));
-  if (!WaitUntilSettled(player, kSettleTimeoutMs)) {
-    Fail(QStringLiteral("nothing could be decoded at %1 s: no picture after %2 s")
-             .arg(when)
-             .arg(kSettleTimeoutMs / 1000));
-    return 1;
-  }
-  if (!GrabAndSave(player, Camera::kFront, outPath, QStringLiteral("front"), when)) return 1;
-  if (player.VideoStreamCount() > 1 &&
-      !GrabAndSave(player, Camera::kRear, RearPath(outPath), QStringLiteral("rear"), when)) {
-    return 1;
+  const MediaTime::Duration at = MediaTime::OfMs(
+      wantedMs >= static_cast<double>(durationMs) ? durationMs : std::llround(wantedMs));
+  // The rear view shows one camera after the front at a time: each further one is put on it
+  // in turn, at the same second.
+  const int cameras = player.VideoStreamCount();
+  for (int camera = 1; camera < std::max(cameras, 2); ++camera) {
+    if (camera >= 2) player.SetRearCamera(camera);
+    player.Seek(at);
+    if (!WaitUntilSettled(player, kSettleTimeoutMs)) {
+      Fail(QStringLiteral("nothing could be decoded at %1 s: no picture after %2 s")
+               .arg(when)
+               .arg(kSettleTimeoutMs / 1000));
+      return 1;
+    }
+    if (camera == 1 &&
+        !GrabAndSave(player, Camera::kFront, outPath, QStringLiteral("front"), when)) {
+      return 1;
+    }
+    const QString name = player.CameraNames().value(camera);
+    if (camera < cameras && !GrabAndSave(player, Camera::kRear, CameraStillPath(outPath, camera),
+                                         name.isEmpty() ? QStringLiteral("rear") : name, when)) {
+      return 1;
+    }
   }
   return 0;
 }

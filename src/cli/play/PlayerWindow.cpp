@@ -25,9 +25,9 @@ PlayerWindow::PlayerWindow() {
   poll_.start();
 }
 
-bool PlayerWindow::Open(const QString& path) {
-  if (!player_.Open(path)) return false;
-  setWindowTitle(QFileInfo(path).fileName());
+bool PlayerWindow::Open(const RecordingFiles& files) {
+  if (!player_.Open(files)) return false;
+  setWindowTitle(QFileInfo(files.MainPath()).fileName());
   rear_.setVisible(player_.VideoStreamCount() > 1);
   ApplyPicture();
   player_.SetRate(PlaybackRules::kRateSteps[rateIndex_].rate);
@@ -77,6 +77,10 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_B:
       brightness_ = (brightness_ + 25) % 125;
       ApplyPicture();
+      break;
+    case Qt::Key_C:
+      // The next of the other cameras on the rear view (a file per camera, three or more).
+      if (player_.SetRearCamera(player_.RearCamera() + 1)) ApplyPicture();
       break;
     default:
       QWidget::keyPressEvent(event);

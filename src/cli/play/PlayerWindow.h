@@ -9,13 +9,14 @@
 #include "playback/window/VideoView.h"
 
 // The developer player: front and rear views side by side and a status line.
-// Space pause/play, Left/Right -/+5 s, [ ] slower/faster, M mirror, B brightness.
+// Space pause/play, Left/Right -/+5 s, [ ] slower/faster, M mirror, B brightness, C the next
+// camera on the rear view.
 class PlayerWindow : public QWidget {
   Q_OBJECT
 
  public:
   PlayerWindow();
-  bool Open(const QString& path);
+  bool Open(const RecordingFiles& files);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,5 @@
 // roadlog-play: a small developer player on the playback engine, and a headless still
-// grabber (--grab-at SECONDS --out PATH FILE).
+// grabber (--grab-at SECONDS --out PATH FILE [CAMERA_FILE...]).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -27,7 +27,16 @@ int main(int argc, char** argv) {
   parser.addOption(grabAt);
   parser.addOption(out);
   parser.addOption(langOption);
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Recording to open."));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("Recording to open: one file holding every camera, or the front camera's "
+                     "file of a recording kept as a file per camera."));
+  parser.addPositionalArgument(
+      QStringLiteral("CAMERA_FILE"),
+      QStringLiteral("The other cameras' files of that recording, rear first, all played on "
+                     "one clock. With --grab-at, camera 2's still is PATH with \".rear\" before "
+                     "the extension, camera 3's with \".camera3\", and so on."),
+      QStringLiteral("[CAMERA_FILE...]"));
   parser.process(app);
   QString langError;
   const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
@@ -38,7 +47,7 @@ int main(int argc, char** argv) {
   }
   const InstalledTranslation translation(language);
   const QStringList files = parser.positionalArguments();
-  if (files.size() != 1) {
+  if (files.isEmpty()) {
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
     return 2;
   }
@@ -55,10 +64,10 @@ int main(int argc, char** argv) {
                    qPrintable(parser.value(grabAt)));
       return 2;
     }
-    return GrabAt(files.front(), seconds, parser.value(out));
+    return GrabAt(FilesFromPaths(files), seconds, parser.value(out));
   }
   PlayerWindow window;
-  if (!window.Open(files.front())) {
+  if (!window.Open(FilesFromPaths(files))) {
     std::fprintf(stderr, "roadlog-play: cannot open %s\n", qPrintable(files.front()));
     return 1;
   }

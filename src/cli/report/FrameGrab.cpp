@@ -8,7 +8,7 @@
 #include "playback/Player.h"
 #include "playback/VideoSurface.h"
 
-bool GrabFramesAt(const QString& recording, int second, int widthFront, int heightFront,
+bool GrabFramesAt(const RecordingFiles& recording, int second, int widthFront, int heightFront,
                   int widthRear, int heightRear, GrabbedFrames* frames, QString* error,
                   int timeoutMs) {
   auto front = std::make_shared<VideoSurface>();
@@ -21,7 +21,7 @@ bool GrabFramesAt(const QString& recording, int second, int widthFront, int heig
   Player player;  // a player of its own: it plays no sound
   player.SetViews(front, rear);
   if (!player.Open(recording)) {
-    *error = QStringLiteral("cannot play %1").arg(recording);
+    *error = QStringLiteral("cannot play %1").arg(recording.MainPath());
     return false;
   }
   frames->videoStreams = player.VideoStreamCount();

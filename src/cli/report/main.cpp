@@ -66,12 +66,19 @@ int main(int argc, char* argv[]) {
       QStringLiteral("The speed in km (km/h) or mi (mph) (default: the locale's)."),
       QStringLiteral("U"));
   parser.addOptions({atOption, outOption, langOption, unitsOption});
-  parser.addPositionalArgument(QStringLiteral("RECORDING"),
-                               QStringLiteral("The recording file (YYMMDD_HHMMSS_xx.mp4)."));
+  parser.addPositionalArgument(
+      QStringLiteral("RECORDING"),
+      QStringLiteral("The recording file (YYMMDD_HHMMSS_xx.mp4), or the front camera's file of "
+                     "a recording kept as a file per camera."));
+  parser.addPositionalArgument(
+      QStringLiteral("REAR_FILE"),
+      QStringLiteral("The rear camera's file of such a recording; its picture is the report's "
+                     "second picture."),
+      QStringLiteral("[REAR_FILE]"));
   parser.process(app);
 
   const QStringList args = parser.positionalArguments();
-  if (args.size() != 1 || !parser.isSet(atOption) || !parser.isSet(outOption)) {
+  if (args.isEmpty() || args.size() > 2 || !parser.isSet(atOption) || !parser.isSet(outOption)) {
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 1;
   }
@@ -98,10 +105,21 @@ int main(int argc, char* argv[]) {
   if (parse.Load(recording.absoluteFilePath()) != 0 || parse.VideoStreams().empty()) {
     return Fail(QStringLiteral("%1 is not a playable recording").arg(recording.filePath()));
   }
-  const auto& videos = parse.VideoStreams();
+  QStringList paths{recording.absoluteFilePath()};
+  // The rear picture's size: the file's second stream, or the rear file's own picture (a
+  // rear file that is no recording leaves the report with the front picture alone).
+  std::vector<RecordingParser::VideoStream> videos = parse.VideoStreams();
+  if (args.size() == 2) {
+    paths.append(QDir::current().absoluteFilePath(args.at(1)));
+    videos.resize(1);
+    RecordingParser rearParse;
+    if (rearParse.Load(paths.back()) == 0 && !rearParse.VideoStreams().empty()) {
+      videos.push_back(rearParse.VideoStreams().front());
+    }
+  }
   GrabbedFrames frames;
   QString error;
-  if (!GrabFramesAt(recording.absoluteFilePath(), second, videos[0].width, videos[0].height,
+  if (!GrabFramesAt(FilesFromPaths(paths), second, videos[0].width, videos[0].height,
                     videos.size() > 1 ? videos[1].width : 0,
                     videos.size() > 1 ? videos[1].height : 0, &frames, &error)) {
     return Fail(error);

@@ -34,8 +34,11 @@ QString DefaultOutput(const QString& recordingPath) {
 }  // namespace
 
 ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageIndex,
-                                   QWidget* parent)
-    : QDialog(parent), recordingPath_(recordingPath), language_(languageIndex) {
+                                   QWidget* parent, const QString& rearPath)
+    : QDialog(parent),
+      recordingPath_(recordingPath),
+      rearPath_(rearPath),
+      language_(languageIndex) {
   using namespace exporttext;
   setWindowTitle(Text(kExportClipTitle));
   start_ = RecordingStartFromName(QFileInfo(recordingPath).fileName());
@@ -145,8 +148,10 @@ void ExportClipDialog::StartExport() {
   const ExportTime from{false, static_cast<int64_t>(from_->value() * 1000)};
   const ExportTime to{false, static_cast<int64_t>(to_->value() * 1000)};
   // Planning opens only the recordings the range needs: quick enough for the window.
-  const ClipPlan plan = cardRecordings_.isEmpty()
-                            ? PlanExportOf(recordingPath_, from, to)
+  // A recording kept as a file per camera stays within itself; the card's listed recordings
+  // let a range run on into the drive's next recordings.
+  const ClipPlan plan = !rearPath_.isEmpty() || cardRecordings_.isEmpty()
+                            ? PlanExportOf(recordingPath_, from, to, rearPath_)
                             : PlanExportAmong(cardRecordings_, recordingPath_, from, to);
   if (!plan.Ok()) {
     status_->setText(plan.error);

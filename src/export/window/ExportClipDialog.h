@@ -24,8 +24,10 @@ class ExportClipDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Texts in the installed language (languageIndex does not change them).
-  ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr);
+  // Texts in the installed language (languageIndex does not change them). rearPath: the rear
+  // camera's own file of a recording kept as a file per camera, empty for one file.
+  ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr,
+                   const QString& rearPath = QString());
   ~ExportClipDialog() override;  // cancels a running export and waits for its thread
 
   // The state a user sees, for tests.
@@ -60,6 +62,7 @@ class ExportClipDialog : public QDialog {
   void JoinWorker();
 
   QString recordingPath_;
+  QString rearPath_;
   int language_;
   QDateTime start_;
   int64_t durationMs_ = 0;

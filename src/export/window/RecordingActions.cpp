@@ -71,11 +71,11 @@ void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recording
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex, SpeedUnit unit) {
+                         int languageIndex, SpeedUnit unit, const QString& rearPath) {
   const QFileInfo info(recordingPath);
   menu->addAction(exporttext::Text(exporttext::kExportClipEntry), parent,
-                  [parent, recordingPath, languageIndex, unit] {
-                    auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+                  [parent, recordingPath, languageIndex, unit, rearPath] {
+                    auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent, rearPath);
                     dialog->SetSpeedUnit(unit);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();

@@ -14,9 +14,11 @@ class QWidget;
 // dialog, its overlay's speed in `unit`), "Export GPX track..." (a save dialog, then the
 // recording's track) and "Open containing folder" (the desktop's file manager), in the
 // installed language. `parent` owns
-// the dialogs.
+// the dialogs. rearPath: the rear camera's own file of a recording kept as a file per camera
+// (the clip composes it with the front one), empty for one file.
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres);
+                         int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres,
+                         const QString& rearPath = QString());
 
 // What the drive and event exports start from: the recordings of the card as the viewer
 // lists them (the range runs on into the drive's next recordings among them), the language

@@ -96,8 +96,9 @@ void FullScreenWindow::ShowCamera(Camera camera) {
 
 void FullScreenWindow::SwitchCamera() {
   const Player& player = controller_->FullScreenPlayer();
-  // Only a running two-stream recording switches (so a paused picture never goes blank).
-  if (player.VideoStreamCount() != 2 || player.CurrentState() != Player::State::kRunning) return;
+  // Only a running recording with a rear picture switches (so a paused picture never goes
+  // blank).
+  if (!player.DrawsRearCamera() || player.CurrentState() != Player::State::kRunning) return;
   ShowCamera(camera_ == Camera::kFront ? Camera::kRear : Camera::kFront);
 }
 

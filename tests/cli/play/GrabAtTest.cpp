@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "cardgen/CardGen.h"
 
@@ -84,6 +86,56 @@ TEST_F(GrabAtTest, SavesTheFrontAndRearStillsOfTheSecond) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(StillIndex(At(QLatin1String(c.out))), c.frame);
     EXPECT_EQ(StillIndex(At(QLatin1String(c.rear))), c.frame);
+  }
+}
+
+TEST_F(GrabAtTest, SavesEachCameraFilesStillOfTheSecond) {
+  // A recording kept as a file per camera, the files of different lengths and rates: each
+  // still is the first frame of its own file at or after the second (or its last frame).
+  const auto write = [](const QString& path, int fps, int seconds) {
+    cardgen::RecordingOptions options;
+    options.video = {{128, 64, fps}};
+    options.durationSec = seconds;
+    options.audio = cardgen::AudioKind::kNone;
+    return cardgen::WriteRecording(path, options);
+  };
+  const QString rear = At(QStringLiteral("cam_rear.mp4"));
+  const QString side = At(QStringLiteral("cam_side.mp4"));
+  const QString junk = At(QStringLiteral("cam_junk.mp4"));
+  ASSERT_TRUE(write(rear, 5, 1));
+  ASSERT_TRUE(write(side, 20, 2));
+  {
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no media here");
+  }
+  ASSERT_TRUE(write(At(QStringLiteral("cam_front.mp4")), kFps, kSeconds));
+  const QString front = At(QStringLiteral("cam_front.mp4"));
+  const struct {
+    QStringList files;
+    const char* seconds;
+    const char* out;
+    std::vector<std::pair<const char*, int>> stills;  // file, frame index (-1: not written)
+  } cases[] = {
+      {{front, rear}, "0.5", "a.png", {{"a.png", 5}, {"a.rear.png", 3}}},
+      // Past the rear file's end, the rear camera keeps its last picture.
+      {{front, rear}, "1.5", "b.png", {{"b.png", 15}, {"b.rear.png", 4}}},
+      {{front, rear, side},
+       "1.25",
+       "c.png",
+       {{"c.png", 13}, {"c.rear.png", 4}, {"c.camera3.png", 25}}},
+      // A junk rear file is no camera: the front still alone.
+      {{front, junk}, "1", "d.png", {{"d.png", kFps}, {"d.rear.png", -1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    QStringList arguments{QStringLiteral("--grab-at"), QLatin1String(c.seconds),
+                          QStringLiteral("--out"), At(QLatin1String(c.out))};
+    const PlayRun run = Play(arguments + c.files);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const auto& [file, frame] : c.stills) {
+      EXPECT_EQ(StillIndex(At(QLatin1String(file))), frame) << file;
+    }
   }
 }
 

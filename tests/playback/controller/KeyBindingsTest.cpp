@@ -23,6 +23,7 @@ TEST(KeyBindings, KeysAndModifiersGiveTheirCommand) {
       {Qt::Key_2, Qt::NoModifier, KeyCommand::kMirrorRear},
       {Qt::Key_Comma, Qt::NoModifier, KeyCommand::kFrameBack},
       {Qt::Key_Period, Qt::NoModifier, KeyCommand::kFrameForward},
+      {Qt::Key_C, Qt::NoModifier, KeyCommand::kNextCamera},
       // Shift is how some layouts type these keys; it changes nothing.
       {Qt::Key_Period, Qt::ShiftModifier, KeyCommand::kFrameForward},
       {Qt::Key_BracketLeft, Qt::NoModifier, KeyCommand::kPreviousEvent},
@@ -51,7 +52,7 @@ TEST(KeyBindings, EveryKeyIsBoundOnceAndEveryCommandHasAKey) {
     EXPECT_NE(binding.command, KeyCommand::kNone);
     commands.insert(binding.command);
   }
-  EXPECT_EQ(commands.size(), 9u);
+  EXPECT_EQ(commands.size(), 10u);
 }
 
 // The about window's key list tells of every command of the table once, and of nothing the
