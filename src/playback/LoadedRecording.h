@@ -22,9 +22,9 @@ class LoadedRecording {
   // The connection goes (before a new open makes its own, or with the folder).
   void CloseDatabase() { database_->Close(); }
 
-  // The bookmark of a second of the recording recId, in the database and the flags. False
-  // when nothing changed (no database, no such second, database error).
-  bool SetBookmark(double recId, int second, bool on);
+  // The bookmark of a second of the recording of rowKey (NotesRowKey), in the database and
+  // the flags. False when nothing changed (no database, no such second, database error).
+  bool SetBookmark(const QString& rowKey, int second, bool on);
 
   // The telemetry has something for the graph: samples, fixes or bookmarks.
   bool HasGraphData() const;

@@ -19,6 +19,8 @@ struct RecordingOpenJob {
   std::optional<Player::OpenRequest> fullScreen;  // none without a full-screen player
   QString databasePath;
   double recId = 0;
+  QString rowKey;            // the recording's row (NotesRowKey); empty: the RecId text
+  bool inUserStore = false;  // the database is the user's store of other cameras' notes
 };
 
 struct OpenedRecording {

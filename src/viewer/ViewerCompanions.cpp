@@ -6,6 +6,7 @@
 #include "config/window/ConfigDialog.h"
 #include "export/window/RecordingActions.h"
 #include "library/RecordName.h"
+#include "library/UserNotesStore.h"
 #include "library/window/IconListView.h"
 #include "library/window/MemoDialog.h"
 #include "library/window/RecordListPanel.h"
@@ -51,7 +52,7 @@ std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& 
   const RecordingTable& table = controller_->Recordings();
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return std::nullopt;
   MemoDialog dialog(owner, window_, &controller_->Database(),
-                  table[static_cast<size_t>(recordIndex)].recId, language_);
+                    NotesRowKey(table[static_cast<size_t>(recordIndex)]), language_);
   dialog.SetMemoText(memo);
   std::optional<QString> saved;
   connect(&dialog, &MemoDialog::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });

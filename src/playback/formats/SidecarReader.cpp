@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
+#include "library/LayoutName.h"
 #include "playback/formats/ListedTelemetry.h"
 #include "playback/formats/NmeaText.h"
 
@@ -90,13 +91,21 @@ std::unique_ptr<TelemetryReader> OpenSidecar(const QString& videoPath) {
   const QFileInfo video(videoPath);
   const QDir dir = video.dir();
   const QString base = video.completeBaseName();
-  for (const QString& suffix : {QStringLiteral("nmea"), QStringLiteral("NMEA"),
-                                QStringLiteral("gps"), QStringLiteral("GPS")}) {
-    const QString path = dir.filePath(base + u'.' + suffix);
-    if (!QFileInfo::exists(path)) continue;
-    const QByteArray bytes = ReadRegularFile(path);
-    return std::make_unique<ListedTelemetry>(
-        "nmea-sidecar", ReadNmeaText(std::string_view(bytes.constData(), bytes.size())));
+  // A dashcam writing a file per camera keeps one track file for the moment's cameras:
+  // "<date>_<time>_<type>.gps" beside "<date>_<time>_<type><camera>.mp4".
+  QStringList bases{base};
+  if (ReadLayoutName(video.fileName(), FolderHints{}).layout == CardLayout::kDatedRecord) {
+    bases.append(base.chopped(1));
+  }
+  for (const QString& name : bases) {
+    for (const QString& suffix : {QStringLiteral("nmea"), QStringLiteral("NMEA"),
+                                  QStringLiteral("gps"), QStringLiteral("GPS")}) {
+      const QString path = dir.filePath(name + u'.' + suffix);
+      if (!QFileInfo::exists(path)) continue;
+      const QByteArray bytes = ReadRegularFile(path);
+      return std::make_unique<ListedTelemetry>(
+          "nmea-sidecar", ReadNmeaText(std::string_view(bytes.constData(), bytes.size())));
+    }
   }
   for (const QString& suffix : {QStringLiteral("gpx"), QStringLiteral("GPX")}) {
     const QString path = dir.filePath(base + u'.' + suffix);
