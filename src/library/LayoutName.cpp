@@ -64,10 +64,12 @@ QStringView BaseName(QStringView fileName) {
   return dot < 0 ? fileName : fileName.left(dot);
 }
 
-struct Camera {
-  const char16_t* name;
-  int order;
-};
+// The names of the front, rear and interior cameras, shared by every row.
+const QString& CameraName(int order) {
+  static const QString kNames[] = {QStringLiteral("front"), QStringLiteral("rear"),
+                                   QStringLiteral("interior")};
+  return kNames[order];
+}
 
 // "NF", "ER", ...: a type letter, then F, R or I for the camera.
 std::optional<LayoutName> ReadDatedRecord(QStringView base) {
@@ -77,14 +79,13 @@ std::optional<LayoutName> ReadDatedRecord(QStringView base) {
   const char16_t type = base[16].unicode();
   const char16_t camera = base[17].unicode();
   if (type < u'A' || type > u'Z') return std::nullopt;
-  static constexpr Camera kFront{u"front", 0}, kRear{u"rear", 1}, kInterior{u"interior", 2};
-  const Camera* cam = camera == u'F' ? &kFront : camera == u'R' ? &kRear : camera == u'I' ? &kInterior : nullptr;
-  if (!cam) return std::nullopt;
+  const int order = camera == u'F' ? 0 : camera == u'R' ? 1 : camera == u'I' ? 2 : -1;
+  if (order < 0) return std::nullopt;
   LayoutName name;
   name.layout = CardLayout::kDatedRecord;
   name.start = *start;
-  name.camera = QString::fromUtf16(cam->name);
-  name.cameraOrder = cam->order;
+  name.camera = CameraName(order);
+  name.cameraOrder = order;
   // N: normal; M (manual) and P (parking) are what the driver or the parked car asked for:
   // the list's third type; every other letter names an event (impact, overspeed, ...).
   name.type = type == u'N' ? kRecTypeNormal : (type == u'M' || type == u'P') ? kRecTypeUser
@@ -108,9 +109,9 @@ std::optional<LayoutName> ReadOemMovie(QStringView base, const FolderHints& hint
   if (base.size() == 21) {
     const char16_t c = base[20].unicode();
     if (c == u'F' || c == u'A') {
-      name.camera = QStringLiteral("front");
+      name.camera = CameraName(0);
     } else if (c == u'R' || c == u'B') {
-      name.camera = QStringLiteral("rear");
+      name.camera = CameraName(1);
       name.cameraOrder = 1;
     } else {
       return std::nullopt;
@@ -123,6 +124,14 @@ std::optional<LayoutName> ReadOemMovie(QStringView base, const FolderHints& hint
   return name;
 }
 
+// TeslaCam's cameras in their order; "back" is called the rear camera here.
+const QString& TeslaCameraName(int order) {
+  static const QString kNames[] = {QStringLiteral("front"),         QStringLiteral("rear"),
+                                   QStringLiteral("left_repeater"), QStringLiteral("right_repeater"),
+                                   QStringLiteral("left_pillar"),   QStringLiteral("right_pillar")};
+  return kNames[order];
+}
+
 // "2024-03-15_14-25-30-front".
 std::optional<LayoutName> ReadTeslaCam(QStringView base, const FolderHints& hints) {
   if (base.size() < 21 || !CharAt(base, 19, u'-')) return std::nullopt;
@@ -132,25 +141,18 @@ std::optional<LayoutName> ReadTeslaCam(QStringView base, const FolderHints& hint
   for (QChar c : word) {
     if (!(c.unicode() >= u'a' && c.unicode() <= u'z') && c != u'_') return std::nullopt;
   }
-  static constexpr std::array<std::pair<const char16_t*, const char16_t*>, 6> kCameras{{
-      {u"front", u"front"},
-      {u"back", u"rear"},
-      {u"left_repeater", u"left_repeater"},
-      {u"right_repeater", u"right_repeater"},
-      {u"left_pillar", u"left_pillar"},
-      {u"right_pillar", u"right_pillar"},
-  }};
+  static constexpr std::array<const char16_t*, 6> kCameras{
+      u"front", u"back", u"left_repeater", u"right_repeater", u"left_pillar", u"right_pillar"};
   LayoutName name;
   name.layout = CardLayout::kTeslaCam;
   name.start = *start;
-  name.camera = word.toString();
   name.cameraOrder = static_cast<int>(kCameras.size());  // a camera of a newer car: last
   for (size_t i = 0; i < kCameras.size(); ++i) {
-    if (word == QStringView(kCameras[i].first)) {
-      name.camera = QString::fromUtf16(kCameras[i].second);
-      name.cameraOrder = static_cast<int>(i);
-    }
+    if (word == QStringView(kCameras[i])) name.cameraOrder = static_cast<int>(i);
   }
+  name.camera = name.cameraOrder < static_cast<int>(kCameras.size())
+                    ? TeslaCameraName(name.cameraOrder)
+                    : word.toString();
   name.type = hints.teslaEvent ? kRecTypeEvent : kRecTypeNormal;
   name.groupKey = base.left(19).toString();
   return name;

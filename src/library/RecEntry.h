@@ -33,8 +33,7 @@ struct RecFile {
 // One row of the recording table: where a recording lives and who it is.
 struct RecEntry {
   QString folderPrefix;  // sub-folder relative to the recording folder, ending in "/"; or empty
-  QString stem;          // the file name without ".mp4" (16 characters); other layouts: the
-                         // first file's name without its extension
+  QString stem;          // the file name without ".mp4" (16 characters); other layouts: empty
   double recId = 0;      // YYMMDDHHMMSS as a number
   uint8_t type = kRecTypeNormal;
   bool noted = false;  // has a memo or bookmarks (the list shows a mark)
@@ -43,7 +42,7 @@ struct RecEntry {
   CardLayout layout = CardLayout::kFamily;
   qint64 start = 0;            // the start as the number YYYYMMDDHHMMSS
   std::vector<RecFile> files;  // front camera first, then the other cameras, then chapters
-  QString notesKey;            // the recording's row in the user's notes store
+  QString notesCard;  // names the card in the recording's notes key (NotesRowKey)
 };
 
 // The recording table: every recording of the recording folder in ascending order of start

@@ -52,7 +52,8 @@ constexpr double kFamilyCentury = 20000000000000.0;
 // A name of the camera family's form whose extension differs only in letter case: the family
 // rule rejects it, and it is no other camera's recording either.
 bool IsFamilyNameButForCase(const QString& name) {
-  return IsRecordingName(name.left(name.size() - 4) + name.right(4).toLower());
+  constexpr int kFamilyNameLength = 20;
+  return name.size() == kFamilyNameLength && name.endsWith(u".mp4", Qt::CaseInsensitive);
 }
 
 double SortStart(const RecEntry& entry) {
@@ -102,18 +103,29 @@ RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFol
   }
   abandoned_.clear();
 
+  // Stable: recordings of the same second stay in the order the walk met them.
+  std::stable_sort(table.begin(), table.end(),
+                   [](const RecEntry& a, const RecEntry& b) { return a.recId < b.recId; });
+
   stats_.otherCameraFiles = others_->FilesAdded();
   if (others_->FilesAdded() > 0) {
+    // Other cameras' rows come sorted by start; both lists merge by start, the family's
+    // first within a second.
     RecordingTable otherRows = others_->Build(CardNotesPrefix(recordingFolder_));
     stats_.startsReadFromFiles = others_->StartsReadFromFiles();
-    std::move(otherRows.begin(), otherRows.end(), std::back_inserter(table));
+    if (table.empty()) {
+      table = std::move(otherRows);
+    } else {
+      RecordingTable merged;
+      merged.reserve(table.size() + otherRows.size());
+      std::merge(std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()),
+                 std::make_move_iterator(otherRows.begin()),
+                 std::make_move_iterator(otherRows.end()), std::back_inserter(merged),
+                 [](const RecEntry& a, const RecEntry& b) { return SortStart(a) < SortStart(b); });
+      table = std::move(merged);
+    }
   }
   others_.reset();
-
-  // Stable: recordings of the same second stay in the order the walk met them.
-  std::stable_sort(table.begin(), table.end(), [](const RecEntry& a, const RecEntry& b) {
-    return SortStart(a) < SortStart(b);
-  });
   stats_.recordings = static_cast<int>(table.size());
   stats_.databaseOpens = SqliteDatabase::openCount() - opensBefore;
   return table;

@@ -11,6 +11,8 @@ namespace {
 // The start of a file whose time cannot be read at all.
 constexpr qint64 kEarliestStart = 19700101000000;
 constexpr qint64 kRecIdModulus = 1000000000000;  // YYMMDDHHMMSS of YYYYMMDDHHMMSS
+// Room for a moment's files made at once: most cameras write one or two, TeslaCam four.
+constexpr size_t kUsualFilesPerMoment = 4;
 
 }  // namespace
 
@@ -25,15 +27,22 @@ void RecordingGrouper::Add(const QString& folder, const QString& fileName,
                            const FolderHints& hints) {
   ++filesAdded_;
   LayoutName name = ReadLayoutName(fileName, hints);
-  // The layout is part of the key, so a plain file never joins another layout's moment.
-  const QString key = QString::number(static_cast<int>(name.layout)) + u'\n' + folder + u'\n' +
-                      name.groupKey;
-  auto it = groupIndex_.constFind(key);
+  // Groups are looked up per folder; the walk meets a folder's files together, so the
+  // folder's table is found once for many files.
+  if (!currentFolder_ || currentFolderName_ != folder) {
+    currentFolder_ = &groupsByFolder_[folder];
+    currentFolderName_ = folder;
+    currentPrefix_ = folder.isEmpty() ? QString() : folder + u'/';
+  }
+  // The layouts' keys differ in form (length, separators; a plain file's key is its whole
+  // name with its dot), so a file never joins another layout's moment.
+  auto it = currentFolder_->constFind(name.groupKey);
   size_t index = 0;
-  if (it == groupIndex_.cend()) {
+  if (it == currentFolder_->cend()) {
     index = groups_.size();
-    groupIndex_.insert(key, index);
-    groups_.push_back(Group{folder, name.layout, name.type, name.start, {}});
+    currentFolder_->insert(name.groupKey, index);
+    groups_.push_back(Group{currentPrefix_, name.layout, name.type, name.start, {}});
+    groups_.back().files.reserve(kUsualFilesPerMoment);
   } else {
     index = *it;
   }
@@ -42,55 +51,70 @@ void RecordingGrouper::Add(const QString& folder, const QString& fileName,
 }
 
 RecordingTable RecordingGrouper::Build(const QString& notesKeyPrefix) {
-  RecordingTable table;
-  table.reserve(groups_.size());
+  RecordingTable rows;
+  rows.reserve(groups_.size());
+  std::vector<const File*> row;
   for (Group& group : groups_) {
     // Name order inside a camera makes the rows the same whatever order the walk met them in.
     std::sort(group.files.begin(), group.files.end(), [](const File& a, const File& b) {
       if (a.cameraOrder != b.cameraOrder) return a.cameraOrder < b.cameraOrder;
-      if (a.camera != b.camera) return a.camera < b.camera;
       if (a.chapter != b.chapter) return a.chapter < b.chapter;
-      return a.fileName < b.fileName;
+      const int byCamera = a.camera.compare(b.camera);
+      return byCamera != 0 ? byCamera < 0 : a.fileName < b.fileName;
     });
-    // Each file joins the first row still free for its camera and chapter.
-    std::vector<std::vector<const File*>> rows;
+    const auto sameSlot = [](const File* a, const File* b) {
+      return a->cameraOrder == b->cameraOrder && a->chapter == b->chapter && a->camera == b->camera;
+    };
+    // Each file joins the first row still free for its camera and chapter. Sorted, the files
+    // of one slot are neighbours: without two of them the group is one row.
+    std::vector<std::vector<const File*>> extraRows;
+    row.clear();
     for (const File& file : group.files) {
-      auto free = std::find_if(rows.begin(), rows.end(), [&file](const auto& row) {
-        return std::none_of(row.begin(), row.end(), [&file](const File* taken) {
-          return taken->camera == file.camera && taken->chapter == file.chapter;
-        });
-      });
-      if (free == rows.end()) {
-        rows.emplace_back();
-        free = rows.end() - 1;
+      if (row.empty() || !sameSlot(row.back(), &file)) {
+        row.push_back(&file);
+        continue;
       }
+      auto free = std::find_if(extraRows.begin(), extraRows.end(), [&](const auto& extra) {
+        return std::none_of(extra.begin(), extra.end(),
+                            [&](const File* taken) { return sameSlot(taken, &file); });
+      });
+      if (free == extraRows.end()) free = extraRows.emplace(extraRows.end());
       free->push_back(&file);
     }
-    for (auto& row : rows) AddRow(group, std::move(row), notesKeyPrefix, table);
+    AddRow(group, row, notesKeyPrefix, rows);
+    for (const auto& extra : extraRows) AddRow(group, extra, notesKeyPrefix, rows);
   }
   groups_.clear();
-  groupIndex_.clear();
-  // Rows of one second in name order, whatever order the walk met their files in.
-  std::sort(table.begin(), table.end(), [](const RecEntry& a, const RecEntry& b) {
-    return a.start != b.start ? a.start < b.start : a.files.front().path < b.files.front().path;
+  groupsByFolder_.clear();
+  currentFolder_ = nullptr;
+  // Rows of one second in name order, whatever order the walk met their files in. The rows
+  // are sorted as indices and moved once.
+  std::vector<size_t> order(rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+    const RecEntry& x = rows[a];
+    const RecEntry& y = rows[b];
+    return x.start != y.start ? x.start < y.start : x.files.front().path < y.files.front().path;
   });
+  RecordingTable table;
+  table.reserve(rows.size());
+  for (size_t i : order) table.push_back(std::move(rows[i]));
   return table;
 }
 
-void RecordingGrouper::AddRow(const Group& group, std::vector<const File*> files,
+void RecordingGrouper::AddRow(const Group& group, const std::vector<const File*>& files,
                               const QString& notesKeyPrefix, RecordingTable& table) {
   RecEntry entry;
   entry.layout = group.layout;
   entry.type = group.type;
-  entry.folderPrefix = group.folder.isEmpty() ? QString() : group.folder + u'/';
+  entry.folderPrefix = group.folderPrefix;
+  entry.files.reserve(files.size());
   for (const File* file : files) {
     entry.files.push_back(RecFile{entry.folderPrefix + file->fileName, file->camera, file->chapter});
   }
-  const QString& first = files.front()->fileName;
-  entry.stem = first.left(first.lastIndexOf(u'.'));
   entry.start = group.start != 0 ? group.start : StartOfFile(entry.files.front().path);
   entry.recId = static_cast<double>(entry.start % kRecIdModulus);
-  entry.notesKey = NotesKeyOf(notesKeyPrefix, entry.files.front().path, entry.start);
+  entry.notesCard = notesKeyPrefix;
   table.push_back(std::move(entry));
 }
 

@@ -40,20 +40,24 @@ class RecordingGrouper {
     int chapter;
   };
   struct Group {
-    QString folder;
+    QString folderPrefix;  // the folder, ending in "/"; empty for the recording folder
     CardLayout layout;
     uint8_t type;
     qint64 start;
     std::vector<File> files;
   };
 
-  void AddRow(const Group& group, std::vector<const File*> files, const QString& notesKeyPrefix,
-              RecordingTable& table);
+  void AddRow(const Group& group, const std::vector<const File*>& files,
+              const QString& notesKeyPrefix, RecordingTable& table);
   qint64 StartOfFile(const QString& relativePath);
 
   QString recordingFolder_;
   std::vector<Group> groups_;
-  QHash<QString, size_t> groupIndex_;
+  // Per folder: the group of each group key.
+  QHash<QString, QHash<QString, size_t>> groupsByFolder_;
+  QHash<QString, size_t>* currentFolder_ = nullptr;  // the table of currentFolderName_
+  QString currentFolderName_;
+  QString currentPrefix_;  // currentFolderName_ as a folder prefix, shared by its groups
   int filesAdded_ = 0;
   int startsRead_ = 0;
 };

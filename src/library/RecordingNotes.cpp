@@ -45,7 +45,7 @@ void MarkNotedRecordings(const QString& recordingFolder, RecordingTable& table) 
   for (RecEntry& entry : table) {
     if (entry.layout != CardLayout::kFamily) {
       if (!inUserStore) inUserStore = NotedRecIds(UserNotesStorePath());
-      entry.noted = inUserStore->contains(entry.notesKey);
+      entry.noted = inUserStore->contains(NotesRowKey(entry));
       continue;
     }
     auto it = byFolder.find(entry.folderPrefix);

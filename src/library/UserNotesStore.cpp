@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 
 #include "library/RecordName.h"
+#include "library/RecordingGrouper.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ QString CardNotesPrefix(const QString& recordingFolder) {
 }
 
 QString NotesRowKey(const RecEntry& entry) {
-  return entry.layout == CardLayout::kFamily ? RecIdText(entry.recId) : entry.notesKey;
+  if (entry.layout == CardLayout::kFamily) return RecIdText(entry.recId);
+  return NotesKeyOf(entry.notesCard, entry.files.empty() ? QString() : entry.files.front().path,
+                    entry.start);
 }
 
 NotesPlace NotesPlaceOf(const QString& recordingFolder, const RecEntry& entry) {

@@ -271,7 +271,7 @@ TEST_F(OtherCardTest, TheNotesKeyNamesTheCardThePathAndTheStart) {
   const RecordingTable table = Scan();
   ASSERT_EQ(table.size(), 1u);
   // A folder on an unlabelled volume (the test's temporary folder) is named by its path.
-  EXPECT_EQ(table[0].notesKey, CardNotesPrefix(Card()) + "Record/20240315_142530_NF.mp4|" +
+  EXPECT_EQ(NotesRowKey(table[0]), CardNotesPrefix(Card()) + "Record/20240315_142530_NF.mp4|" +
                                    "20240315142530");
   EXPECT_TRUE(CardNotesPrefix(Card()).endsWith(Card().mid(Card().indexOf(u'/', 1))));
   // The camera family's recordings keep their RecId rows in the folder's database.
