@@ -59,6 +59,13 @@ std::optional<qint64> ReadDate(QStringView text, qsizetype pos, const DateForm& 
   return StartNumber(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
+// The group number of a layout's value (a start, a video number) and a small part (0..63).
+qint64 GroupNumber(CardLayout layout, qint64 value, int part) {
+  constexpr int kLayouts = 8;
+  constexpr int kParts = 64;
+  return (value * kLayouts + static_cast<int>(layout)) * kParts + part;
+}
+
 QStringView BaseName(QStringView fileName) {
   const qsizetype dot = fileName.lastIndexOf(u'.');
   return dot < 0 ? fileName : fileName.left(dot);
@@ -90,7 +97,7 @@ std::optional<LayoutName> ReadDatedRecord(QStringView base) {
   // the list's third type; every other letter names an event (impact, overspeed, ...).
   name.type = type == u'N' ? kRecTypeNormal : (type == u'M' || type == u'P') ? kRecTypeUser
                                                                              : kRecTypeEvent;
-  name.groupKey = base.left(17).toString();
+  name.groupNumber = GroupNumber(CardLayout::kDatedRecord, *start, type - u'A');
   return name;
 }
 
@@ -120,7 +127,7 @@ std::optional<LayoutName> ReadOemMovie(QStringView base, const FolderHints& hint
   name.type = hints.locked ? kRecTypeEvent : kRecTypeNormal;
   // The counter differs between the cameras of one moment on some models: the moment alone
   // groups them.
-  name.groupKey = base.left(16).toString();
+  name.groupNumber = GroupNumber(CardLayout::kOemMovie, *start, 0);
   return name;
 }
 
@@ -154,7 +161,7 @@ std::optional<LayoutName> ReadTeslaCam(QStringView base, const FolderHints& hint
                     ? TeslaCameraName(name.cameraOrder)
                     : word.toString();
   name.type = hints.teslaEvent ? kRecTypeEvent : kRecTypeNormal;
-  name.groupKey = base.left(19).toString();
+  name.groupNumber = GroupNumber(CardLayout::kTeslaCam, *start, 0);
   return name;
 }
 
@@ -179,7 +186,8 @@ std::optional<LayoutName> ReadActionCam(QStringView base) {
   LayoutName name;
   name.layout = CardLayout::kActionCam;
   name.chapter = chapter;
-  name.groupKey = QStringLiteral("G") + series + base.mid(4, 4).toString();
+  name.groupNumber =
+      GroupNumber(CardLayout::kActionCam, series.unicode() * 10000LL + Digits(base, 4, 4), 0);
   return name;
 }
 
@@ -220,7 +228,8 @@ LayoutName ReadLayoutName(QStringView fileName, const FolderHints& hints) {
   if (auto name = ReadActionCam(base)) return *name;
   // Any other file is a recording of its own, dated by the first date and time in its name.
   LayoutName name;
-  name.groupKey = fileName.toString();
+  name.groupNumber = GroupNumber(CardLayout::kPlainFolder, 0, 0);
+  name.groupName = fileName.toString();
   name.type = hints.locked ? kRecTypeEvent : kRecTypeNormal;
   for (qsizetype pos = 0; pos < base.size() && name.start == 0; ++pos) {
     for (const DateForm& form : kDateForms) {

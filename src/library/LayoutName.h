@@ -19,7 +19,11 @@ FolderHints HintsOfFolder(QStringView absoluteFolder);
 // What the name of a video file of another camera says (docs/camera-files.md).
 struct LayoutName {
   CardLayout layout = CardLayout::kPlainFolder;
-  QString groupKey;  // files of one folder with equal keys are one recording
+  // Files of one folder with equal group numbers and names are one recording. The number
+  // holds the layout and the moment (or an action camera's video number); only a plain
+  // file, a recording of its own, needs its name as well.
+  qint64 groupNumber = 0;
+  QString groupName;
   QString camera;    // "front", "rear", "interior", "left_repeater", ...; empty: one file
   int cameraOrder = 0;  // front 0, rear 1, then the others
   int chapter = 1;

@@ -34,13 +34,13 @@ void RecordingGrouper::Add(const QString& folder, const QString& fileName,
     currentFolderName_ = folder;
     currentPrefix_ = folder.isEmpty() ? QString() : folder + u'/';
   }
-  // The layouts' keys differ in form (length, separators; a plain file's key is its whole
-  // name with its dot), so a file never joins another layout's moment.
-  auto it = currentFolder_->constFind(name.groupKey);
+  // The layout is part of the group number, so a file never joins another layout's moment.
+  const GroupKey key{name.groupNumber, name.groupName};
+  auto it = currentFolder_->constFind(key);
   size_t index = 0;
   if (it == currentFolder_->cend()) {
     index = groups_.size();
-    currentFolder_->insert(name.groupKey, index);
+    currentFolder_->insert(key, index);
     groups_.push_back(Group{currentPrefix_, name.layout, name.type, name.start, {}});
     groups_.back().files.reserve(kUsualFilesPerMoment);
   } else {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "library/LayoutName.h"
@@ -53,9 +54,10 @@ class RecordingGrouper {
 
   QString recordingFolder_;
   std::vector<Group> groups_;
-  // Per folder: the group of each group key.
-  QHash<QString, QHash<QString, size_t>> groupsByFolder_;
-  QHash<QString, size_t>* currentFolder_ = nullptr;  // the table of currentFolderName_
+  // Per folder: the group of each group number and name (LayoutName).
+  using GroupKey = std::pair<qint64, QString>;
+  QHash<QString, QHash<GroupKey, size_t>> groupsByFolder_;
+  QHash<GroupKey, size_t>* currentFolder_ = nullptr;  // the table of currentFolderName_
   QString currentFolderName_;
   QString currentPrefix_;  // currentFolderName_ as a folder prefix, shared by its groups
   int filesAdded_ = 0;
