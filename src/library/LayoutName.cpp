@@ -93,10 +93,11 @@ std::optional<LayoutName> ReadDatedRecord(QStringView base) {
   name.start = *start;
   name.camera = CameraName(order);
   name.cameraOrder = order;
-  // N: normal; M (manual) and P (parking) are what the driver or the parked car asked for:
-  // the list's third type; every other letter names an event (impact, overspeed, ...).
-  name.type = type == u'N' ? kRecTypeNormal : (type == u'M' || type == u'P') ? kRecTypeUser
-                                                                             : kRecTypeEvent;
+  // N (driving) and P (parked, recording on motion) are the loop the camera overwrites:
+  // normal. M (the driver's button) and every other letter (impact, overspeed, ...) are
+  // files the camera keeps: event. The list's third type is not used: its filter is hidden
+  // and off, so such rows would never be listed.
+  name.type = type == u'N' || type == u'P' ? kRecTypeNormal : kRecTypeEvent;
   name.groupNumber = GroupNumber(CardLayout::kDatedRecord, *start, type - u'A');
   return name;
 }
