@@ -334,7 +334,7 @@ TEST(NmeaSidecar, LinesWithoutPrefixArePlacedByTheirUtcTime) {
   EXPECT_NEAR(fixes[2].longitude, -127.02760, 1e-5);
 }
 
-TEST(NmeaSidecar, ADashcamsMomentSharesOneTrackFileBetweenItsCameras) {
+TEST(NmeaSidecar, ADashcamsMomentSharesItsTrackAndAccelerometerFilesBetweenItsCameras) {
   QTemporaryDir dir;
   cardgen::CardOptions card;
   card.count = 1;
@@ -350,7 +350,16 @@ TEST(NmeaSidecar, ADashcamsMomentSharesOneTrackFileBetweenItsCameras) {
     ASSERT_TRUE(telemetry.Open(path));
     EXPECT_EQ(telemetry.Format(), QStringLiteral("nmea-sidecar"));
     EXPECT_TRUE(telemetry.Timeline().GpsFixes()[0].valid);
+    // The accelerometer file of the moment gives the G-sensor values.
+    const std::vector<int>& g = telemetry.Timeline().GValues();
+    EXPECT_GT(*std::max_element(g.begin(), g.end()), 0);
   }
+  // Without it the track has positions only.
+  QFile::remove(dir.filePath(QStringLiteral("Record/20240315_142530_N.3gf")));
+  RecordingTelemetry telemetry;
+  ASSERT_TRUE(telemetry.Open(files.front()));
+  const std::vector<int>& g = telemetry.Timeline().GValues();
+  EXPECT_EQ(*std::max_element(g.begin(), g.end()), 0);
 }
 
 }  // namespace
