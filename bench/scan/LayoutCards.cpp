@@ -29,7 +29,8 @@ QStringList NamesOf(const QString& layout, int k, const QDateTime& t) {
     return {base + "front.mp4", base + "back.mp4"};
   }
   if (layout == QLatin1String("gopro")) {
-    return {QString::asprintf("GX01%04d.MP4", k % 10000), QString::asprintf("GX02%04d.MP4", k % 10000)};
+    return {QString::asprintf("GX01%04d.MP4", k % 10000),
+            QString::asprintf("GX02%04d.MP4", k % 10000)};
   }
   // A plain folder: one file a recording holding both cameras, dated by its name.
   return {t.toString("'VID_'yyyyMMdd_HHmmss'.mp4'"), t.toString("'VID_'yyyyMMdd_HHmmss'.mov'")};

@@ -72,7 +72,8 @@ bool ScanLayoutCards(const QString& dir) {
       if (files != written) std::fprintf(stderr, "scan bench: walk saw %d files\n", files);
     }
     // A plain folder lists each of its files; the other layouts one row a recording.
-    const size_t expected = std::string(layout) == "plain" ? size_t(written) : size_t(layoutcards::kRecordings);
+    const size_t expected =
+        std::string(layout) == "plain" ? size_t(written) : size_t(layoutcards::kRecordings);
     if (rows != expected) {
       std::fprintf(stderr, "scan bench: %s listed %zu rows\n", layout, rows);
       right = false;

@@ -75,8 +75,8 @@ std::optional<qint64> ContainerCreationTime(const QString& path) {
     created = qFromBigEndian<quint32>(body + 4);
   }
   if (created == 0 || created > static_cast<quint64>(1) << 40) return std::nullopt;
-  const QDateTime written = QDateTime::fromSecsSinceEpoch(
-      static_cast<qint64>(created) - kContainerEpochOffset, Qt::UTC);
+  const QDateTime written =
+      QDateTime::fromSecsSinceEpoch(static_cast<qint64>(created) - kContainerEpochOffset, Qt::UTC);
   const QDate d = written.date();
   const QTime t = written.time();
   return StartNumber(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());

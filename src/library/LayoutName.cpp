@@ -134,9 +134,10 @@ std::optional<LayoutName> ReadOemMovie(QStringView base, const FolderHints& hint
 
 // TeslaCam's cameras in their order; "back" is called the rear camera here.
 const QString& TeslaCameraName(int order) {
-  static const QString kNames[] = {QStringLiteral("front"),         QStringLiteral("rear"),
-                                   QStringLiteral("left_repeater"), QStringLiteral("right_repeater"),
-                                   QStringLiteral("left_pillar"),   QStringLiteral("right_pillar")};
+  static const QString kNames[] = {
+      QStringLiteral("front"),         QStringLiteral("rear"),
+      QStringLiteral("left_repeater"), QStringLiteral("right_repeater"),
+      QStringLiteral("left_pillar"),   QStringLiteral("right_pillar")};
   return kNames[order];
 }
 

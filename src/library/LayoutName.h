@@ -24,7 +24,7 @@ struct LayoutName {
   // file, a recording of its own, needs its name as well.
   qint64 groupNumber = 0;
   QString groupName;
-  QString camera;    // "front", "rear", "interior", "left_repeater", ...; empty: one file
+  QString camera;       // "front", "rear", "interior", "left_repeater", ...; empty: one file
   int cameraOrder = 0;  // front 0, rear 1, then the others
   int chapter = 1;
   uint8_t type = kRecTypeNormal;

@@ -25,8 +25,8 @@ enum class CardLayout : uint8_t {
 
 // One file of a recording of another layout.
 struct RecFile {
-  QString path;    // relative to the recording folder
-  QString camera;  // "front", "rear", ...; empty for a file holding every camera
+  QString path;     // relative to the recording folder
+  QString camera;   // "front", "rear", ...; empty for a file holding every camera
   int chapter = 1;  // action cameras split a long recording into chapters, 1 first
 };
 
@@ -42,7 +42,7 @@ struct RecEntry {
   CardLayout layout = CardLayout::kFamily;
   qint64 start = 0;            // the start as the number YYYYMMDDHHMMSS
   std::vector<RecFile> files;  // front camera first, then the other cameras, then chapters
-  QString notesCard;  // names the card in the recording's notes key (NotesRowKey)
+  QString notesCard;           // names the card in the recording's notes key (NotesRowKey)
 };
 
 // The recording table: every recording of the recording folder in ascending order of start

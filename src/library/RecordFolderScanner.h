@@ -2,9 +2,8 @@
 
 #include <QSet>
 #include <QString>
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 #include "library/RecEntry.h"
 #include "library/RecordingGrouper.h"
@@ -37,7 +36,7 @@ class RecordFolderScanner {
   struct Stats {
     int foldersVisited = 0;
     int recordings = 0;
-    int otherCameraFiles = 0;    // video files of other layouts
+    int otherCameraFiles = 0;     // video files of other layouts
     int startsReadFromFiles = 0;  // of those, files whose start came from the file
     long long databaseOpens = 0;
   };

@@ -110,7 +110,8 @@ void RecordingGrouper::AddRow(const Group& group, const std::vector<const File*>
   entry.folderPrefix = group.folderPrefix;
   entry.files.reserve(files.size());
   for (const File* file : files) {
-    entry.files.push_back(RecFile{entry.folderPrefix + file->fileName, file->camera, file->chapter});
+    entry.files.push_back(
+        RecFile{entry.folderPrefix + file->fileName, file->camera, file->chapter});
   }
   entry.start = group.start != 0 ? group.start : StartOfFile(entry.files.front().path);
   entry.recId = static_cast<double>(entry.start % kRecIdModulus);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -45,20 +46,20 @@ TEST(LayoutName, NamesOfEachLayout) {
        20240315142530, 1},
       {"/c/Record", "19700101_000000_NF.mp4", CardLayout::kDatedRecord, "front", kRecTypeNormal,
        19700101000000, 1},
-      {"/c/DCIM/Movie", "2024_0315_142530_001F.MP4", CardLayout::kOemMovie, "front",
-       kRecTypeNormal, 20240315142530, 1},
+      {"/c/DCIM/Movie", "2024_0315_142530_001F.MP4", CardLayout::kOemMovie, "front", kRecTypeNormal,
+       20240315142530, 1},
       {"/c/DCIM/Movie/RO", "2024_0315_142530_002R.MP4", CardLayout::kOemMovie, "rear",
        kRecTypeEvent, 20240315142530, 1},
-      {"/c/Video/Event", "2017_0101_060101_001A.MP4", CardLayout::kOemMovie, "front",
-       kRecTypeEvent, 20170101060101, 1},
+      {"/c/Video/Event", "2017_0101_060101_001A.MP4", CardLayout::kOemMovie, "front", kRecTypeEvent,
+       20170101060101, 1},
       {"/c/DCIM/Movie", "2099_1231_235959_010.MOV", CardLayout::kOemMovie, "", kRecTypeNormal,
        20991231235959, 1},
       {"/c/TeslaCam/RecentClips", "2024-03-15_14-25-30-back.mp4", CardLayout::kTeslaCam, "rear",
        kRecTypeNormal, 20240315142530, 1},
       {"/c/TeslaCam/SentryClips/2024-03-15_14-30-00", "2024-03-15_14-25-30-left_repeater.mp4",
        CardLayout::kTeslaCam, "left_repeater", kRecTypeEvent, 20240315142530, 1},
-      {"/c/TeslaCam/SavedClips/x", "2024-03-15_14-25-30-cabin.mp4", CardLayout::kTeslaCam,
-       "cabin", kRecTypeEvent, 20240315142530, 1},
+      {"/c/TeslaCam/SavedClips/x", "2024-03-15_14-25-30-cabin.mp4", CardLayout::kTeslaCam, "cabin",
+       kRecTypeEvent, 20240315142530, 1},
       {"/c/DCIM/100GOPRO", "GX010042.MP4", CardLayout::kActionCam, "", kRecTypeNormal, 0, 1},
       {"/c/DCIM/100GOPRO", "GH030042.MP4", CardLayout::kActionCam, "", kRecTypeNormal, 0, 3},
       {"/c/DCIM/100GOPRO", "GOPR0042.MP4", CardLayout::kActionCam, "", kRecTypeNormal, 0, 1},
@@ -271,9 +272,9 @@ TEST_F(OtherCardTest, TheNotesKeyNamesTheCardThePathAndTheStart) {
   const RecordingTable table = Scan();
   ASSERT_EQ(table.size(), 1u);
   // A folder on an unlabelled volume (the test's temporary folder) is named by its path.
-  EXPECT_EQ(NotesRowKey(table[0]), CardNotesPrefix(Card()) + "Record/20240315_142530_NF.mp4|" +
-                                   "20240315142530");
-  EXPECT_TRUE(CardNotesPrefix(Card()).endsWith(Card().mid(Card().indexOf(u'/', 1))));
+  EXPECT_EQ(NotesRowKey(table[0]),
+            CardNotesPrefix(Card()) + "Record/20240315_142530_NF.mp4|" + "20240315142530");
+  EXPECT_TRUE(CardNotesPrefix(Card()).endsWith(QDir(dir_.path()).dirName() + u'/'));
   // The camera family's recordings keep their RecId rows in the folder's database.
   RecEntry family = MakeRecEntry(QStringLiteral("RECORD/NORMAL"), "240315_142530_I1.mp4");
   const NotesPlace place = NotesPlaceOf(Card(), family);
@@ -281,7 +282,6 @@ TEST_F(OtherCardTest, TheNotesKeyNamesTheCardThePathAndTheStart) {
   EXPECT_EQ(place.rowKey, QStringLiteral("240315142530"));
   EXPECT_FALSE(place.inUserStore);
 }
-
 
 // A movie header box of version 0 (32-bit times) or 1 (64-bit), inside moov, after ftyp and
 // a large free box that uses the 64-bit size form.
@@ -294,9 +294,10 @@ QByteArray MovieWithCreationTime(quint64 created, bool version1) {
   const auto box = [&be](const char* type, const QByteArray& payload) {
     return be(payload.size() + 8, 4) + QByteArray(type, 4) + payload;
   };
-  const QByteArray times = version1 ? be(created, 8) + be(created, 8) : be(created, 4) + be(created, 4);
-  const QByteArray mvhd = box("mvhd", QByteArray(1, char(version1 ? 1 : 0)) + QByteArray(3, 0) +
-                                          times + QByteArray(80, 0));
+  const QByteArray times =
+      version1 ? be(created, 8) + be(created, 8) : be(created, 4) + be(created, 4);
+  const QByteArray mvhd = box(
+      "mvhd", QByteArray(1, char(version1 ? 1 : 0)) + QByteArray(3, 0) + times + QByteArray(80, 0));
   const QByteArray largeFree = be(1, 4) + QByteArray("free") + be(16 + 5, 8) + QByteArray(5, 0);
   return box("ftyp", "isom") + largeFree + box("moov", box("udta", "") + mvhd);
 }

@@ -280,9 +280,9 @@ TEST_F(CardGenTest, LayoutEventsGoWhereTheCameraPutsThem) {
   card.recording.video = {{64, 64, 5}, {64, 64, 5}};
   QString error;
   QTemporaryDir record, movie, tesla;
-  EXPECT_TRUE(cardgen::WriteLayoutCard(record.path(), cardgen::CardLayoutKind::kDatedRecord, card,
-                                       &error)
-                  .contains(record.filePath("Record/20240315_142531_ER.mp4")));
+  EXPECT_TRUE(
+      cardgen::WriteLayoutCard(record.path(), cardgen::CardLayoutKind::kDatedRecord, card, &error)
+          .contains(record.filePath("Record/20240315_142531_ER.mp4")));
   EXPECT_TRUE(
       cardgen::WriteLayoutCard(movie.path(), cardgen::CardLayoutKind::kOemMovie, card, &error)
           .contains(movie.filePath("DCIM/Movie/RO/2024_0315_142531_003F.MP4")));

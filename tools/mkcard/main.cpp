@@ -215,7 +215,9 @@ int main(int argc, char** argv) {
                                    : cardgen::WriteCard(outDir, card, &error);
   if (files.isEmpty()) return Fail(error.toStdString());
   for (const QString& f : files) std::printf("%s\n", f.toLocal8Bit().constData());
-  std::fprintf(stderr, layout ? "roadlog-mkcard: %lld files in %.2f s\n" : "roadlog-mkcard: %lld recordings in %.2f s\n",
+  std::fprintf(stderr,
+               layout ? "roadlog-mkcard: %lld files in %.2f s\n"
+                      : "roadlog-mkcard: %lld recordings in %.2f s\n",
                static_cast<long long>(files.size()), static_cast<double>(timer.elapsed()) / 1000.0);
   return 0;
 }

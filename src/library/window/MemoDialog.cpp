@@ -41,7 +41,7 @@ QFont OwnerFont(IMessageBoxOwner* owner) {
 }  // namespace
 
 MemoDialog::MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* database,
-                   const QString& rowKey, int languageIndex)
+                       const QString& rowKey, int languageIndex)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       boxOwner_(boxOwner),
       database_(database),

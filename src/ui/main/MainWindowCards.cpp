@@ -48,8 +48,9 @@ bool MainWindow::OpenPath(const QString& path) {
     const bool holdsFile =
         entry.files.empty()
             ? FileNameLabel(entry) == target.fileName()
-            : std::any_of(entry.files.begin(), entry.files.end(),
-                          [&target](const RecFile& file) { return file.path == target.fileName(); });
+            : std::any_of(entry.files.begin(), entry.files.end(), [&target](const RecFile& file) {
+                return file.path == target.fileName();
+              });
     if (!entry.folderPrefix.isEmpty() || !holdsFile) continue;
     SelectRecording(row);
     return true;

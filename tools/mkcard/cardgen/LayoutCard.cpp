@@ -50,7 +50,8 @@ std::vector<CameraFileSpec> FilesOfRecording(CardLayoutKind layout, const Record
       break;
     }
     case CardLayoutKind::kOemMovie: {
-      const QString folder = rec.event ? QStringLiteral("DCIM/Movie/RO/") : QStringLiteral("DCIM/Movie/");
+      const QString folder =
+          rec.event ? QStringLiteral("DCIM/Movie/RO/") : QStringLiteral("DCIM/Movie/");
       const QString base = folder + t.toString("yyyy_MMdd_HHmmss_");
       files.push_back({base + QString::asprintf("%03dF.MP4", ++*counter), 0, true});
       if (rear) files.push_back({base + QString::asprintf("%03dR.MP4", ++*counter), 1, false});
@@ -60,9 +61,9 @@ std::vector<CameraFileSpec> FilesOfRecording(CardLayoutKind layout, const Record
       const QString stamp = t.toString("yyyy-MM-dd_HH-mm-ss");
       // Events alternate between the driver's saved clips and the sentry's.
       const QString folder = !rec.event ? QStringLiteral("TeslaCam/RecentClips/")
-                             : (k % 2 == 0 ? QStringLiteral("TeslaCam/SavedClips/")
-                                           : QStringLiteral("TeslaCam/SentryClips/")) +
-                                   stamp + u'/';
+                                        : (k % 2 == 0 ? QStringLiteral("TeslaCam/SavedClips/")
+                                                      : QStringLiteral("TeslaCam/SentryClips/")) +
+                                              stamp + u'/';
       files.push_back({folder + stamp + QStringLiteral("-front.mp4"), 0, true});
       files.push_back({folder + stamp + QStringLiteral("-back.mp4"), 1, false});
       files.push_back({folder + stamp + QStringLiteral("-left_repeater.mp4"), 1, false});
