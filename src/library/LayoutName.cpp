@@ -218,8 +218,10 @@ FolderHints HintsOfFolder(QStringView absoluteFolder) {
 }
 
 bool IsVideoFileName(QStringView fileName) {
-  return fileName.size() > 4 && (fileName.endsWith(u".mp4", Qt::CaseInsensitive) ||
-                                 fileName.endsWith(u".mov", Qt::CaseInsensitive));
+  // The dot first: most names of a card end otherwise, and it costs no case folding.
+  return fileName.size() > 4 && fileName[fileName.size() - 4] == u'.' &&
+         (fileName.endsWith(u".mp4", Qt::CaseInsensitive) ||
+          fileName.endsWith(u".mov", Qt::CaseInsensitive));
 }
 
 LayoutName ReadLayoutName(QStringView fileName, const FolderHints& hints) {

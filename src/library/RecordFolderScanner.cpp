@@ -149,8 +149,7 @@ void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth, bool t
   std::optional<FolderHints> hints;  // read at the first video file of another camera
   QDirIterator it(absolute, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   while (it.hasNext()) {
-    it.next();
-    const QFileInfo entry = it.fileInfo();
+    const QFileInfo entry = it.nextFileInfo();
     const QString name = entry.fileName();
     if (entry.isDir()) {
       holdsSomething = true;
