@@ -10,7 +10,8 @@
 struct GpsFix;
 
 // What the viewer knows of the recording open in the players, besides its pictures: the
-// information database beside it with the recording's memo and bookmarks, and its telemetry.
+// information database of its notes (beside it, or the user's store for another camera's
+// recording) with the recording's memo and bookmarks, and its telemetry.
 // Bookmarks are written to the database and marked in the telemetry together.
 // User-interface thread only.
 class LoadedRecording {
