@@ -31,6 +31,7 @@
 
 #include "BenchFigures.h"
 #include "ReferenceDecode.h"
+#include "app/Language.h"
 #include "app/WorkFolder.h"
 #include "cardgen/CardGen.h"
 #include "playback/Player.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <QString>
-
-// Language index: 0 Korean, 1 English, 2 Japanese, 3 Chinese. Fixed for a build; functions
-// that produce texts take it as a parameter so every language can be exercised.
+// Language index: 0 Korean, 1 English, 2 Japanese, 3 Chinese. The texts come from the
+// translation installed for the chosen language (app/Translation.h); the index stays where
+// the fonts, the layout or a page variant depend on the language.
 inline constexpr int kLanguageKorean = 0;
 inline constexpr int kLanguageEnglish = 1;
 inline constexpr int kLanguageJapanese = 2;
@@ -12,9 +10,6 @@ inline constexpr int kLanguageChinese = 3;
 inline constexpr int kBuildLanguageIndex = ROADLOG_LANGUAGE_INDEX;
 static_assert(kBuildLanguageIndex >= 0 && kBuildLanguageIndex <= 3);
 
-// A user-visible text in the four languages, indexed by the language index.
-using TextTable = std::array<const char16_t*, 4>;
-
-inline QString Tr(const TextTable& table, int languageIndex = kBuildLanguageIndex) {
-  return QString::fromUtf16(table[static_cast<size_t>(languageIndex)]);
-}
+// The --lang code of each language index, and the name of its translation file
+// (translations/roadlog_<code>.ts).
+inline constexpr const char* kLanguageCodes[] = {"ko", "en", "ja", "zh"};

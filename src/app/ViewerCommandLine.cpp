@@ -3,9 +3,8 @@
 #include "app/Language.h"
 
 int LanguageOfCode(const QString& code) {
-  static const char* const kCodes[] = {"ko", "en", "ja", "zh"};
   for (int i = 0; i < 4; ++i) {
-    if (code == QLatin1String(kCodes[i])) return i;
+    if (code == QLatin1String(kLanguageCodes[i])) return i;
   }
   return -1;
 }
@@ -32,7 +31,7 @@ int DesktopLanguage() {
   return LanguageOfLocale(
       DesktopLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
                         qEnvironmentVariable("LANG")),
-      kBuildLanguageIndex);
+      kLanguageEnglish);
 }
 
 int ChosenLanguage(bool optionGiven, const QString& optionValue, int desktopLanguage,

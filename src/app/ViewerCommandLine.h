@@ -32,7 +32,7 @@ int LanguageOfLocale(const QString& localeName, int fallback);
 QString DesktopLocaleName(const QString& lcAll, const QString& lcMessages, const QString& lang);
 
 // The language of the desktop session: LanguageOfLocale of DesktopLocaleName from the
-// environment, the build's language when no locale is set.
+// environment; English for the C and POSIX locales and when no locale is set.
 int DesktopLanguage();
 
 // The language a program shows its texts in: the value of its --lang option when given

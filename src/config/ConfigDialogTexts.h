@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The configuration dialog's captions and messages in the four user-interface languages
-// (0 Korean, 1 English, 2 Japanese, 3 Chinese).
+// The configuration dialog's captions and messages in the installed language (English source
+// texts, context "ConfigDialog" of the translation files).
 
 enum class ConfigCaption {
   Title,
@@ -39,10 +39,10 @@ enum class ConfigMessage {
 // The captions of the choice buttons.
 enum class ConfigChoice { Off, On, White, Blue, WhiteBlue, Apply };
 
-QString ConfigCaptionText(ConfigCaption caption, int languageIndex);
-QString ConfigMessageText(ConfigMessage message, int languageIndex);
+QString ConfigCaptionText(ConfigCaption caption);
+QString ConfigMessageText(ConfigMessage message);
 // An ideographic space, a blank and the word.
-QString ConfigChoiceText(ConfigChoice choice, int languageIndex);
+QString ConfigChoiceText(ConfigChoice choice);
 
 // The time zone the camera keeps.
 inline const QString kConfigTimeZoneText = QStringLiteral("[GMT +09:00] Asia / Tokyo");

@@ -34,8 +34,8 @@ class RecordFolderLoad : public QObject {
     RecordListView view;  // ShowRecordList of the table with the start filters and order
   };
 
-  // Starts scanning recordingFolder (ending with "/"), the list texts in languageIndex; a
-  // scan still running is cancelled.
+  // Starts scanning recordingFolder (ending with "/"); a scan still running is cancelled. The
+  // list texts are in the installed language (languageIndex does not change them).
   void Start(const QString& recordingFolder, int languageIndex);
   // Drops the result of the running scan; finished is not emitted for it.
   void Cancel();

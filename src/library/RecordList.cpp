@@ -8,7 +8,8 @@ int RecordListView::RecordIndexOfRow(int row) const {
 }
 
 RecordListView ShowRecordList(const RecordingTable& table, const TypeFilters& filters,
-                              bool ascending, int currentRecordIndex, int languageIndex) {
+                              bool ascending, int currentRecordIndex,
+                              [[maybe_unused]] int languageIndex) {
   RecordListView view;
   if (table.empty()) return view;
   view.visible = true;
@@ -20,8 +21,7 @@ RecordListView ShowRecordList(const RecordingTable& table, const TypeFilters& fi
     const RecEntry& entry = table[static_cast<size_t>(index)];
     if (entry.type >= filters.size() || !filters[entry.type]) continue;
     if (index == currentRecordIndex) view.currentRow = static_cast<int>(view.rows.size());
-    view.rows.append(
-        {ListDisplayText(entry, languageIndex), RecordListView::kItemNormal, entry.noted});
+    view.rows.append({ListDisplayText(entry), RecordListView::kItemNormal, entry.noted});
     view.rowMap.append(QString::number(index));
   }
   if (view.rows.isEmpty()) {

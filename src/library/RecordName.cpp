@@ -1,17 +1,22 @@
 #include "library/RecordName.h"
 
-#include "app/Language.h"
+#include <QCoreApplication>
 
 namespace {
+
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("RecordName", source);
+}
 
 constexpr int kNameLength = 20;
 constexpr int kStemLength = 16;
 constexpr int kTypeLetterPos = 14;
 const QString kExtension = QStringLiteral(".mp4");
 
-const TextTable kHourUnit = {u"시", u"h", u"時", u"时"};
-const TextTable kMinuteUnit = {u"분", u"m", u"分", u"分"};
-const TextTable kSecondUnit = {u"초", u"s", u"秒", u"秒"};
+constexpr const char* kHourUnit = QT_TRANSLATE_NOOP("RecordName", "h");
+constexpr const char* kMinuteUnit = QT_TRANSLATE_NOOP("RecordName", "m");
+constexpr const char* kSecondUnit = QT_TRANSLATE_NOOP("RecordName", "s");
 
 }  // namespace
 
@@ -63,22 +68,21 @@ QString InfoBackupPath(const QString& recordingFolder, const RecEntry& entry) {
   return recordingFolder + entry.folderPrefix + QStringLiteral("info.bak");
 }
 
-QString ShownDisplayText(const RecEntry& entry, int languageIndex) {
+QString ShownDisplayText(const RecEntry& entry) {
   // Other cameras' names differ; their start reads as the family's "YYMMDD_HHMMSS".
   const QString startText = QString::number(entry.start).rightJustified(14, u'0');
   const QString stem = entry.layout == CardLayout::kFamily
                            ? entry.stem.leftJustified(kStemLength, u' ')
                            : startText.mid(2, 6) + u'_' + startText.mid(8, 6);
   return stem.mid(0, 2) + u'.' + stem.mid(2, 2) + u'.' + stem.mid(4, 2) + QStringLiteral(" - ") +
-         stem.mid(7, 2) + Tr(kHourUnit, languageIndex) + stem.mid(9, 2) +
-         Tr(kMinuteUnit, languageIndex) + stem.mid(11, 2) + Tr(kSecondUnit, languageIndex);
+         stem.mid(7, 2) + TranslatedText(kHourUnit) + stem.mid(9, 2) + TranslatedText(kMinuteUnit) +
+         stem.mid(11, 2) + TranslatedText(kSecondUnit);
 }
 
-QString ListDisplayText(const RecEntry& entry, int languageIndex) {
-  return QString::number(entry.type) + ShownDisplayText(entry, languageIndex);
+QString ListDisplayText(const RecEntry& entry) {
+  return QString::number(entry.type) + ShownDisplayText(entry);
 }
 
-TimeUnitWords UnitWords(int languageIndex) {
-  return {Tr(kHourUnit, languageIndex), Tr(kMinuteUnit, languageIndex),
-          Tr(kSecondUnit, languageIndex)};
+TimeUnitWords UnitWords() {
+  return {TranslatedText(kHourUnit), TranslatedText(kMinuteUnit), TranslatedText(kSecondUnit)};
 }

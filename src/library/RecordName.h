@@ -28,16 +28,16 @@ QString InfoDatabasePath(const QString& recordingFolder, const RecEntry& entry);
 QString InfoBackupPath(const QString& recordingFolder, const RecEntry& entry);
 
 // The list text of a row: the type digit (which the list uses to pick the icon set and does
-// not draw) followed by "YY.MM.DD - HH<h>MM<m>SS<s>" with the unit words of the language.
-QString ListDisplayText(const RecEntry& entry, int languageIndex);
+// not draw) followed by "YY.MM.DD - HH<h>MM<m>SS<s>" with the unit words of the installed language.
+QString ListDisplayText(const RecEntry& entry);
 
 // The part of ListDisplayText a list shows (without the type digit).
-QString ShownDisplayText(const RecEntry& entry, int languageIndex);
+QString ShownDisplayText(const RecEntry& entry);
 
-// The hour, minute and second words of a language ("h", "m", "s" in English).
+// The hour, minute and second words of the installed language ("h", "m", "s" in English).
 struct TimeUnitWords {
   QString hour;
   QString minute;
   QString second;
 };
-TimeUnitWords UnitWords(int languageIndex);
+TimeUnitWords UnitWords();

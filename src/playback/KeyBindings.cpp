@@ -1,8 +1,14 @@
 #include "playback/KeyBindings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
+
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("KeyHelp", source);
+}
 
 // One row per key, as a table reads.
 // clang-format off
@@ -20,30 +26,25 @@ constexpr KeyBinding kBindings[] = {
 
 using C = KeyCommand;
 constexpr KeyHelp kHelp[] = {
-    {{u"Space", u"Space", u"Space", u"Space"},
-     {u"재생 / 일시정지", u"Play / pause", u"再生 / 一時停止", u"播放 / 暂停"},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Space"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Play / pause"),
      {C::kPlayPause}},
-    {{u"Enter", u"Enter", u"Enter", u"Enter"},
-     {u"전체 화면 (전체 화면에서: 카메라 전환)", u"Full screen (in full screen: other camera)",
-      u"全画面 (全画面中: カメラ切替)", u"全屏 (全屏时: 切换摄像头)"},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Enter"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Full screen (in full screen: other camera)"),
      {C::kFullScreen}},
-    {{u"Esc", u"Esc", u"Esc", u"Esc"},
-     {u"전체 화면 끝내기", u"Leave full screen", u"全画面を終了", u"退出全屏"},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Esc"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Leave full screen"),
      {C::kLeaveFullScreen}},
-    {{u",  .", u",  .", u",  .", u",  ."},
-     {u"일시정지 중 한 프레임 뒤로 / 앞으로", u"One frame back / forward while paused",
-      u"一時停止中に1コマ戻る / 進む", u"暂停时后退 / 前进一帧"},
+    {QT_TRANSLATE_NOOP("KeyHelp", ",  ."),
+     QT_TRANSLATE_NOOP("KeyHelp", "One frame back / forward while paused"),
      {C::kFrameBack, C::kFrameForward}},
-    {{u"1  2", u"1  2", u"1  2", u"1  2"},
-     {u"카메라 1 / 카메라 2 좌우 반전", u"Mirror camera 1 / camera 2",
-      u"カメラ1 / カメラ2 の左右反転", u"摄像头1 / 摄像头2 左右翻转"},
+    {QT_TRANSLATE_NOOP("KeyHelp", "1  2"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Mirror camera 1 / camera 2"),
      {C::kMirrorFront, C::kMirrorRear}},
-    {{u"\u2191 \u2193", u"\u2191 \u2193", u"\u2191 \u2193", u"\u2191 \u2193"},
-     {u"목록에서 고르기, Enter로 재생", u"Choose in the list, Enter plays it",
-      u"リストで選択、Enterで再生", u"在列表中选择，Enter 播放"}},
-    {{u"휠", u"Wheel", u"ホイール", u"滚轮"},
-     {u"볼륨 또는 밝기 (마지막에 쓴 슬라이더)", u"Volume or brightness (slider used last)",
-      u"音量または明るさ (最後に使ったスライダー)", u"音量或亮度 (最后使用的滑块)"}},
+    {QT_TRANSLATE_NOOP("KeyHelp", "↑ ↓"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Choose in the list, Enter plays it")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Wheel"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Volume or brightness (slider used last)")},
 };
 
 }  // namespace
@@ -51,6 +52,10 @@ constexpr KeyHelp kHelp[] = {
 std::span<const KeyBinding> KeyBindings() { return kBindings; }
 
 std::span<const KeyHelp> KeyHelpLines() { return kHelp; }
+
+QString KeysText(const KeyHelp& line) { return TranslatedText(line.keys); }
+
+QString ActionText(const KeyHelp& line) { return TranslatedText(line.action); }
 
 KeyCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 #include <array>
 #include <span>
-
-#include "app/Language.h"
 
 // What a key does, in every window of the viewer (main window, record list, maps, rear and
 // full-screen windows): each reads the same table, so a key means the same wherever the
@@ -32,13 +31,17 @@ std::span<const KeyBinding> KeyBindings();
 // commands of the table it tells of (none: what a window does with its own keys and the mouse,
 // as the list's arrows and the wheel over the sliders).
 struct KeyHelp {
-  TextTable keys;
-  TextTable action;
+  const char* keys;  // English source texts, translated by KeysText and ActionText
+  const char* action;
   std::array<KeyCommand, 2> commands{KeyCommand::kNone, KeyCommand::kNone};
 };
 
 // The key list, in the order the about window shows it; every command of the table has its line.
 std::span<const KeyHelp> KeyHelpLines();
+
+// A key list line's texts in the installed language.
+QString KeysText(const KeyHelp& line);
+QString ActionText(const KeyHelp& line);
 
 // The command of a key press. Keypad digits and keys held with Ctrl, Alt or Meta are none,
 // so window shortcuts and number entry keep them.

@@ -11,7 +11,7 @@ ReportPageInputs MakeReportInputs(const MetadataTimeline& timeline, bool hasMeta
   ReportPageInputs in;
   in.languageIndex = languageIndex;
   in.fileNameLabel = fileNameLabel;
-  const TimeUnitWords words = UnitWords(languageIndex);
+  const TimeUnitWords words = UnitWords();
   in.hourWord = words.hour;
   in.minuteWord = words.minute;
   in.secondWord = words.second;

@@ -1,7 +1,7 @@
 #include "telemetry/GraphPlot.h"
 
+#include <QCoreApplication>
 #include <algorithm>
-#include <array>
 
 namespace GraphPlot {
 
@@ -30,18 +30,8 @@ QString QuestionText(int second, int duration, const QString& question) {
   return QString::asprintf("[ %02d:%02d ] ", second / 60, second % 60) + question;
 }
 
-QString AddQuestion(int languageIndex) {
-  static const std::array<const char*, 4> kTexts{
-      "지점에\n북마크를 설정하겠습니까 ?", "Add Bookmark ?",
-      "ポイントに\nブックマークを設定しますか？", "是否在此处添加书签？"};
-  return QString::fromUtf8(kTexts[static_cast<size_t>(std::clamp(languageIndex, 0, 3))]);
-}
+QString AddQuestion() { return QCoreApplication::translate("GraphPlot", "Add Bookmark ?"); }
 
-QString DeleteQuestion(int languageIndex) {
-  static const std::array<const char*, 4> kTexts{
-      "지점의\n북마크를 삭제하겠습니까 ?", "Delete Bookmark ?",
-      "ポイントの\nブックマークを削除しますか？", "删除此处书签？"};
-  return QString::fromUtf8(kTexts[static_cast<size_t>(std::clamp(languageIndex, 0, 3))]);
-}
+QString DeleteQuestion() { return QCoreApplication::translate("GraphPlot", "Delete Bookmark ?"); }
 
 }  // namespace GraphPlot

@@ -33,8 +33,8 @@ std::vector<int> ButtonSeconds(int duration, bool hasBookmarkFlags);
 QString ButtonTip(int second, int duration);
 // "[ %02d:%02d ] question", or "[ %d % ] question" when duration < 1.
 QString QuestionText(int second, int duration, const QString& question);
-// The add and delete questions in a language (0 Korean, 1 English, 2 Japanese, 3 Chinese).
-QString AddQuestion(int languageIndex);
-QString DeleteQuestion(int languageIndex);
+// The add and delete questions in the installed language.
+QString AddQuestion();
+QString DeleteQuestion();
 
 }  // namespace GraphPlot

@@ -15,6 +15,7 @@
 #include "app/InstanceHandover.h"
 #include "app/ProfileFile.h"
 #include "app/SingleInstanceLock.h"
+#include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
 #include "app/ViewerSettings.h"
 #include "app/WorkFolder.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   Viewer::Options options;
   options.languageIndex = command.languageIndex >= 0 ? command.languageIndex : DesktopLanguage();
   LoadQtTexts(app, options.languageIndex);
+  const InstalledTranslation translation(options.languageIndex);
   options.settingsPath = SettingsFilePath(paths.programFolder, paths.programBaseName);
   options.workFolder = &workFolder;
   options.homePage =

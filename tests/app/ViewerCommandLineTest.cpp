@@ -42,8 +42,8 @@ TEST(ViewerCommandLine, Arguments) {
   EXPECT_EQ(ParseViewerCommandLine({"--screenshot", "a.png", "card"}).screenshot, "a.png");
 }
 
-// The desktop's locale chooses among the four languages; any other is English, and no
-// locale at all keeps the build's language.
+// The desktop's locale chooses among the four languages; any other is English, and so are the
+// C and POSIX locales and no locale at all.
 TEST(ViewerCommandLine, LanguageFromLocale) {
   const std::pair<const char*, int> cases[] = {
       {"ko_KR.UTF-8", kLanguageKorean},
@@ -63,6 +63,19 @@ TEST(ViewerCommandLine, LanguageFromLocale) {
   EXPECT_EQ(DesktopLocaleName("", "ja_JP", "ko_KR"), "ja_JP");
   EXPECT_EQ(DesktopLocaleName("zh_CN", "ja_JP", "ko_KR"), "zh_CN");
   EXPECT_EQ(DesktopLocaleName("", "", "ko_KR"), "ko_KR");
+
+  const QByteArray saved = qgetenv("LC_ALL");
+  for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
+    qputenv("LC_ALL", locale);
+    EXPECT_EQ(DesktopLanguage(), kLanguageEnglish) << locale;
+  }
+  qputenv("LC_ALL", "ja_JP.UTF-8");
+  EXPECT_EQ(DesktopLanguage(), kLanguageJapanese);
+  if (saved.isNull()) {
+    qunsetenv("LC_ALL");
+  } else {
+    qputenv("LC_ALL", saved);
+  }
 }
 
 // Values the window cannot use start at their defaults; usable ones stay.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The pictures of the README: the main window in Japanese with a card of twelve recordings
-# playing (main-window.png), and in English playing a twenty-second recording with its
-# graph (playing.png), and in English playing the action camera's flight of tests/data/gopro
-# with its GPS and accelerometer read from the GPMF track (other-camera.png). Each is the main window's area of the screen with whatever of the
-# viewer's companion windows lies over it. Copy them to docs/ when the look changes.
+# The pictures of the README: the main window with a card of twelve recordings playing in each
+# language (main-window-ko.png, -en, -ja, -zh; main-window.png is the Japanese one), and in
+# English playing a twenty-second recording with its graph (playing.png), and in English playing
+# the action camera's flight of tests/data/gopro with its GPS and accelerometer read from the
+# GPMF track (other-camera.png). Each is the main window's area of the screen with whatever of
+# the viewer's companion windows lies over it. Copy them to docs/ when the look changes.
 source "$(dirname "$0")/lib.sh"
 j_begin docs
 
@@ -16,13 +17,16 @@ j_window_picture() {
 }
 
 j_card "$J_TMP/card12" --count 12 --rear 160x96@10
-j_start --lang ja "$J_TMP/card12"
-j_wait_listed
-j_dclick 900 83
-j_until 10 j_video_moves || j_fail "the first recording does not play"
-sleep 0.6
-j_window_picture main-window
-j_close_viewer
+for lang in ja ko en zh; do
+  j_start --lang "$lang" "$J_TMP/card12"
+  j_wait_listed
+  j_dclick 900 83
+  j_until 10 j_video_moves || j_fail "$lang: the first recording does not play"
+  sleep 0.6
+  j_window_picture "main-window-$lang"
+  j_close_viewer
+done
+cp "$J_OUT/main-window-ja.png" "$J_OUT/main-window.png"
 
 j_card "$J_TMP/card20" --count 4 --duration 20 --events 3 --rear 160x96@10
 j_start --lang en "$J_TMP/card20"

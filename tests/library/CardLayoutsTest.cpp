@@ -165,7 +165,7 @@ TEST_F(OtherCardTest, FilesOfOneMomentAreOneRowFrontFirst) {
   EXPECT_EQ(table[0].type, kRecTypeEvent);
   EXPECT_EQ(table[1].type, kRecTypeNormal);
   EXPECT_EQ(RecIdText(table[1].recId), QStringLiteral("240315142530"));
-  EXPECT_EQ(ShownDisplayText(table[1], 1), QStringLiteral("24.03.15 - 14h25m30s"));
+  EXPECT_EQ(ShownDisplayText(table[1]), QStringLiteral("24.03.15 - 14h25m30s"));
   EXPECT_EQ(FileNameLabel(table[1]), QStringLiteral("20240315_142530_NF.mp4"));
   EXPECT_EQ(RecordingFilePath(Card(), table[1]), Card() + "Record/20240315_142530_NF.mp4");
 

@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "library/RecordName.h"
+#include "support/LanguageScope.h"
 
 TEST(RecordName, AcceptsExactlyTwentyCharactersEndingInLowerCaseMp4) {
   const struct {
@@ -53,7 +54,8 @@ TEST(RecordName, WorkedExamples) {
     EXPECT_EQ(entry.stem, QString::fromUtf8(c.stem)) << c.name;
     EXPECT_EQ(entry.type, c.type) << c.name;
     EXPECT_EQ(RecIdText(entry.recId), QString::fromUtf8(c.recIdText)) << c.name;
-    EXPECT_EQ(ListDisplayText(entry, c.language), QString::fromUtf8(c.display)) << c.name;
+    const LanguageScope language(c.language);
+    EXPECT_EQ(ListDisplayText(entry), QString::fromUtf8(c.display)) << c.name;
   }
 }
 

@@ -105,8 +105,8 @@ TEST_F(RoadlogInfoTest, EmptyCardListsNothing) {
   EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("count")).toInt(), 0);
 }
 
-// The display texts follow the desktop's locale as the viewer's do; --lang overrides it, and a
-// locale without a language keeps the build's.
+// The display texts follow the desktop's locale as the viewer's do; --lang overrides it, and the
+// C and POSIX locales give English.
 TEST_F(RoadlogInfoTest, TextsFollowTheLocaleOrLang) {
   struct LanguageCase {
     QString locale;
@@ -119,13 +119,13 @@ TEST_F(RoadlogInfoTest, TextsFollowTheLocaleOrLang) {
       {QStringLiteral("ko_KR.UTF-8"), {}, QStringLiteral("09.12.31 - 23시59분59초")},
       {QStringLiteral("zh_CN.UTF-8"), {}, QStringLiteral("09.12.31 - 23时59分59秒")},
       {QStringLiteral("ja_JP.UTF-8"), {}, japanese},
-      {QStringLiteral("C.UTF-8"), {}, kBuildLanguageIndex == 2 ? japanese : QString()},
+      {QStringLiteral("C.UTF-8"), {}, QStringLiteral("09.12.31 - 23h59m59s")},
+      {QStringLiteral("POSIX"), {}, QStringLiteral("09.12.31 - 23h59m59s")},
       {QStringLiteral("ko_KR.UTF-8"), {QStringLiteral("--lang"), QStringLiteral("en")},
        QStringLiteral("09.12.31 - 23h59m59s")},
       {QStringLiteral("en_US.UTF-8"), {QStringLiteral("--lang=ja")}, japanese},
   };
   for (const LanguageCase& c : cases) {
-    if (c.display.isEmpty()) continue;  // another build language
     const InfoRun run = RoadlogInfo(c.options + QStringList{card_}, c.locale);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(QString::fromUtf8(run.out).section(u'\t', 0, 0), c.display)

@@ -1,6 +1,8 @@
 // The G-sensor graph's drawing rules: value heights, bookmark button seconds, texts.
 #include <gtest/gtest.h>
 
+#include "app/Language.h"
+#include "support/LanguageScope.h"
 #include "telemetry/GraphPlot.h"
 #include "telemetry/TimeSlider.h"
 
@@ -38,9 +40,10 @@ TEST(GraphPlot, BookmarkButtonsEveryFiveSeconds) {
 TEST(GraphPlot, TipsAndQuestionsInSecondsOrPercent) {
   EXPECT_EQ(ButtonTip(65, 120), QStringLiteral("01:05"));
   EXPECT_EQ(ButtonTip(35, 0), QStringLiteral("35 %"));
-  EXPECT_EQ(QuestionText(5, 60, AddQuestion(1)), QStringLiteral("[ 00:05 ] Add Bookmark ?"));
-  EXPECT_EQ(QuestionText(40, 0, DeleteQuestion(1)), QStringLiteral("[ 40 % ] Delete Bookmark ?"));
-  EXPECT_EQ(AddQuestion(2), QString::fromUtf8("ポイントに\nブックマークを設定しますか？"));
+  EXPECT_EQ(QuestionText(5, 60, AddQuestion()), QStringLiteral("[ 00:05 ] Add Bookmark ?"));
+  EXPECT_EQ(QuestionText(40, 0, DeleteQuestion()), QStringLiteral("[ 40 % ] Delete Bookmark ?"));
+  const LanguageScope japanese(kLanguageJapanese);
+  EXPECT_EQ(AddQuestion(), QString::fromUtf8("ポイントに\nブックマークを設定しますか？"));
 }
 
 TEST(TimeSlider, PixelToSecond) {

@@ -104,7 +104,7 @@ void ViewerTest::captureWritesBothCamerasAndTellsTheUser() {
   MessageBoxWatcher boxes;  // answers Close: the folder is not opened
   rig_->viewer->Window().RunCommand(mainlayout::id::kCapture);
   QCOMPARE(boxes.texts.size(), 1);
-  QCOMPARE(boxes.texts[0].section(u'\n', 0, 0), CaptureCommand::CompleteText(kEnglish));
+  QCOMPARE(boxes.texts[0].section(u'\n', 0, 0), CaptureCommand::CompleteText());
   const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
   QCOMPARE(files.size(), 2);
   QVERIFY(files[0].endsWith(QStringLiteral("_front.jpg")));

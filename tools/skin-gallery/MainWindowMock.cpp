@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "app/Language.h"
 #include "ui/skin/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/SkinEdit.h"
@@ -28,7 +29,7 @@ SkinButton* AddButton(QWidget* parent, const layout::ButtonPlacement& b) {
   button->setGeometry(layout::ToQRect(b.rect));
   for (const layout::ButtonText& t : layout::kButtonTexts) {
     if (t.id != b.id) continue;
-    button->setText(Tr(t.text, kLanguage));
+    button->setText(t.text.Translated());
     button->SetTextColour(layout::ToQColor(t.colour));
     button->SetHoverTextColour(layout::ToQColor(t.hoverColour));
     button->SetTextFormat(t.align == layout::Align::Left ? layout::ToTextFormat(t.align) : 0);
@@ -62,7 +63,7 @@ QString SampleText(const layout::StaticPlacement& s) {
     case layout::StaticRole::AverageMax:
       return QStringLiteral("48 / 96 km/h ");
     default:
-      return Tr(s.text, kLanguage);
+      return s.text.Translated();
   }
 }
 

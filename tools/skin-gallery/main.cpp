@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "MainWindowMock.h"
+#include "app/Language.h"
+#include "app/Translation.h"
 #include "ui/skin/SkinSlider.h"
 #include "ui/main/LayoutQt.h"
 #include "ui/skin/ColorToolTip.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: roadlog-skin-gallery OUT.png\n");
     return 2;
   }
+  // The sheet shows the texts in the build's language, with its fonts.
+  const InstalledTranslation translation(kBuildLanguageIndex);
   QImage sheet(1460, 1420, QImage::Format_RGB32);
   sheet.fill(kSheet);
   QPainter p(&sheet);

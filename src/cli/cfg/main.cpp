@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/Language.h"
+#include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
 #include "config/ConfigFolder.h"
 #include "config/ConfigRecord.h"
@@ -133,6 +134,7 @@ int main(int argc, char* argv[]) {
   int newFileLanguage = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
                                        DesktopLanguage(), &langError);
   if (newFileLanguage < 0) errors << langError;
+  const InstalledTranslation translation(newFileLanguage);
   struct Change {
     const ConfigField* field;
     int value;

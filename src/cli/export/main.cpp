@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "ExportCommand.h"
+#include "app/Translation.h"
+#include "app/ViewerCommandLine.h"
 
 namespace {
 
@@ -71,12 +73,22 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption fontOption(QStringLiteral("font"),
                                       QStringLiteral("TrueType font of the overlay."),
                                       QStringLiteral("FILE"));
+  const QCommandLineOption langOption(
+      QStringLiteral("lang"),
+      QStringLiteral("Language of the texts it prints: ko, en, ja or zh (default: the desktop's "
+                     "locale, as the viewer). The JSON output is the same in every language."),
+      QStringLiteral("L"));
   parser.addOptions({fromOption, toOption, outOption, layoutOption, overlayOption, copyOption,
-                     gpxOption, jsonOption, fontOption});
+                     gpxOption, jsonOption, fontOption, langOption});
   parser.addPositionalArgument(QStringLiteral("RECORDING|FOLDER"),
                                QStringLiteral("A recording file, or a card or folder."));
   if (!parser.parse(app.arguments())) return Fail(kExitUsage, parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  QString langError;
+  const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
+                                      DesktopLanguage(), &langError);
+  if (language < 0) return Fail(kExitUsage, langError);
+  const InstalledTranslation translation(language);
 
   const QStringList args = parser.positionalArguments();
   if (args.size() != 1)

@@ -25,7 +25,7 @@ QString CheckListableFolder(const QString& folder) {
   return QString();
 }
 
-RecordingListing ListRecordings(const QString& folder, bool scan, int languageIndex) {
+RecordingListing ListRecordings(const QString& folder, bool scan) {
   RecordingListing listing;
   listing.folder = folder.endsWith(u'/') ? folder : folder + u'/';
   RecordFolderScanner::Options options;
@@ -34,7 +34,7 @@ RecordingListing ListRecordings(const QString& folder, bool scan, int languageIn
   for (RecEntry& entry : scanner.ScanRecordFolder(listing.folder)) {
     ListingRow row;
     row.filePath = RecordingFilePath(listing.folder, entry);
-    row.Add(QStringLiteral("display"), ShownDisplayText(entry, languageIndex));
+    row.Add(QStringLiteral("display"), ShownDisplayText(entry));
     row.Add(QStringLiteral("type"), static_cast<int>(entry.type));
     row.Add(QStringLiteral("recId"), RecIdText(entry.recId));
     row.Add(QStringLiteral("path"), row.filePath);

@@ -35,8 +35,9 @@ QString CheckListableFolder(const QString& folder);
 
 // Lists the recordings of folder. With scan, the viewer's full scan runs first (marking,
 // sweeping and clean-up of the information databases); without it nothing is written.
-// Columns: "display" (the list text), "type", "recId" (the RecId text), "path".
-RecordingListing ListRecordings(const QString& folder, bool scan, int languageIndex);
+// Columns: "display" (the list text, in the installed language), "type", "recId" (the RecId text),
+// "path".
+RecordingListing ListRecordings(const QString& folder, bool scan);
 
 // One line per row, the values separated by tabs.
 QString FormatListingText(const RecordingListing& listing);

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "TelemetryColumns.h"
-#include "app/Language.h"
+#include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
 #include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "roadlog-info: %s\n", qPrintable(langError));
     return 1;
   }
+  const InstalledTranslation translation(language);
   const QStringList args = parser.positionalArguments();
   if (args.size() != 1) {
     std::fputs(qPrintable(parser.helpText()), stderr);
@@ -67,7 +68,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption), language);
+  RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption));
   const bool gpx = parser.isSet(gpxOption);
   if (gpx || parser.isSet(telemetryOption)) {
     std::vector<GpxSegment> track;

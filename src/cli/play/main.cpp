@@ -6,6 +6,8 @@
 
 #include "GrabAt.h"
 #include "PlayerWindow.h"
+#include "app/Translation.h"
+#include "app/ViewerCommandLine.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,10 +19,24 @@ int main(int argc, char** argv) {
                                   QStringLiteral("SECONDS"));
   const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Picture file to write."),
                                QStringLiteral("PATH"));
+  const QCommandLineOption langOption(
+      QStringLiteral("lang"),
+      QStringLiteral("Language of the window's texts: ko, en, ja or zh (default: the desktop's "
+                     "locale, as the viewer)."),
+      QStringLiteral("L"));
   parser.addOption(grabAt);
   parser.addOption(out);
+  parser.addOption(langOption);
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Recording to open."));
   parser.process(app);
+  QString langError;
+  const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
+                                      DesktopLanguage(), &langError);
+  if (language < 0) {
+    std::fprintf(stderr, "roadlog-play: %s\n", qPrintable(langError));
+    return 2;
+  }
+  const InstalledTranslation translation(language);
   const QStringList files = parser.positionalArguments();
   if (files.size() != 1) {
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));

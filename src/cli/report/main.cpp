@@ -11,6 +11,7 @@
 #include "FrameGrab.h"
 #include "PdfPrinter.h"
 #include "app/Language.h"
+#include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
 #include "app/WorkFolder.h"
 #include "library/InfoSchema.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
   const int language = ChosenLanguage(parser.isSet(langOption), parser.value(langOption),
                                       DesktopLanguage(), &langError);
   if (language < 0) return Fail(langError);
+  const InstalledTranslation translation(language);
   bool numeric = false;
   const int second = parser.value(atOption).toInt(&numeric);
   if (!numeric || second < 0) {

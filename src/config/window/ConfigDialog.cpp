@@ -30,7 +30,7 @@ ConfigDialog::ConfigDialog(QWidget* parent, IMessageBoxOwner* boxOwner, int lang
       folder_(rememberedFolder.isEmpty() ? QString() : NormalizeConfigFolder(rememberedFolder)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
-  setWindowTitle(ConfigCaptionText(ConfigCaption::Title, languageIndex_));
+  setWindowTitle(ConfigCaptionText(ConfigCaption::Title));
   if (boxOwner_) {
     font_ = boxOwner_->MessageBoxFont(IMessageBoxOwner::kButtonFont);
   } else {
@@ -57,7 +57,7 @@ ConfigDialog::ConfigDialog(QWidget* parent, IMessageBoxOwner* boxOwner, int lang
 }
 bool ConfigDialog::Open() {
   if (folder_.isEmpty()) {
-    Message(kMbWarning, ConfigMessageText(ConfigMessage::NoFolder, languageIndex_));
+    Message(kMbWarning, ConfigMessageText(ConfigMessage::NoFolder));
     if (!ChooseFolder()) return false;
   }
   LoadFolder();
@@ -81,7 +81,7 @@ int ConfigDialog::exec() {
 
 bool ConfigDialog::ChooseFolder() {
   const QString chosen =
-      chooser_(this, ConfigCaptionText(ConfigCaption::FolderChooserTitle, languageIndex_), folder_);
+      chooser_(this, ConfigCaptionText(ConfigCaption::FolderChooserTitle), folder_);
   if (chosen.isEmpty()) return false;
   folder_ = NormalizeConfigFolder(QDir::cleanPath(chosen));
   emit configFolderChosen(folder_);
@@ -155,7 +155,7 @@ void ConfigDialog::SetTimeToggle(bool on) {
 bool ConfigDialog::TimeToggleOn() const { return !buttons_[kTimeOnId]->isHidden(); }
 
 void ConfigDialog::OnDefault() {
-  if (Message(kMbYesNo, ConfigMessageText(ConfigMessage::Defaults, languageIndex_)) != 1) return;
+  if (Message(kMbYesNo, ConfigMessageText(ConfigMessage::Defaults)) != 1) return;
   record_.LoadDefaults();
   ShowRecord();
 }
@@ -170,12 +170,11 @@ void ConfigDialog::OnVersion() {
 
 void ConfigDialog::OnOk() {
   if (folder_.isEmpty()) {
-    Message(kMbWarning, ConfigMessageText(ConfigMessage::NoFolder, languageIndex_));
+    Message(kMbWarning, ConfigMessageText(ConfigMessage::NoFolder));
     return;
   }
   auto reportFailure = [this](const QString& reason) {
-    Message(kMbWarning,
-            ConfigMessageText(ConfigMessage::WriteFailed, languageIndex_) + u'\n' + reason);
+    Message(kMbWarning, ConfigMessageText(ConfigMessage::WriteFailed) + u'\n' + reason);
   };
   if (TimeToggleOn()) {
     std::array<QString, 6> texts;
@@ -184,7 +183,7 @@ void ConfigDialog::OnOk() {
     const TimeFieldError failed =
         ParseTimeFieldTexts({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, &time);
     if (failed != TimeFieldError::None) {
-      Message(kMbWarning, ConfigMessageText(ConfigMessage::BadTime, languageIndex_));
+      Message(kMbWarning, ConfigMessageText(ConfigMessage::BadTime));
       fields_[kYearId + static_cast<int>(failed) - 1]->Edit()->setFocus();
       return;
     }
@@ -204,7 +203,7 @@ void ConfigDialog::OnOk() {
       reportFailure(QDir::toNativeSeparators(folder_));
       return;
     }
-    if (Message(kMbYesNo, ConfigMessageText(ConfigMessage::NoFileYet, languageIndex_)) != 1) {
+    if (Message(kMbYesNo, ConfigMessageText(ConfigMessage::NoFileYet)) != 1) {
       return;
     }
   }

@@ -150,9 +150,8 @@ void ConfigDialog::AddChoiceGroup(int ConfigRecord::*member, std::vector<int> id
 }
 
 void ConfigDialog::BuildControls() {
-  const int lang = languageIndex_;
-  auto caption = [lang](ConfigCaption c) { return ConfigCaptionText(c, lang); };
-  auto choice = [lang](ConfigChoice c) { return ConfigChoiceText(c, lang); };
+  auto caption = [](ConfigCaption c) { return ConfigCaptionText(c); };
+  auto choice = [](ConfigChoice c) { return ConfigChoiceText(c); };
   const QString offOn[] = {choice(ConfigChoice::Off), choice(ConfigChoice::On)};
   const QString leds[] = {choice(ConfigChoice::White), choice(ConfigChoice::Blue),
                           choice(ConfigChoice::WhiteBlue)};

@@ -37,7 +37,7 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
                                    QWidget* parent)
     : QDialog(parent), recordingPath_(recordingPath), language_(languageIndex) {
   using namespace exporttext;
-  setWindowTitle(Tr(kExportClipTitle, language_));
+  setWindowTitle(Text(kExportClipTitle));
   start_ = RecordingStartFromName(QFileInfo(recordingPath).fileName());
   const RecordingFacts facts = ProbeRecording(recordingPath);
   durationMs_ = facts.durationMs;
@@ -48,7 +48,7 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
     auto* box = new QDoubleSpinBox(this);
     box->setDecimals(1);
     box->setSingleStep(1.0);
-    box->setSuffix(Tr(kSecondsSuffix, language_));
+    box->setSuffix(Text(kSecondsSuffix));
     // A range may run on into the recordings that follow on the same drive.
     box->setRange(0.0, 24 * 3600.0);
     box->setValue(value);
@@ -63,12 +63,12 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
   for (ExportLayout l :
        {ExportLayout::kPip, ExportLayout::kSideBySide, ExportLayout::kFront, ExportLayout::kRear}) {
     if (!hasRear && l != ExportLayout::kFront) continue;
-    layout_->addItem(LayoutText(l, language_), static_cast<int>(l));
+    layout_->addItem(LayoutText(l), static_cast<int>(l));
   }
-  overlay_ = new QCheckBox(Tr(kOverlay, language_), this);
+  overlay_ = new QCheckBox(Text(kOverlay), this);
   overlay_->setChecked(true);
   output_ = new QLineEdit(DefaultOutput(recordingPath), this);
-  browse_ = new QPushButton(Tr(kBrowse, language_), this);
+  browse_ = new QPushButton(Text(kBrowse), this);
   connect(browse_, &QPushButton::clicked, this, &ExportClipDialog::ChooseOutput);
   progress_ = new QProgressBar(this);
   progress_->setRange(0, kProgressSteps);
@@ -77,8 +77,8 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
   status_->setWordWrap(true);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  buttons_->button(QDialogButtonBox::Cancel)->setText(Tr(kCancelButton, language_));
-  exportButton_ = buttons_->addButton(Tr(kExportButton, language_), QDialogButtonBox::AcceptRole);
+  buttons_->button(QDialogButtonBox::Cancel)->setText(Text(kCancelButton));
+  exportButton_ = buttons_->addButton(Text(kExportButton), QDialogButtonBox::AcceptRole);
   connect(exportButton_, &QPushButton::clicked, this, &ExportClipDialog::StartExport);
   connect(buttons_, &QDialogButtonBox::rejected, this, &ExportClipDialog::reject);
 
@@ -89,11 +89,11 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
     box->addWidget(b);
     return box;
   };
-  form->addRow(Tr(kFrom, language_), row(from_, fromClock_));
-  form->addRow(Tr(kTo, language_), row(to_, toClock_));
-  form->addRow(Tr(kLayout, language_), layout_);
+  form->addRow(Text(kFrom), row(from_, fromClock_));
+  form->addRow(Text(kTo), row(to_, toClock_));
+  form->addRow(Text(kLayout), layout_);
   form->addRow(QString(), overlay_);
-  form->addRow(Tr(kSaveAs, language_), row(output_, browse_));
+  form->addRow(Text(kSaveAs), row(output_, browse_));
   auto* main = new QVBoxLayout(this);
   main->addLayout(form);
   main->addWidget(progress_);
@@ -102,7 +102,7 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
   setMinimumWidth(460);
   UpdateRangeTexts();
   if (!facts.loadable) {
-    status_->setText(Tr(kCannotRead, language_).arg(QFileInfo(recordingPath).fileName()));
+    status_->setText(Text(kCannotRead).arg(QFileInfo(recordingPath).fileName()));
     exportButton_->setEnabled(false);
   }
 }
@@ -126,9 +126,9 @@ void ExportClipDialog::UpdateRangeTexts() {
 }
 
 void ExportClipDialog::ChooseOutput() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, Tr(exporttext::kExportClipTitle, language_), output_->text(),
-      Tr(exporttext::kMp4Filter, language_));
+  const QString path =
+      QFileDialog::getSaveFileName(this, exporttext::Text(exporttext::kExportClipTitle),
+                                   output_->text(), exporttext::Text(exporttext::kMp4Filter));
   if (!path.isEmpty()) output_->setText(path);
 }
 
@@ -156,7 +156,7 @@ void ExportClipDialog::StartExport() {
   const QString out = output_->text();
   exporter_.ResetCancel();
   progress_->setValue(0);
-  status_->setText(Tr(exporttext::kExporting, language_));
+  status_->setText(exporttext::Text(exporttext::kExporting));
   SetRunning(true);
   worker_ = std::make_unique<std::thread>([this, plan, settings, out] {
     const ExportResult result =
@@ -172,7 +172,7 @@ void ExportClipDialog::StartExport() {
 void ExportClipDialog::CancelExport() {
   if (!running_) return;
   exporter_.Cancel();
-  status_->setText(Tr(exporttext::kCancelling, language_));
+  status_->setText(exporttext::Text(exporttext::kCancelling));
 }
 
 void ExportClipDialog::reject() {
@@ -192,16 +192,16 @@ void ExportClipDialog::OnFinished(const ExportResult& result) {
   JoinWorker();
   SetRunning(false);
   if (result.Ok()) {
-    buttons_->button(QDialogButtonBox::Cancel)->setText(Tr(exporttext::kCloseButton, language_));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(exporttext::Text(exporttext::kCloseButton));
     progress_->setValue(kProgressSteps);
     status_->setText(
-        Tr(exporttext::kSaved, language_)
+        exporttext::Text(exporttext::kSaved)
             .arg(QDir::toNativeSeparators(output_->text()))
             .arg(static_cast<double>(result.toMs - result.fromMs) / 1000.0, 0, 'f', 1));
   } else {
     progress_->setValue(0);
     status_->setText(result.status == ExportResult::Status::kCancelled
-                         ? Tr(exporttext::kCancelled, language_)
+                         ? exporttext::Text(exporttext::kCancelled)
                          : result.error);
   }
   emit exportFinished(result.Ok());

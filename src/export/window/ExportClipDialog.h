@@ -23,7 +23,7 @@ class ExportClipDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Texts in the language (Korean, English, Japanese, Chinese by index).
+  // Texts in the installed language (languageIndex does not change them).
   ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent = nullptr);
   ~ExportClipDialog() override;  // cancels a running export and waits for its thread
 

@@ -1,75 +1,66 @@
 #pragma once
 
-#include "app/Language.h"
+#include <QCoreApplication>
+#include <QString>
+
 #include "export/ExportLayout.h"
 
-// Texts of the record list's context menu, the clip export dialog and the GPX export, in the
-// four languages (Korean, English, Japanese, Chinese).
+// Texts of the record list's context menu, the clip export dialog and the GPX export: English
+// source texts, translated by the installed translation (context "ExportClip").
 namespace exporttext {
 
-inline constexpr TextTable kExportClipEntry = {u"클립 내보내기...", u"Export clip...",
-                                               u"クリップを書き出す...", u"导出片段..."};
-inline constexpr TextTable kExportGpxEntry = {u"GPX 경로 내보내기...", u"Export GPX track...",
-                                              u"GPXトラックを書き出す...", u"导出 GPX 轨迹..."};
-inline constexpr TextTable kOpenFolderEntry = {u"저장된 폴더 열기", u"Open containing folder",
-                                               u"保存先フォルダを開く", u"打开所在文件夹"};
+inline QString Text(const char* source) {
+  return QCoreApplication::translate("ExportClip", source);
+}
 
-inline constexpr TextTable kExportClipTitle = {u"클립 내보내기", u"Export clip",
-                                               u"クリップの書き出し", u"导出片段"};
-inline constexpr TextTable kExportGpxTitle = {u"GPX 경로 내보내기", u"Export GPX track",
-                                              u"GPXトラックの書き出し", u"导出 GPX 轨迹"};
-inline constexpr TextTable kGpxFilter = {u"GPX 경로 (*.gpx)", u"GPX track (*.gpx)",
-                                         u"GPXトラック (*.gpx)", u"GPX 轨迹 (*.gpx)"};
-inline constexpr TextTable kMp4Filter = {u"MP4 동영상 (*.mp4)", u"MP4 video (*.mp4)",
-                                         u"MP4動画 (*.mp4)", u"MP4 视频 (*.mp4)"};
+inline constexpr const char* kExportClipEntry = QT_TRANSLATE_NOOP("ExportClip", "Export clip...");
+inline constexpr const char* kExportGpxEntry =
+    QT_TRANSLATE_NOOP("ExportClip", "Export GPX track...");
+inline constexpr const char* kOpenFolderEntry =
+    QT_TRANSLATE_NOOP("ExportClip", "Open containing folder");
 
-inline constexpr TextTable kFrom = {u"시작", u"From", u"開始", u"开始"};
-inline constexpr TextTable kTo = {u"끝", u"To", u"終了", u"结束"};
-inline constexpr TextTable kLayout = {u"화면 배치", u"Layout", u"レイアウト", u"布局"};
-inline constexpr TextTable kSaveAs = {u"저장 위치", u"Save as", u"保存先", u"另存为"};
-inline constexpr TextTable kSecondsSuffix = {u" 초", u" s", u" 秒", u" 秒"};
-inline constexpr TextTable kOverlay = {
-    u"날짜, 시간, 속도, 위치를 화면에 표시", u"Date, time, speed and position on the picture",
-    u"日付・時刻・速度・位置を映像に表示", u"在画面上显示日期、时间、速度和位置"};
-inline constexpr TextTable kBrowse = {u"찾아보기...", u"Browse...", u"参照...", u"浏览..."};
-inline constexpr TextTable kExportButton = {u"내보내기", u"Export", u"書き出し", u"导出"};
-inline constexpr TextTable kCancelButton = {u"취소", u"Cancel", u"キャンセル", u"取消"};
-inline constexpr TextTable kCloseButton = {u"닫기", u"Close", u"閉じる", u"关闭"};
-inline constexpr TextTable kExporting = {u"내보내는 중...", u"Exporting...", u"書き出し中...",
-                                         u"正在导出..."};
-inline constexpr TextTable kCancelling = {u"취소하는 중...", u"Cancelling...", u"キャンセル中...",
-                                          u"正在取消..."};
-inline constexpr TextTable kCancelled = {u"내보내기를 취소했습니다.", u"Export cancelled.",
-                                         u"書き出しをキャンセルしました。", u"导出已取消。"};
+inline constexpr const char* kExportClipTitle = QT_TRANSLATE_NOOP("ExportClip", "Export clip");
+inline constexpr const char* kExportGpxTitle = QT_TRANSLATE_NOOP("ExportClip", "Export GPX track");
+inline constexpr const char* kGpxFilter = QT_TRANSLATE_NOOP("ExportClip", "GPX track (*.gpx)");
+inline constexpr const char* kMp4Filter = QT_TRANSLATE_NOOP("ExportClip", "MP4 video (*.mp4)");
+
+inline constexpr const char* kFrom = QT_TRANSLATE_NOOP("ExportClip", "From");
+inline constexpr const char* kTo = QT_TRANSLATE_NOOP("ExportClip", "To");
+inline constexpr const char* kLayout = QT_TRANSLATE_NOOP("ExportClip", "Layout");
+inline constexpr const char* kSaveAs = QT_TRANSLATE_NOOP("ExportClip", "Save as");
+inline constexpr const char* kSecondsSuffix = QT_TRANSLATE_NOOP("ExportClip", " s");
+inline constexpr const char* kOverlay =
+    QT_TRANSLATE_NOOP("ExportClip", "Date, time, speed and position on the picture");
+inline constexpr const char* kBrowse = QT_TRANSLATE_NOOP("ExportClip", "Browse...");
+inline constexpr const char* kExportButton = QT_TRANSLATE_NOOP("ExportClip", "Export");
+inline constexpr const char* kCancelButton = QT_TRANSLATE_NOOP("ExportClip", "Cancel");
+inline constexpr const char* kCloseButton = QT_TRANSLATE_NOOP("ExportClip", "Close");
+inline constexpr const char* kExporting = QT_TRANSLATE_NOOP("ExportClip", "Exporting...");
+inline constexpr const char* kCancelling = QT_TRANSLATE_NOOP("ExportClip", "Cancelling...");
+inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("ExportClip", "Export cancelled.");
 // %1 the written file, %2 its length in seconds.
-inline constexpr TextTable kSaved = {u"%1 저장됨 (%2 초).", u"Saved %1 (%2 s).",
-                                     u"%1 を保存しました (%2 秒)。", u"已保存 %1 (%2 秒)。"};
+inline constexpr const char* kSaved = QT_TRANSLATE_NOOP("ExportClip", "Saved %1 (%2 s).");
 // %1 a file name.
-inline constexpr TextTable kCannotRead = {u"%1 파일을 읽을 수 없습니다.", u"%1 cannot be read.",
-                                          u"%1 を読み込めません。", u"无法读取 %1。"};
+inline constexpr const char* kCannotRead = QT_TRANSLATE_NOOP("ExportClip", "%1 cannot be read.");
 // %1 a file, %2 the reason.
-inline constexpr TextTable kCannotWrite = {u"%1 파일을 쓸 수 없습니다: %2", u"Cannot write %1: %2",
-                                           u"%1 を書き込めません: %2", u"无法写入 %1: %2"};
+inline constexpr const char* kCannotWrite = QT_TRANSLATE_NOOP("ExportClip", "Cannot write %1: %2");
 
 // The layout names the dialog offers.
-inline constexpr TextTable kLayoutPip = {u"화면 속 화면", u"Picture in picture",
-                                         u"ピクチャーインピクチャー", u"画中画"};
-inline constexpr TextTable kLayoutSideBySide = {u"나란히", u"Side by side", u"左右に並べる",
-                                                u"并排"};
-inline constexpr TextTable kLayoutFront = {u"앞 카메라", u"Front camera", u"フロントカメラ",
-                                           u"前摄像头"};
-inline constexpr TextTable kLayoutRear = {u"뒤 카메라", u"Rear camera", u"リアカメラ", u"后摄像头"};
+inline constexpr const char* kLayoutPip = QT_TRANSLATE_NOOP("ExportClip", "Picture in picture");
+inline constexpr const char* kLayoutSideBySide = QT_TRANSLATE_NOOP("ExportClip", "Side by side");
+inline constexpr const char* kLayoutFront = QT_TRANSLATE_NOOP("ExportClip", "Front camera");
+inline constexpr const char* kLayoutRear = QT_TRANSLATE_NOOP("ExportClip", "Rear camera");
 
-inline QString LayoutText(ExportLayout layout, int languageIndex) {
+inline QString LayoutText(ExportLayout layout) {
   switch (layout) {
     case ExportLayout::kPip:
-      return Tr(kLayoutPip, languageIndex);
+      return Text(kLayoutPip);
     case ExportLayout::kSideBySide:
-      return Tr(kLayoutSideBySide, languageIndex);
+      return Text(kLayoutSideBySide);
     case ExportLayout::kFront:
-      return Tr(kLayoutFront, languageIndex);
+      return Text(kLayoutFront);
     case ExportLayout::kRear:
-      return Tr(kLayoutRear, languageIndex);
+      return Text(kLayoutRear);
   }
   return {};
 }

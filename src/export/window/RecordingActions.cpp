@@ -15,10 +15,10 @@
 #include "export/window/ExportTexts.h"
 
 QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
-                           int languageIndex) {
+                           [[maybe_unused]] int languageIndex) {
   const RecordingFacts facts = ProbeRecording(recordingPath);
   if (!facts.loadable)
-    return Tr(exporttext::kCannotRead, languageIndex).arg(QFileInfo(recordingPath).fileName());
+    return exporttext::Text(exporttext::kCannotRead).arg(QFileInfo(recordingPath).fileName());
   ClipPlan plan;
   ClipPiece piece;
   piece.path = recordingPath;
@@ -28,7 +28,7 @@ QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
   QSaveFile file(gpxPath);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(ClipGpx(plan, QFileInfo(recordingPath).completeBaseName())) < 0 || !file.commit())
-    return Tr(exporttext::kCannotWrite, languageIndex).arg(gpxPath, file.errorString());
+    return exporttext::Text(exporttext::kCannotWrite).arg(gpxPath, file.errorString());
   return {};
 }
 
@@ -40,25 +40,25 @@ QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
                          int languageIndex) {
   const QFileInfo info(recordingPath);
-  menu->addAction(Tr(exporttext::kExportClipEntry, languageIndex), parent,
+  menu->addAction(exporttext::Text(exporttext::kExportClipEntry), parent,
                   [parent, recordingPath, languageIndex] {
                     auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();
                   });
-  menu->addAction(Tr(exporttext::kExportGpxEntry, languageIndex), parent, [parent, info,
+  menu->addAction(exporttext::Text(exporttext::kExportGpxEntry), parent, [parent, info,
                                                                           languageIndex] {
     const QString suggested =
         QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
             .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
-    const QString title = Tr(exporttext::kExportGpxTitle, languageIndex);
+    const QString title = exporttext::Text(exporttext::kExportGpxTitle);
     const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
-                                                      Tr(exporttext::kGpxFilter, languageIndex));
+                                                      exporttext::Text(exporttext::kGpxFilter));
     if (path.isEmpty()) return;
     if (const QString error = ExportRecordingGpx(info.filePath(), path, languageIndex);
         !error.isEmpty())
       QMessageBox::warning(parent, title, error);
   });
-  menu->addAction(Tr(exporttext::kOpenFolderEntry, languageIndex), parent,
+  menu->addAction(exporttext::Text(exporttext::kOpenFolderEntry), parent,
                   [info] { QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath())); });
 }

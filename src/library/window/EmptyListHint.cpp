@@ -1,20 +1,19 @@
 #include "library/window/EmptyListHint.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Language.h"
-
 namespace {
 
-const TextTable kTitle = {u"열린 카드가 없습니다.", u"No card is open.",
-                          u"カードが開かれていません。", u"未打开存储卡。"};
-const TextTable kAction = {
-    u"여기(또는 폴더 버튼)를 눌러 메모리 카드의 폴더를 선택하세요.",
-    u"Click here (or the folder button) to choose the folder of a "
-    u"memory card.",
-    u"ここ（またはフォルダボタン）をクリックして、カードのフォルダを選択してください。",
-    u"点击此处（或文件夹按钮）选择存储卡的文件夹。"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("EmptyListHint", source);
+}
+
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("EmptyListHint", "No card is open.");
+constexpr const char* kAction = QT_TRANSLATE_NOOP(
+    "EmptyListHint", "Click here (or the folder button) to choose the folder of a memory card.");
 
 const QColor kTitleColour{153, 153, 153};
 const QColor kActionColour{255, 204, 0};
@@ -24,8 +23,8 @@ constexpr int kMargin = 10;
 
 }  // namespace
 
-EmptyListHint::EmptyListHint(QWidget* parent, const QFont& font, int languageIndex)
-    : QWidget(parent), title_(Tr(kTitle, languageIndex)), action_(Tr(kAction, languageIndex)) {
+EmptyListHint::EmptyListHint(QWidget* parent, const QFont& font)
+    : QWidget(parent), title_(TranslatedText(kTitle)), action_(TranslatedText(kAction)) {
   setFont(font);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);

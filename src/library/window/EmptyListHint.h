@@ -10,7 +10,7 @@ class EmptyListHint : public QWidget {
   Q_OBJECT
 
  public:
-  EmptyListHint(QWidget* parent, const QFont& font, int languageIndex);
+  EmptyListHint(QWidget* parent, const QFont& font);
 
   QString Text() const { return title_ + u'\n' + action_; }
 

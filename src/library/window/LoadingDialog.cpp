@@ -1,10 +1,10 @@
 #include "library/window/LoadingDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
 
-#include "app/Language.h"
 #include "ui/skin/SkinLabel.h"
 #include "ui/skin/SkinButton.h"
 #include "ui/skin/SkinBitmaps.h"
@@ -12,12 +12,15 @@
 
 namespace {
 
-const TextTable kLoadingText = {u"파일을 로딩중입니다.", u"Rec File Loading...",
-                                u"ファイルを読み込んでいます。", u"文件正在加载中"};
-const TextTable kNothingFoundText = {u"녹화 파일이 없습니다.", u"No Record",
-                                     u"録画ファイルがありません。", u"无录制影像"};
-const TextTable kOkText = {u"확 인", u"Ok", u"確認", u"确认"};
-const TextTable kCancelText = {u"취 소", u"Cancel", u"キャンセル", u"取消"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("LoadingDialog", source);
+}
+
+constexpr const char* kLoadingText = QT_TRANSLATE_NOOP("LoadingDialog", "Rec File Loading...");
+constexpr const char* kNothingFoundText = QT_TRANSLATE_NOOP("LoadingDialog", "No Record");
+constexpr const char* kOkText = QT_TRANSLATE_NOOP("LoadingDialog", "Ok");
+constexpr const char* kCancelText = QT_TRANSLATE_NOOP("LoadingDialog", "Cancel");
 
 const QColor kTextColour{255, 204, 0};
 const QColor kTextBackground{25, 25, 25};
@@ -50,7 +53,7 @@ LoadingDialog::LoadingDialog(QWidget* owner, RecordFolderLoad* load, QString rec
   text_->SetLabelFont(font);
   text_->SetFormat(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
   text_->setGeometry(76, 55, 268, 40);
-  text_->SetText(Tr(kLoadingText, languageIndex_));
+  text_->SetText(TranslatedText(kLoadingText));
   connect(text_, &SkinLabel::dragRequested, this, &LoadingDialog::StartDrag);
 
   // While loading the button cancels; once nothing was found it is the OK button.
@@ -61,7 +64,7 @@ LoadingDialog::LoadingDialog(QWidget* owner, RecordFolderLoad* load, QString rec
   button_->setFont(font);
   button_->SetTextColour(QColor(204, 204, 204));
   button_->SetHoverTextColour(kTextColour);
-  button_->setText(Tr(kCancelText, languageIndex_));
+  button_->setText(TranslatedText(kCancelText));
   button_->setFocusPolicy(Qt::NoFocus);
   connect(button_, &QAbstractButton::clicked, this, [this] {
     if (nothingFound_) {
@@ -101,9 +104,9 @@ void LoadingDialog::Finished(const std::shared_ptr<RecordFolderLoad::Result>& re
     return;
   }
   nothingFound_ = true;
-  text_->SetText(Tr(kNothingFoundText, languageIndex_));
+  text_->SetText(TranslatedText(kNothingFoundText));
   icon_->SetSkin(skin::bitmap::kIconWarning, 0, 0, skin::bitmap::kIconWarning, 0);
-  button_->setText(Tr(kOkText, languageIndex_));
+  button_->setText(TranslatedText(kOkText));
   update();
 }
 

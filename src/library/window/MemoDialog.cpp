@@ -1,11 +1,11 @@
 #include "library/window/MemoDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QWindow>
 
-#include "app/Language.h"
 #include "config/CodePage.h"
 #include "library/InfoDatabase.h"
 #include "library/MemoText.h"
@@ -17,15 +17,17 @@
 
 namespace {
 
-const TextTable kLabelWord = {u"메모", u"Memo", u"メモ", u"备忘录"};
-const TextTable kOverLimit = {u"자 까지만 입력이 가능합니다.", u" charater limited.",
-                              u" 文字まで入力が可能です。", u"请输入一个较小的数字超过10个字"};
-const TextTable kEditFull = {u"줄을 넘는 메모는 입력할 수 없습니다. 메모 칸이 가득 찼습니다.",
-                             u" lines fill the memo box: it cannot take more text.",
-                             u" 行を超えるメモは入力できません。メモ欄がいっぱいです。",
-                             u" 行已写满，备忘录框无法再输入更多文字。"};
-const TextTable kOk = {u"확 인", u"Ok", u"確認", u"确认"};
-const TextTable kCancel = {u"취 소", u"Cancel", u"キャンセル", u"取消"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("MemoDialog", source);
+}
+
+constexpr const char* kLabelWord = QT_TRANSLATE_NOOP("MemoDialog", "Memo");
+constexpr const char* kOverLimit = QT_TRANSLATE_NOOP("MemoDialog", " charater limited.");
+constexpr const char* kEditFull =
+    QT_TRANSLATE_NOOP("MemoDialog", " lines fill the memo box: it cannot take more text.");
+constexpr const char* kOk = QT_TRANSLATE_NOOP("MemoDialog", "Ok");
+constexpr const char* kCancel = QT_TRANSLATE_NOOP("MemoDialog", "Cancel");
 
 constexpr QColor kCountText(153, 153, 153);
 constexpr QColor kCountBackground(47, 47, 47);
@@ -50,7 +52,7 @@ MemoDialog::MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase
       codePage_(LanguageCodePage(languageIndex)) {
   setModal(true);
   setFixedSize(kWidth, kHeight);
-  setWindowTitle(Tr(kLabelWord, languageIndex_));
+  setWindowTitle(TranslatedText(kLabelWord));
   background_ = LoadSkinBitmap(kBackgroundId);
   const QFont font = OwnerFont(boxOwner);
 
@@ -77,11 +79,11 @@ MemoDialog::MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase
   connect(edit_, &SkinEdit::editChanged, this, &MemoDialog::OnTextChanged);
   connect(edit_, &SkinEdit::editFull, this, &MemoDialog::OnEditFull);
 
-  auto makeButton = [&](int id, const TextTable& caption, int x) {
+  auto makeButton = [&](int id, const char* caption, int x) {
     auto* button = new SkinButton(this, id);
     button->SetSkin(2231, 2232, 2233, 2231, 0);
     button->setGeometry(x, 309, 60, 22);
-    button->setText(Tr(caption, languageIndex_));
+    button->setText(TranslatedText(caption));
     button->setFont(font);
     button->SetTextColour(Qt::white);
     button->SetHoverTextColour(Qt::white);
@@ -111,7 +113,7 @@ QString MemoDialog::MemoText() const { return MemoFromEditText(edit_->Text()); }
 
 QString MemoDialog::CountText() const {
   return QStringLiteral("%1  (%2 / %3)")
-      .arg(Tr(kLabelWord, languageIndex_))
+      .arg(TranslatedText(kLabelWord))
       .arg(byteCount_)
       .arg(kMemoLimitBytes);
 }
@@ -120,12 +122,12 @@ SkinButton* MemoDialog::Button(int id) const {
   return id == kOkId ? ok_ : id == kCancelId ? cancel_ : nullptr;
 }
 
-QString MemoDialog::OverLimitText(int languageIndex) {
-  return QString::number(kMemoLimitBytes) + Tr(kOverLimit, languageIndex);
+QString MemoDialog::OverLimitText() {
+  return QString::number(kMemoLimitBytes) + TranslatedText(kOverLimit);
 }
 
-QString MemoDialog::EditFullText(int languageIndex) {
-  return QString::number(kEditLines) + Tr(kEditFull, languageIndex);
+QString MemoDialog::EditFullText() {
+  return QString::number(kEditLines) + TranslatedText(kEditFull);
 }
 
 void MemoDialog::OnTextChanged() {
@@ -135,17 +137,17 @@ void MemoDialog::OnTextChanged() {
   // Once per excursion above the limit.
   if (!messageShowing_ && !overLimitWarned_ && byteCount_ > kMemoLimitBytes) {
     overLimitWarned_ = true;
-    Warn(OverLimitText(languageIndex_));
+    Warn(OverLimitText());
   }
 }
 
 void MemoDialog::OnEditFull() {
-  if (!messageShowing_ && byteCount_ <= kMemoLimitBytes) Warn(EditFullText(languageIndex_));
+  if (!messageShowing_ && byteCount_ <= kMemoLimitBytes) Warn(EditFullText());
 }
 
 void MemoDialog::OnOk() {
   if (byteCount_ > kMemoLimitBytes) {
-    if (!messageShowing_) Warn(OverLimitText(languageIndex_));
+    if (!messageShowing_) Warn(OverLimitText());
     return;
   }
   const QString memo = MemoText();

@@ -27,8 +27,8 @@ class MemoDialog : public QDialog {
   static constexpr int kEditLines = 14;
 
   // database and rowKey (NotesRowKey): where OK stores the memo (a null database stores
-  // nothing). boxOwner: the main window's message-box owner (language, fonts, placement); may be
-  // null. languageIndex selects the texts and the code page the limit is counted in.
+  // nothing). boxOwner: the main window's message-box owner (language, fonts, placement); may
+  // be null. languageIndex selects the code page the limit is counted in.
   MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* database,
              const QString& rowKey, int languageIndex);
 
@@ -41,9 +41,9 @@ class MemoDialog : public QDialog {
   SkinEdit* Edit() const { return edit_; }
   SkinButton* Button(int id) const;
 
-  // Texts of the language.
-  static QString OverLimitText(int languageIndex);
-  static QString EditFullText(int languageIndex);
+  // Texts in the installed language.
+  static QString OverLimitText();
+  static QString EditFullText();
 
  signals:
   // OK stored the memo: the main window shows it in its memo display.

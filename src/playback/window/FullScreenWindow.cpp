@@ -36,10 +36,10 @@ FullScreenWindow::FullScreenWindow(PlaybackController* controller, int languageI
     label->SetBold(true);
     label->SetFontHeight(kTextHeight);
   }
-  hint_->SetText(Tr(VideoWindowTexts::kFullScreenHint, languageIndex_));
+  hint_->SetText(VideoWindowTexts::Text(VideoWindowTexts::kFullScreenHint));
   // A mouse user's way out: a small cross in the bar, white on black like the texts.
   leave_->setText(QStringLiteral("\u00D7"));
-  leave_->setToolTip(Tr(VideoWindowTexts::kLeaveFullScreen, languageIndex_));
+  leave_->setToolTip(VideoWindowTexts::Text(VideoWindowTexts::kLeaveFullScreen));
   leave_->setAccessibleName(leave_->toolTip());
   leave_->setFocusPolicy(Qt::NoFocus);
   leave_->setAutoRaise(true);
@@ -90,9 +90,8 @@ void FullScreenWindow::ShowCamera(Camera camera) {
   camera_ = camera;
   front_->setVisible(camera == Camera::kFront);
   rear_->setVisible(camera == Camera::kRear);
-  caption_->SetText(Tr(camera == Camera::kRear ? VideoWindowTexts::kCamera2
-                                               : VideoWindowTexts::kCamera1,
-                       languageIndex_));
+  caption_->SetText(VideoWindowTexts::Text(camera == Camera::kRear ? VideoWindowTexts::kCamera2
+                                                                   : VideoWindowTexts::kCamera1));
 }
 
 void FullScreenWindow::SwitchCamera() {

@@ -43,7 +43,7 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
     connect(button, &SkinButton::clicked, this, [this, id = skin.id] { Command(id); });
     buttons_[skin.id] = button;
   }
-  buttons_[kZoomId]->setToolTip(Tr(VideoWindowTexts::kToggleZoom, languageIndex_));
+  buttons_[kZoomId]->setToolTip(VideoWindowTexts::Text(VideoWindowTexts::kToggleZoom));
   buttons_[kCaptionId]->SetTextColour(kCaptionColour);
   buttons_[kCaptionId]->SetHoverTextColour(kCaptionColour);
   UpdateCaption();
@@ -98,7 +98,7 @@ bool RearVideoWindow::ShouldShow() const {
 
 void RearVideoWindow::UpdateCaption() {
   buttons_[kCaptionId]->setText(
-      VideoWindowTexts::CameraCaption(2, controller_->Mirror(Camera::kRear), languageIndex_));
+      VideoWindowTexts::CameraCaption(2, controller_->Mirror(Camera::kRear)));
 }
 
 void RearVideoWindow::Command(int id) {

@@ -1,19 +1,22 @@
 #include "report/window/CaptureCommand.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 
-#include "app/Language.h"
 #include "ui/skin/MessageBoxes.h"
 
 namespace {
 
-const TextTable kComplete = {u"캡쳐가 완료되었습니다.", u"Capture Complete.",
-                             u"キャプチャが 完了しました。", u"完成截屏"};
-const TextTable kOpen = {u"폴더열기", u"Open", u"フォルダを開く", u"打开文件"};
-const TextTable kClose = {u"닫기", u"Close", u"閉じる", u"关闭"};
-const TextTable kFailed = {u"캡쳐를 저장하지 못했습니다.", u"Capture Failed.",
-                           u"キャプチャを保存できませんでした。", u"截屏保存失败"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("CaptureCommand", source);
+}
+
+constexpr const char* kComplete = QT_TRANSLATE_NOOP("CaptureCommand", "Capture Complete.");
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("CaptureCommand", "Open");
+constexpr const char* kClose = QT_TRANSLATE_NOOP("CaptureCommand", "Close");
+constexpr const char* kFailed = QT_TRANSLATE_NOOP("CaptureCommand", "Capture Failed.");
 
 }  // namespace
 
@@ -31,12 +34,11 @@ CaptureResult CaptureCommand::Run(const QImage& front, const QImage& rear, const
     case CaptureResult::kNoPicture:
       break;
     case CaptureResult::kFailed:
-      ShowMessageBox(boxOwner_, kMbWarning, FailedText(languageIndex_) + u'\n' + result.error, 0,
-                     1);
+      ShowMessageBox(boxOwner_, kMbWarning, FailedText() + u'\n' + result.error, 0, 1);
       break;
     case CaptureResult::kSaved:
-      if (AskTwoChoices(boxOwner_, CompleteText(languageIndex_), Tr(kOpen, languageIndex_),
-                        Tr(kClose, languageIndex_)) == 1) {
+      if (AskTwoChoices(boxOwner_, CompleteText(), TranslatedText(kOpen), TranslatedText(kClose)) ==
+          1) {
         opener_(QUrl::fromLocalFile(QDir::cleanPath(folder_)));
       }
       break;
@@ -44,6 +46,6 @@ CaptureResult CaptureCommand::Run(const QImage& front, const QImage& rear, const
   return result;
 }
 
-QString CaptureCommand::CompleteText(int languageIndex) { return Tr(kComplete, languageIndex); }
+QString CaptureCommand::CompleteText() { return TranslatedText(kComplete); }
 
-QString CaptureCommand::FailedText(int languageIndex) { return Tr(kFailed, languageIndex); }
+QString CaptureCommand::FailedText() { return TranslatedText(kFailed); }

@@ -28,8 +28,8 @@ class CaptureCommand {
   CaptureResult Run(const QImage& front, const QImage& rear,
                     const QDateTime& when = QDateTime::currentDateTime());
 
-  static QString CompleteText(int languageIndex);
-  static QString FailedText(int languageIndex);
+  static QString CompleteText();
+  static QString FailedText();
 
  private:
   IMessageBoxOwner* boxOwner_;

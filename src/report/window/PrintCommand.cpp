@@ -1,8 +1,8 @@
 #include "report/window/PrintCommand.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
-#include "app/Language.h"
 #include "app/WorkFolder.h"
 #include "report/PositionPicture.h"
 #include "report/ReportFiles.h"
@@ -11,11 +11,13 @@
 
 namespace {
 
-const TextTable kPreparing = {
-    u"인쇄를 준비중 입니다. 잠시만 기다려 주십시오.", u"Prepare printing...",
-    u"印刷を準備中です。 しばらくお待ちください。", u"正在准备印刷，请稍候"};
-const TextTable kFailed = {u"인쇄할 페이지를 만들지 못했습니다.", u"Cannot Prepare the Report.",
-                           u"印刷するページを作成できませんでした。", u"无法生成打印页面"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("PrintCommand", source);
+}
+
+constexpr const char* kPreparing = QT_TRANSLATE_NOOP("PrintCommand", "Prepare printing...");
+constexpr const char* kFailed = QT_TRANSLATE_NOOP("PrintCommand", "Cannot Prepare the Report.");
 
 }  // namespace
 
@@ -29,7 +31,7 @@ PrintCommand::PrintCommand(QWidget* mainWindow, IMessageBoxOwner* boxOwner, int 
   opener_ = [this](const QString& page) { OpenReportPreview(mainWindow_, page); };
 }
 
-QString PrintCommand::PreparingText(int languageIndex) { return Tr(kPreparing, languageIndex); }
+QString PrintCommand::PreparingText() { return TranslatedText(kPreparing); }
 
 void PrintCommand::Start(PrintSources sources) {
   sources_ = std::move(sources);
@@ -41,7 +43,7 @@ void PrintCommand::Start(PrintSources sources) {
   // event loop lets Start return to the caller at once.
   QTimer::singleShot(0, this, [this] {
     if (timer9_.isActive()) {
-      ShowMessageBox(boxOwner_, kMbInformation, PreparingText(languageIndex_), 1, 0);
+      ShowMessageBox(boxOwner_, kMbInformation, PreparingText(), 1, 0);
     }
   });
 }
@@ -83,7 +85,7 @@ void PrintCommand::FinishPage(const ReportPageInputs& inputs, QImage map) {
   if (mainWindow_) mainWindow_->setEnabled(true);
   if (page.isEmpty()) {
     if (error.isEmpty()) error = QStringLiteral("No work folder");
-    ShowMessageBox(boxOwner_, kMbWarning, Tr(kFailed, languageIndex_) + u'\n' + error, 0, 1);
+    ShowMessageBox(boxOwner_, kMbWarning, TranslatedText(kFailed) + u'\n' + error, 0, 1);
     emit failed(error);
     return;
   }

@@ -54,7 +54,7 @@ class PrintCommand : public QObject {
   // cannot be used until the pictures are taken.
   void Start(PrintSources sources);
 
-  static QString PreparingText(int languageIndex);
+  static QString PreparingText();
 
  signals:
   // The page is written and about to be shown.

@@ -106,8 +106,7 @@ void GraphPanel::OnBookmarkCommand(int second) {
   const SkinButton* setButton = BookmarkButton(second, true);
   const bool set = setButton && !setButton->isHidden();
   const int duration = controller_->Telemetry().Timeline().Duration();
-  const QString question =
-      set ? GraphPlot::DeleteQuestion(languageIndex_) : GraphPlot::AddQuestion(languageIndex_);
+  const QString question = set ? GraphPlot::DeleteQuestion() : GraphPlot::AddQuestion();
   if (Ask(GraphPlot::QuestionText(second, duration, question), QCursor::pos() - kQuestionOffset)) {
     // The controller's bookmarksChanged moves the buttons when the database step worked.
     if (set) {

@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "app/Language.h"
 #include "playback/KeyBindings.h"
 #include "ui/skin/SkinLabel.h"
 #include "ui/skin/SkinButton.h"
@@ -15,7 +14,12 @@
 
 namespace {
 
-const TextTable kVersion = {u"버전 %1", u"Version %1", u"バージョン %1", u"版本 %1"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("AboutDialog", source);
+}
+
+constexpr const char* kVersion = QT_TRANSLATE_NOOP("AboutDialog", "Version %1");
 const QColor kTextColour{255, 204, 0};
 const QColor kTextBackground{25, 25, 25};
 const QColor kLinkColour{60, 90, 190};
@@ -39,7 +43,7 @@ SkinLabel* Line(QWidget* parent, const QString& text, const QFont& font, QRect p
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* owner, const QString& homePage, const QFont& font,
-                     const QFont& keysFont, int languageIndex)
+                         const QFont& keysFont)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // The program's name and version, as `roadlog --version` prints them.
   const QString name = QStringLiteral("Roadlog");
@@ -51,7 +55,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& homePage, const QFont& f
   const int keys = static_cast<int>(KeyHelpLines().size());
   setFixedSize(top.width(), top.height() + 2 * kKeyMargin + keys * kKeyRowHeight);
   Line(this, name, font, QRect(84, 44, 260, 20));
-  Line(this, version.isEmpty() ? QString() : Tr(kVersion, languageIndex).arg(version), font,
+  Line(this, version.isEmpty() ? QString() : TranslatedText(kVersion).arg(version), font,
        QRect(84, 64, 260, 20));
 
   auto* close = new SkinButton(this, kCloseId);
@@ -74,20 +78,20 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& homePage, const QFont& f
   link_->setVisible(!homePage.isEmpty());
   connect(link_, &QAbstractButton::clicked, this,
           [homePage] { QDesktopServices::openUrl(QUrl(homePage)); });
-  BuildKeyList(keysFont, languageIndex);
+  BuildKeyList(keysFont);
 }
 
-void AboutDialog::BuildKeyList(const QFont& font, int languageIndex) {
+void AboutDialog::BuildKeyList(const QFont& font) {
   const int top =
       background_.isNull() ? 150 : background_.deviceIndependentSize().toSize().height();
   int y = top + kKeyMargin;
   for (const KeyHelp& help : KeyHelpLines()) {
-    SkinLabel* key = Line(this, Tr(help.keys, languageIndex), font,
-                            QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
+    SkinLabel* key =
+        Line(this, KeysText(help), font, QRect(kKeyMargin, y, kKeyColumnWidth, kKeyRowHeight));
     key->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
     const int actionX = kKeyMargin + kKeyColumnWidth;
-    SkinLabel* action = Line(this, Tr(help.action, languageIndex), font,
-                               QRect(actionX, y, width() - actionX - kKeyMargin, kKeyRowHeight));
+    SkinLabel* action = Line(this, ActionText(help), font,
+                             QRect(actionX, y, width() - actionX - kKeyMargin, kKeyRowHeight));
     action->SetFormat(int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine);
     action->SetTextColour(kKeyTextColour);
     y += kKeyRowHeight;

@@ -6,9 +6,9 @@
 class SkinButton;
 class SkinLabel;
 
-// The about window: the program's name and version over its own background, centred on the main window,
-// a close button, a link to the home page (a setting; no link without one), and below the
-// background the keys of the main window in the window's language.
+// The about window: the program's name and version over its own background, centred on the main
+// window, a close button, a link to the home page (a setting; no link without one), and below the
+// background the keys of the main window in the installed language.
 class AboutDialog : public QDialog {
   Q_OBJECT
 
@@ -17,8 +17,7 @@ class AboutDialog : public QDialog {
   static constexpr int kLinkId = 1043;
 
   // font: the name and the link; keysFont: the key list.
-  AboutDialog(QWidget* owner, const QString& homePage, const QFont& font, const QFont& keysFont,
-            int languageIndex);
+  AboutDialog(QWidget* owner, const QString& homePage, const QFont& font, const QFont& keysFont);
 
   SkinButton* LinkButton() const { return link_; }
 
@@ -28,7 +27,7 @@ class AboutDialog : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void BuildKeyList(const QFont& font, int languageIndex);
+  void BuildKeyList(const QFont& font);
 
   QPixmap background_;
   SkinButton* link_;

@@ -19,11 +19,11 @@ CardNoticeBar::CardNoticeBar(QWidget* owner, int languageIndex)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       language_(languageIndex),
       text_(new QLabel(this)),
-      open_(new QPushButton(Tr(maintext::kOpenCard, languageIndex), this)),
+      open_(new QPushButton(maintext::Text(maintext::kOpenCard), this)),
       close_(new QPushButton(QStringLiteral("\u00d7"), this)) {
   setObjectName(QStringLiteral("CardNoticeBar"));
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(Tr(maintext::kCardFoundTitle, languageIndex));
+  setWindowTitle(maintext::Text(maintext::kCardFoundTitle));
   setStyleSheet(QStringLiteral(
       "#CardNoticeBar { background: #2b2b2b; border: 1px solid #f0b400; }"
       "QLabel { color: #f2f2f2; }"
@@ -37,7 +37,7 @@ CardNoticeBar::CardNoticeBar(QWidget* owner, int languageIndex)
   close_->setObjectName(QStringLiteral("close"));
   open_->setFocusPolicy(Qt::NoFocus);
   close_->setFocusPolicy(Qt::NoFocus);
-  close_->setToolTip(Tr(maintext::kDismiss, languageIndex));
+  close_->setToolTip(maintext::Text(maintext::kDismiss));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(10, 4, 6, 4);
   row->addWidget(text_, 1);
@@ -55,7 +55,7 @@ void CardNoticeBar::Offer(const QString& folder, const QString& volumeName) {
   const QString place = volumeName.isEmpty() || folder.endsWith(volumeName)
                             ? folder
                             : QStringLiteral("%1 (%2)").arg(folder, volumeName);
-  text_->setText(Tr(maintext::kCardFound, language_).arg(place));
+  text_->setText(maintext::Text(maintext::kCardFound).arg(place));
   text_->setToolTip(place);
   show();
   raise();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "app/Language.h"
 #include "app/ViewerSettings.h"
 #include "library/RecEntry.h"
 #include "library/RecordFolderLoad.h"

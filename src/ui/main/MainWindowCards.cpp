@@ -67,11 +67,11 @@ void MainWindow::RememberCard(const QString& recordingFolder) {
 void MainWindow::ShowRecentCards(const QPoint& at) {
   if (Busy() || controller_->IsFullScreen()) return;
   QMenu menu(this);
-  menu.addAction(Tr(maintext::kChooseFolder, language_), this, [this] { OnFolder(); });
-  menu.addSection(Tr(maintext::kRecentCards, language_));
+  menu.addAction(maintext::Text(maintext::kChooseFolder), this, [this] { OnFolder(); });
+  menu.addSection(maintext::Text(maintext::kRecentCards));
   const std::vector<RecentCard> cards =
       settingsPath_.isEmpty() ? std::vector<RecentCard>{} : ReadRecentCards(settingsPath_);
-  if (cards.empty()) menu.addAction(Tr(maintext::kNoRecentCards, language_))->setEnabled(false);
+  if (cards.empty()) menu.addAction(maintext::Text(maintext::kNoRecentCards))->setEnabled(false);
   for (const RecentCard& card : cards) {
     const QString folder = QDir::toNativeSeparators(card.folder);
     QAction* action = menu.addAction(QStringLiteral("%1  \u2014  %2").arg(card.volumeName, folder));

@@ -98,7 +98,7 @@ void MainWindow::LeaveFullScreenIfVisible() {
 void MainWindow::OnFolder() {
   controller_->BeginInterruption();
   const FolderChooser choose = hooks_.chooseFolder ? hooks_.chooseFolder : DesktopFolderChooser;
-  const QString chosen = choose(this, settings_.lastFolder, Tr(maintext::kSelectDrive, language_));
+  const QString chosen = choose(this, settings_.lastFolder, maintext::Text(maintext::kSelectDrive));
   if (chosen.isEmpty()) {
     controller_->EndInterruption();
     return;
@@ -199,8 +199,7 @@ void MainWindow::OnConfiguration() {
 void MainWindow::OnAbout() {
   LeaveFullScreenIfVisible();
   controller_->BeginInterruption();
-  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A),
-                    language_);
+  AboutDialog about(this, aboutAddress_, Font(skin::FontRole::B), Font(skin::FontRole::A));
   about.exec();
   controller_->EndInterruption();
 }
@@ -213,7 +212,7 @@ void MainWindow::OnMinimise() {
 void MainWindow::OnClose() {
   LeaveFullScreenIfVisible();
   controller_->BeginInterruption();
-  const QString question = Tr(maintext::kQuitQuestion, language_);
+  const QString question = maintext::Text(maintext::kQuitQuestion);
   const bool quit = hooks_.askClose ? hooks_.askClose(this, question)
                                     : ShowMessageBox(this, kMbYesNo, question, 0, 1) == 1;
   if (!quit) {

@@ -58,9 +58,7 @@ void MainWindowControls::BuildButtons() {
     button->SetSkin(f.normal, f.pressed, f.hover, f.disabled, 0);
     button->setGeometry(mainlayout::ToQRect(placement.rect));
     button->setFocusPolicy(Qt::NoFocus);
-    if (placement.hint[static_cast<size_t>(language_)]) {
-      button->setToolTip(Tr(placement.hint, language_));
-    }
+    if (!placement.hint.IsEmpty()) button->setToolTip(placement.hint.Translated());
     if (IsTypeFilter(placement.id)) button->setCursor(Qt::PointingHandCursor);
     buttons_[placement.id] = button;
   }
@@ -72,7 +70,7 @@ void MainWindowControls::BuildButtons() {
   for (const mainlayout::ButtonText& text : mainlayout::kButtonTexts) {
     // The button keeps 2 pixels free on either side.
     const int width = buttons_.at(text.id)->width() - 4;
-    captions.push_back(FitCaption(Tr(text.text, language_), Font(text.font), width,
+    captions.push_back(FitCaption(text.text.Translated(), Font(text.font), width,
                                   IsTypeFilter(text.id) ? kFilterCaptionIndent : -1));
   }
   for (size_t i = 0; i < captions.size(); ++i) {
@@ -100,8 +98,7 @@ void MainWindowControls::BuildTexts() {
     label->SetFormat(mainlayout::ToTextFormat(placement.align));
     label->SetTextColour(mainlayout::ToQColor(placement.colour));
     label->SetBackgroundColour(mainlayout::ToQColor(placement.background));
-    if (placement.text[static_cast<size_t>(language_)])
-      label->SetText(Tr(placement.text, language_));
+    if (!placement.text.IsEmpty()) label->SetText(placement.text.Translated());
     label->setGeometry(mainlayout::ToQRect(placement.rect));
     statics_[placement.role] = label;
   }
@@ -123,9 +120,7 @@ void MainWindowControls::BuildSliders() {
     slider->move(placement.rect.x, placement.rect.y);
     slider->SetRangeMax(placement.rangeMax);
     slider->SetSelection(placement.rangeMax);
-    if (placement.hint[static_cast<size_t>(language_)]) {
-      slider->setToolTip(Tr(placement.hint, language_));
-    }
+    if (!placement.hint.IsEmpty()) slider->setToolTip(placement.hint.Translated());
     sliders_[placement.id] = slider;
 
     auto* popup = new ColorToolTip(window_);
@@ -142,7 +137,7 @@ void MainWindowControls::BuildList() {
   recordList_ = new RecordListPanel(window_, Font(skin::FontRole::A));
   recordList_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
   recordList_->hide();
-  emptyHint_ = new EmptyListHint(window_, Font(skin::FontRole::A), language_);
+  emptyHint_ = new EmptyListHint(window_, Font(skin::FontRole::A));
   emptyHint_->setGeometry(mainlayout::ToQRect(mainlayout::kRecordList));
 
   frontView_ = new VideoView(QStringLiteral("Video window 1"), window_);
@@ -162,7 +157,7 @@ ColorToolTip* MainWindowControls::Popup(int sliderId) const { return Find(popups
 
 void MainWindowControls::SetCameraLabel(bool mirrored) {
   const QString mark = mirrored ? QString::fromUtf16(mainlayout::kMirrorMark) : QString();
-  buttons_.at(id::kCameraLabel)->setText(mark + Tr(mainlayout::kCamera1Text, language_));
+  buttons_.at(id::kCameraLabel)->setText(mark + mainlayout::kCamera1Text.Translated());
 }
 
 void MainWindowControls::ShowTypeListed(int checkId, int uncheckId, bool listed) {

@@ -5,7 +5,9 @@
 // the main window builds itself from it, the skin generator draws the background's fields
 // under it and the gallery shows it.
 
-#include "app/Language.h"
+#include <QCoreApplication>
+#include <QString>
+
 #include "playback/VideoWindowTexts.h"
 #include "ui/skin/SkinCatalogue.h"
 
@@ -29,7 +31,21 @@ enum class Align { Left, Centre, Right };
 // How a control starts, before the first control state is applied.
 enum class Start { Enabled, Disabled, Hidden };
 
-inline constexpr TextTable kNoText = {nullptr, nullptr, nullptr, nullptr};
+// A text of the layout: its English source text (null: none) and, where one English text
+// stands for texts that differ in other languages, the note that tells them apart in the
+// translation files (context "MainWindow").
+struct LayoutText {
+  const char* source = nullptr;
+  const char* comment = nullptr;
+
+  bool IsEmpty() const { return source == nullptr; }
+  // The text in the installed language.
+  QString Translated() const {
+    return source ? QCoreApplication::translate("MainWindow", source, comment) : QString();
+  }
+};
+
+inline constexpr LayoutText kNoText{};
 
 inline constexpr int kWidth = 1024;
 inline constexpr int kHeight = 600;
@@ -82,7 +98,7 @@ struct ButtonPlacement {
   int id;
   skin::Faces faces;
   Rect rect;
-  TextTable hint;  // kNoText: no hint
+  LayoutText hint;  // kNoText: no hint
   Start start;
 };
 
@@ -91,47 +107,47 @@ inline constexpr ButtonPlacement kButtons[] = {
     {id::kFolder,
      {2011, 2012, 2013, 2014},
      {565, 6, 52, 25},
-     {u"폴더선택", u"Select Folder", u"フォルダを選択", u"选择文件"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Select Folder")},
      Start::Enabled},
     {id::kMap,
      {2015, 2016, 2017, 2018},
      {622, 6, 52, 25},
-     {u"지도 On/Off", u"Map On/Off", u"地図On/Off", u"地图ON/OFF"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Map On/Off")},
      Start::Enabled},
     {id::kCapture,
      {2021, 2022, 2023, 2024},
      {679, 6, 52, 25},
-     {u"화면캡쳐", u"Capture", u"画面キャプチャ", u"截屏"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Capture")},
      Start::Disabled},
     {id::kPrint,
      {2063, 2064, 2065, 2066},
      {736, 6, 52, 25},
-     {u"인쇄", u"Print", u"印刷", u"印刷"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Print")},
      Start::Disabled},
     {id::kFullScreen,
      {2267, 2268, 2269, 2270},
      {793, 6, 52, 25},
-     {u"전체화면", u"Full Screen", u"フルスクリーン", u"全部画面"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Full Screen")},
      Start::Disabled},
     {id::kConfig,
      {2025, 2026, 2027, 2028},
      {850, 6, 52, 25},
-     {u"설정", u"Setting", u"環境設定", u"设置"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Setting")},
      Start::Enabled},
     {id::kAbout,
      {2271, 2271, 2272, 2273},
      {907, 6, 52, 25},
-     {u"프로그램 정보", u"About", u"バージョン情報", u"关于"},
+     {QT_TRANSLATE_NOOP("MainWindow", "About")},
      Start::Enabled},
     {id::kMinimise,
      {2031, 2032, 2033, 2034},
      {961, 10, 24, 16},
-     {u"최소화", u"Minimized", u"最小化", u"最小化"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Minimized")},
      Start::Enabled},
     {id::kClose,
      {2036, 2036, 2037, 2038},
      {986, 10, 24, 16},
-     {u"종료", u"Exit", u"終了", u"退出"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Exit")},
      Start::Enabled},
     {id::kCameraLabel, {2283, 2283, 2283, 2283}, {298, 17, 228, 22}, kNoText, Start::Enabled},
     {id::kNormalCheck, {0, 2198, 2199, 2200}, {840, 40, 54, 23}, kNoText, Start::Enabled},
@@ -143,82 +159,82 @@ inline constexpr ButtonPlacement kButtons[] = {
     {id::kSortAscending,
      {2238, 2239, 2240, 2241},
      {985, 41, 24, 22},
-     {u"최신 날짜순 정렬", u"Sort", u"最新の日付順", u"升序日期排列"},
+     QT_TRANSLATE_NOOP3("MainWindow", "Sort", "newest first"),
      Start::Enabled},
     {id::kSortDescending,
      {2242, 2243, 2244, 2245},
      {985, 41, 24, 22},
-     {u"오래된 날짜순 정렬", u"Sort", u"古い日付順", u"降序日期排列"},
+     QT_TRANSLATE_NOOP3("MainWindow", "Sort", "oldest first"),
      Start::Hidden},
     {id::kMemo,
      {2191, 2192, 2193, 2194},
      {990, 317, 24, 22},
-     {u"메모 등록/수정", u"New/Modify Memo", u"メモ登録 / 修正", u"备忘录 新建/修改"},
+     {QT_TRANSLATE_NOOP("MainWindow", "New/Modify Memo")},
      Start::Disabled},
     {id::kSlower,
      {2246, 2247, 2248, 2249},
      {10, 496, 23, 16},
-     {u"재생속도 느리게", u"Slower", u"再生速度遅く", u"慢速播放"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Slower")},
      Start::Disabled},
     {id::kNormalSpeed,
      {2251, 2251, 2252, 2253},
      {34, 496, 30, 16},
-     {u"정상 속도로 재생", u"Normal", u"通常の速度で再生", u"正常播放"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Normal")},
      Start::Disabled},
     {id::kFaster,
      {2254, 2255, 2256, 2257},
      {65, 496, 23, 16},
-     {u"재생속도 빠르게", u"Faster", u"再生速度速く", u"快速播放"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Faster")},
      Start::Disabled},
     {id::kPrevFile,
      {2041, 2042, 2043, 2044},
      {11, 573, 23, 16},
-     {u"이전 파일", u"Prev. File", u"以前のファイル", u"上一个文件"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Prev. File")},
      Start::Disabled},
     {id::kPrevBookmark,
      {2045, 2046, 2047, 2048},
      {37, 573, 23, 16},
-     {u"이전 북마크", u"Prev. Bookmark", u"前のブックマーク", u"上一个书签"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Prev. Bookmark")},
      Start::Disabled},
     {id::kStepBack,
      {2051, 2052, 2053, 2054},
      {63, 573, 23, 16},
-     {u"5초 이전으로", u"Prev. Step", u"5秒前に", u"5秒前"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Prev. Step")},
      Start::Disabled},
     {id::kPlay,
      {2155, 2156, 2157, 2158},
      {89, 573, 23, 16},
-     {u"재생", u"Play", u"再生", u"播放"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Play")},
      Start::Hidden},
     {id::kPause,
      {2161, 2162, 2163, 2164},
      {89, 573, 23, 16},
-     {u"일시정지", u"Pause", u"一時停止", u"暂停"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Pause")},
      Start::Disabled},
     {id::kStepForward,
      {2165, 2166, 2167, 2168},
      {115, 573, 23, 16},
-     {u"5초 이후로", u"Next Step", u"5秒後に", u"5秒后"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Next Step")},
      Start::Disabled},
     {id::kNextBookmark,
      {2171, 2172, 2173, 2174},
      {141, 573, 23, 16},
-     {u"다음 북마크", u"Next Bookmark", u"次のブックマーク", u"下一个书签"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Next Bookmark")},
      Start::Disabled},
     {id::kNextFile,
      {2175, 2176, 2177, 2178},
      {167, 573, 23, 16},
-     {u"다음 파일", u"Next File", u"次のファイル", u"下一个文件"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Next File")},
      Start::Disabled},
     {id::kMute,
      {0, 2182, 2183, 2184},
      {688, 574, 23, 16},
-     {u"음소거", u"Mute On", u"ミュート", u"静音"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Mute On")},
      Start::Enabled},
     {id::kUnmute,
      {2186, 2186, 2186, 2186},
      {688, 574, 23, 16},
-     {u"음소거 해제", u"Mute Off", u"ミュートを解除", u"取消静音"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Mute Off")},
      Start::Hidden},
 };
 
@@ -232,7 +248,7 @@ constexpr const ButtonPlacement* FindButton(int controlId) {
 // Buttons that carry a text over their picture.
 struct ButtonText {
   int id;
-  TextTable text;
+  LayoutText text;
   skin::FontRole font;
   Align align;
   Rgb colour;
@@ -242,15 +258,12 @@ struct ButtonText {
 inline constexpr Rgb kGrey153{153, 153, 153};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-inline constexpr TextTable kNormalText = {u"\u3000 상시", u"\u3000 Nor.", u"\u3000 常時",
-                                          u"\u3000 常时"};
-inline constexpr TextTable kEventText = {u"\u3000 이벤트", u"\u3000 Event", u"\u3000 イベント",
-                                         u"\u3000 事件"};
-inline constexpr TextTable kParkingText = {u"\u3000 주차", u"\u3000 Parking", u"\u3000 駐車場",
-                                           u"\u3000 停车"};
+inline constexpr LayoutText kNormalText{QT_TRANSLATE_NOOP("MainWindow", "\u3000 Nor.")};
+inline constexpr LayoutText kEventText{QT_TRANSLATE_NOOP("MainWindow", "\u3000 Event")};
+inline constexpr LayoutText kParkingText{QT_TRANSLATE_NOOP("MainWindow", "\u3000 Parking")};
 // The camera label reads the mirror mark followed by the camera's name, as the video
 // windows' captions do.
-inline constexpr TextTable kCamera1Text = VideoWindowTexts::kCamera1;
+inline constexpr LayoutText kCamera1Text{QT_TRANSLATE_NOOP("MainWindow", "Camera 1")};
 inline constexpr const char16_t* kMirrorMark = VideoWindowTexts::kMirrorMark;
 
 inline constexpr ButtonText kButtonTexts[] = {
@@ -267,7 +280,7 @@ inline constexpr ButtonText kButtonTexts[] = {
     {id::kUserCheck, kParkingText, skin::FontRole::A, Align::Left, kGrey153, kWhite},
     {id::kUserUncheck, kParkingText, skin::FontRole::A, Align::Left, kGrey153, kWhite},
     {id::kNormalSpeed,
-     {u"1x", u"1x", u"1x", u"1x"},
+     {QT_TRANSLATE_NOOP("MainWindow", "1x")},
      skin::FontRole::B,
      Align::Centre,
      kGrey153,
@@ -290,7 +303,7 @@ enum class StaticRole {
 
 struct StaticPlacement {
   StaticRole role;
-  TextTable text;
+  LayoutText text;
   skin::FontRole font;
   Align align;
   Rgb colour;
@@ -303,10 +316,9 @@ inline constexpr Rgb kBackground51{51, 51, 51};
 inline constexpr Rgb kBackground47{47, 47, 47};
 inline constexpr Rgb kBackground70{70, 70, 70};
 
-inline constexpr TextTable kZeroSpeedText = {u"0 km/h", u"0 km/h", u"0 km/h", u"0 km/h"};
-inline constexpr TextTable kZeroDistanceText = {u"0 km ", u"0 km ", u"0 km ", u"0 km "};
-inline constexpr TextTable kZeroAverageMaxText = {u"0 / 0 km/h ", u"0 / 0 km/h ", u"0 / 0 km/h ",
-                                                  u"0 / 0 km/h "};
+inline constexpr LayoutText kZeroSpeedText{QT_TRANSLATE_NOOP("MainWindow", "0 km/h")};
+inline constexpr LayoutText kZeroDistanceText{QT_TRANSLATE_NOOP("MainWindow", "0 km ")};
+inline constexpr LayoutText kZeroAverageMaxText{QT_TRANSLATE_NOOP("MainWindow", "0 / 0 km/h ")};
 
 inline constexpr StaticPlacement kStatics[] = {
     {StaticRole::Time,
@@ -331,14 +343,14 @@ inline constexpr StaticPlacement kStatics[] = {
      kBackground25,
      {887, 526, 63, 15}},
     {StaticRole::MemoCaption,
-     {u"메모", u"Memo", u"メモ", u"备忘录"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Memo")},
      skin::FontRole::A,
      Align::Left,
      kGrey153,
      kBackground47,
      {834, 315, 156, 26}},
     {StaticRole::DistanceCaption,
-     {u"총 주행거리", u"Distance :", u"総走行距離", u"总行驶距离"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Distance :")},
      skin::FontRole::A,
      Align::Left,
      kGrey153,
@@ -352,7 +364,7 @@ inline constexpr StaticPlacement kStatics[] = {
      kBackground25,
      {916, 548, 97, 20}},
     {StaticRole::AverageMaxCaption,
-     {u"평균/최고속도", u"Average / Max :", u"平均/最高速度", u"平均/最高速度"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Average / Max :")},
      skin::FontRole::A,
      Align::Left,
      kGrey153,
@@ -366,14 +378,14 @@ inline constexpr StaticPlacement kStatics[] = {
      kBackground25,
      {916, 569, 97, 20}},
     {StaticRole::GraphUpperCaption,
-     {u"충격", u"G value", u"衝撃", u"冲击"},
+     {QT_TRANSLATE_NOOP("MainWindow", "G value")},
      skin::FontRole::A,
      Align::Centre,
      kGrey153,
      kBackground70,
      {8, 524, 51, 18}},
     {StaticRole::GraphLowerCaption,
-     {u"속도", u"Speed", u"速度", u"速度"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Speed")},
      skin::FontRole::A,
      Align::Centre,
      kGrey153,
@@ -407,7 +419,7 @@ struct SliderPlacement {
   int strip;
   Rect rect;
   int rangeMax;
-  TextTable hint;
+  LayoutText hint;
   skin::PixelSize popup;  // the value pop-up shown while it is moved
 };
 
@@ -417,7 +429,7 @@ inline constexpr SliderPlacement kSliders[] = {
      skin::bitmap::kLevelStrip,
      {712, 575, 100, 14},
      99,
-     {u"볼륨조정", u"Volume", u"ボリュームの調整", u"音量调节"},
+     {QT_TRANSLATE_NOOP("MainWindow", "Volume")},
      {20, 20}},
     {id::kBrightnessSlider, skin::bitmap::kLevelStrip, {580, 575, 100, 14}, 99, kNoText, {30, 20}},
 };

@@ -87,7 +87,7 @@ void MainWindow::ShowRecordingLoaded() {
 void MainWindow::ShowLoadFailure(int failure) {
   const bool driveGone = failure == static_cast<int>(Controller::LoadFailure::kInvalidDrive);
   ShowMessageBox(this, kMbWarning,
-                 Tr(driveGone ? maintext::kInvalidDrive : maintext::kLoadingError, language_), 0,
+                 maintext::Text(driveGone ? maintext::kInvalidDrive : maintext::kLoadingError), 0,
                  1);
 }
 

@@ -53,10 +53,9 @@ StatusPanel::StatusPanel(QWidget* window, PlaybackController* controller,
 void StatusPanel::Reset() {
   controls_->Static(StaticRole::Time)->SetText(QString());
   ShowRecordingName(QString());
-  controls_->Static(StaticRole::Speed)->SetText(Tr(mainlayout::kZeroSpeedText, language_));
-  controls_->Static(StaticRole::Distance)->SetText(Tr(mainlayout::kZeroDistanceText, language_));
-  controls_->Static(StaticRole::AverageMax)
-      ->SetText(Tr(mainlayout::kZeroAverageMaxText, language_));
+  controls_->Static(StaticRole::Speed)->SetText(mainlayout::kZeroSpeedText.Translated());
+  controls_->Static(StaticRole::Distance)->SetText(mainlayout::kZeroDistanceText.Translated());
+  controls_->Static(StaticRole::AverageMax)->SetText(mainlayout::kZeroAverageMaxText.Translated());
   ShowGauge(0);
 }
 
@@ -68,7 +67,7 @@ void StatusPanel::ShowRecordingName(const QString& name) {
 void StatusPanel::ShowSkipped(const QString& fileName) {
   SkinLabel* line = controls_->Static(StaticRole::RecordingName);
   line->SetTextColour(kNoticeColour);
-  line->SetText(Tr(maintext::kSkipped, language_).arg(fileName));
+  line->SetText(maintext::Text(maintext::kSkipped).arg(fileName));
   skipNotice_.start(kSkipNoticeMs);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/skin/SkinMessageBox.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,10 +16,15 @@
 
 namespace {
 
-const TextTable kOk = {u"확 인", u"Ok", u"確認", u"确认"};
-const TextTable kCancel = {u"취 소", u"Cancel", u"キャンセル", u"取消"};
-const TextTable kYes = {u"예", u"Yes", u"はい", u"是"};
-const TextTable kNo = {u"아니오", u"No", u"いいえ", u"否"};
+// A text of this file in the installed language (English when none is).
+QString TranslatedText(const char* source) {
+  return QCoreApplication::translate("SkinMessageBox", source);
+}
+
+constexpr const char* kOk = QT_TRANSLATE_NOOP("SkinMessageBox", "Ok");
+constexpr const char* kCancel = QT_TRANSLATE_NOOP("SkinMessageBox", "Cancel");
+constexpr const char* kYes = QT_TRANSLATE_NOOP("SkinMessageBox", "Yes");
+constexpr const char* kNo = QT_TRANSLATE_NOOP("SkinMessageBox", "No");
 
 constexpr int kBackgroundId = skin::bitmap::kLoadingDialog;
 constexpr int kWaitBackgroundId = skin::bitmap::kWaitNotice;
@@ -153,18 +159,18 @@ void SkinMessageBox::Layout() {
   second_->setVisible(!secondLine.isEmpty());
 
   for (SkinButton* button : {ok_, first_button_, second_button_}) button->setFont(buttonFont);
-  ok_->setText(Tr(kOk, languageIndex_));
+  ok_->setText(TranslatedText(kOk));
   ok_->setGeometry(152, 118, 60, 22);
   ok_->setVisible(!waitNotice && (kind == kInformation || kind == kWarning));
   first_button_->setText(!firstCaption.isEmpty() ? firstCaption
-                         : kind == kOkCancel     ? Tr(kOk, languageIndex_)
-                                                 : Tr(kYes, languageIndex_));
+                         : kind == kOkCancel     ? TranslatedText(kOk)
+                                                 : TranslatedText(kYes));
   first_button_->setGeometry(92, 118, 60, 22);
   first_button_->setVisible(!waitNotice &&
                             (!firstCaption.isEmpty() || kind == kOkCancel || kind == kYesNo));
   second_button_->setText(!secondCaption.isEmpty() ? secondCaption
-                          : kind == kOkCancel      ? Tr(kCancel, languageIndex_)
-                                                   : Tr(kNo, languageIndex_));
+                          : kind == kOkCancel      ? TranslatedText(kCancel)
+                                                   : TranslatedText(kNo));
   second_button_->setGeometry(212, 118, 60, 22);
   second_button_->setVisible(!waitNotice &&
                              (!secondCaption.isEmpty() || kind == kOkCancel || kind == kYesNo));

@@ -84,8 +84,8 @@ void ConfigDialogTest::firstUseAsksForTheFolderAndCancelCloses() {
   });
   QCOMPARE(dialog.exec(), int(QDialog::Rejected));
   QCOMPARE(asked, 1);
-  QCOMPARE(title, ConfigCaptionText(ConfigCaption::FolderChooserTitle, kJapanese));
-  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFolder, kJapanese)});
+  QCOMPARE(title, ConfigCaptionText(ConfigCaption::FolderChooserTitle));
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFolder)});
 
   // A chosen folder is remembered by the main window and loaded without asking again.
   QTemporaryDir dir;
@@ -195,7 +195,7 @@ void ConfigDialogTest::writesTheSameBytesAsTheCommandLine() {
   }
   QVERIFY(dialog.Button(ConfigDialog::kVoiceOnId)->isEnabled());
   dialog.Button(ConfigDialog::kOkId)->click();
-  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFileYet, language)});
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::NoFileYet)});
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
   QProcess tool;
@@ -264,7 +264,7 @@ void ConfigDialogTest::timeToggleAndDateCheck() {
 
   SetTime(dialog, {"2023", "02", "29", "10", "20", "30"});
   dialog.Button(ConfigDialog::kOkId)->click();
-  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::BadTime, kJapanese)});
+  QCOMPARE(boxes.texts, QStringList{ConfigMessageText(ConfigMessage::BadTime)});
   QVERIFY(dialog.isVisible());
   QVERIFY(!QFile::exists(timeFile));
   QVERIFY(!QFile::exists(card.filePath(QStringLiteral("Setting.cfg"))));
@@ -330,7 +330,7 @@ void ConfigDialogTest::failedWritesAreReportedAndKeepTheOldFile() {
     dialog.Button(ConfigDialog::kOkId)->click();
   }
   QCOMPARE(boxes.texts.size(), 1);
-  QVERIFY(boxes.texts.first().startsWith(ConfigMessageText(ConfigMessage::WriteFailed, kJapanese)));
+  QVERIFY(boxes.texts.first().startsWith(ConfigMessageText(ConfigMessage::WriteFailed)));
   QVERIFY(dialog.isVisible());
   QCOMPARE(ReadAll(path), original);
   QCOMPARE(QDir(card.path()).entryList(QDir::Files), QStringList{QStringLiteral("Setting.cfg")});
@@ -340,7 +340,7 @@ void ConfigDialogTest::failedWritesAreReportedAndKeepTheOldFile() {
   QVERIFY(card.remove());
   dialog.Button(ConfigDialog::kOkId)->click();
   QCOMPARE(boxes.texts.size(), 2);
-  QVERIFY(boxes.texts.last().startsWith(ConfigMessageText(ConfigMessage::WriteFailed, kJapanese)));
+  QVERIFY(boxes.texts.last().startsWith(ConfigMessageText(ConfigMessage::WriteFailed)));
   QVERIFY(dialog.isVisible());
   QVERIFY(!QFileInfo::exists(folder));
 }

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "app/Language.h"
+#include "support/LanguageScope.h"
 #include "cardgen/CardGen.h"
 #include "export/window/ExportClipDialog.h"
 #include "export/window/RecordingActions.h"
@@ -113,10 +114,11 @@ class ExportClipDialogTest : public QObject {
              qPrintable(dialog.Status()->text()));
   }
 
-  // The context menu and the dialog speak the viewer's language: in Japanese, Korean and
-  // Chinese no English word is left.
+  // The context menu and the dialog speak the viewer's language: with the Japanese, Korean or
+  // Chinese translation installed no English word is left.
   void textsAreInTheViewersLanguage() {
     for (int language : {kLanguageKorean, kLanguageJapanese, kLanguageChinese}) {
+      const LanguageScope installed(language);
       QWidget owner;
       QMenu menu(&owner);
       AddRecordingActions(&menu, &owner, recording_, language);

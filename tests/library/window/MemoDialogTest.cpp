@@ -5,6 +5,7 @@
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
 #include "library/window/MemoDialog.h"
+#include "support/LanguageScope.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/skin/SkinEdit.h"
 #include "ui/skin/SkinButton.h"
@@ -31,6 +32,7 @@ class MemoDialogTest : public QObject {
   void markupAndSqlAreStoredAsText();
 
  private:
+  const LanguageScope japanese_{kJapanese};  // the dialogs' texts in Japanese
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<InfoDatabase> db_;
 };
@@ -76,7 +78,7 @@ void MemoDialogTest::passingTheLimitWarnsOncePerExcursionAndBlocksOk() {
   QVERIFY(boxes.texts.isEmpty());
   Type(dialog, QStringLiteral("a"));  // 301 bytes
   QCOMPARE(dialog.ByteCount(), 301);
-  QCOMPARE(boxes.texts, QStringList{MemoDialog::OverLimitText(kJapanese)});
+  QCOMPARE(boxes.texts, QStringList{MemoDialog::OverLimitText()});
   QCOMPARE(boxes.texts.first(), QStringLiteral("300 文字まで入力が可能です。"));
   Type(dialog, QStringLiteral("bc"));  // still above: no second warning
   QCOMPARE(boxes.texts.size(), 1);

@@ -10,6 +10,7 @@
 #include "ReportWindowTests.h"
 #include "report/window/CaptureCommand.h"
 #include "support/FileSizeLimit.h"
+#include "support/LanguageScope.h"
 #include "ui/MessageBoxWatcher.h"
 
 namespace {
@@ -37,6 +38,9 @@ class CaptureCommandTest : public QObject {
   void bothCamerasShareOneTimestampAndOpenTheFolder();
   void oneCameraWritesTheFrontOnlyAndNoPictureWritesNothing();
   void failuresAreReportedAndLeaveNothingBehind();
+
+ private:
+  const LanguageScope japanese_{kJapanese};  // the messages in Japanese
 };
 
 void CaptureCommandTest::bothCamerasShareOneTimestampAndOpenTheFolder() {
@@ -103,7 +107,7 @@ void CaptureCommandTest::failuresAreReportedAndLeaveNothingBehind() {
   const CaptureResult noFolder = blocked.Run(Picture(160, 96, false), QImage(), kWhen);
   QCOMPARE(noFolder.status, CaptureResult::kFailed);
   QCOMPARE(boxes.texts.size(), 1);
-  QVERIFY(boxes.texts.first().startsWith(CaptureCommand::FailedText(kJapanese) + u'\n'));
+  QVERIFY(boxes.texts.first().startsWith(CaptureCommand::FailedText() + u'\n'));
 
   // The disk fills up after the front picture: its file goes again.
   QTemporaryDir full;

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Language.h"
+#include "support/LanguageScope.h"
 #include "app/ProfileFile.h"
 #include "cardgen/CardGen.h"
 #include "library/RecordRowsModel.h"
@@ -425,8 +427,9 @@ void MainWindowTest::endOfRecordingPlaysTheNextRowInListOrder() {
 // in each language.
 void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
   for (int language : {0, 1, 2, 3}) {
+    const LanguageScope installed(language);
     AboutDialog about(window_.get(), QString(), window_->Font(skin::FontRole::B),
-                    window_->Font(skin::FontRole::A), language);
+                    window_->Font(skin::FontRole::A));
     QStringList texts;
     for (SkinLabel* line : about.findChildren<SkinLabel*>()) {
       texts << line->Text();
@@ -436,7 +439,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
                qPrintable(line->Text()));
     }
     for (const KeyHelp& help : KeyHelpLines()) {
-      QVERIFY(texts.contains(Tr(help.action, language)));
+      QVERIFY(texts.contains(ActionText(help)));
     }
   }
 }
@@ -446,6 +449,7 @@ void MainWindowTest::aboutWindowListsTheKeysInEveryLanguage() {
 // that fits, never below 11 pixels; one that does not fit even then is narrowed instead.
 void MainWindowTest::filterCaptionsFitTheirButtons() {
   for (int language : {0, 1, 2, 3}) {
+    const LanguageScope installed(language);  // the captions of the translation files
     PlaybackController controller;
     MainWindow::Options options;
     options.languageIndex = language;
