@@ -276,6 +276,14 @@
         <source>Rear camera</source>
         <translation>リアカメラ</translation>
     </message>
+    <message>
+        <source>Export drive...</source>
+        <translation>走行を書き出す...</translation>
+    </message>
+    <message>
+        <source>Export event...</source>
+        <translation>イベントを書き出す...</translation>
+    </message>
 </context>
 <context>
     <name>GraphPlot</name>
@@ -347,6 +355,14 @@
     <message>
         <source>Volume or brightness (slider used last)</source>
         <translation>音量または明るさ (最後に使ったスライダー)</translation>
+    </message>
+    <message>
+        <source>[  ]</source>
+        <translation>[  ]</translation>
+    </message>
+    <message>
+        <source>Previous / next driving event</source>
+        <translation>前 / 次の走行イベント</translation>
     </message>
 </context>
 <context>
@@ -575,6 +591,14 @@
     <message>
         <source>Volume</source>
         <translation>ボリュームの調整</translation>
+    </message>
+    <message>
+        <source>Show drives</source>
+        <translation>走行ごとに表示</translation>
+    </message>
+    <message>
+        <source>Speeds in mph</source>
+        <translation>速度をmphで</translation>
     </message>
 </context>
 <context>

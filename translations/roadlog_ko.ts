@@ -276,6 +276,14 @@
         <source>Rear camera</source>
         <translation>뒤 카메라</translation>
     </message>
+    <message>
+        <source>Export drive...</source>
+        <translation>주행 내보내기...</translation>
+    </message>
+    <message>
+        <source>Export event...</source>
+        <translation>이벤트 내보내기...</translation>
+    </message>
 </context>
 <context>
     <name>GraphPlot</name>
@@ -347,6 +355,14 @@
     <message>
         <source>Volume or brightness (slider used last)</source>
         <translation>볼륨 또는 밝기 (마지막에 쓴 슬라이더)</translation>
+    </message>
+    <message>
+        <source>[  ]</source>
+        <translation>[  ]</translation>
+    </message>
+    <message>
+        <source>Previous / next driving event</source>
+        <translation>이전 / 다음 주행 이벤트</translation>
     </message>
 </context>
 <context>
@@ -575,6 +591,14 @@
     <message>
         <source>Volume</source>
         <translation>볼륨조정</translation>
+    </message>
+    <message>
+        <source>Show drives</source>
+        <translation>주행별로 보기</translation>
+    </message>
+    <message>
+        <source>Speeds in mph</source>
+        <translation>속도를 mph로</translation>
     </message>
 </context>
 <context>

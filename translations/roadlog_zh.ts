@@ -275,6 +275,14 @@
         <source>Rear camera</source>
         <translation>后摄像头</translation>
     </message>
+    <message>
+        <source>Export drive...</source>
+        <translation>导出行程...</translation>
+    </message>
+    <message>
+        <source>Export event...</source>
+        <translation>导出事件...</translation>
+    </message>
 </context>
 <context>
     <name>GraphPlot</name>
@@ -344,6 +352,14 @@
     <message>
         <source>Volume or brightness (slider used last)</source>
         <translation>音量或亮度 (最后使用的滑块)</translation>
+    </message>
+    <message>
+        <source>[  ]</source>
+        <translation>[  ]</translation>
+    </message>
+    <message>
+        <source>Previous / next driving event</source>
+        <translation>上一个 / 下一个驾驶事件</translation>
     </message>
 </context>
 <context>
@@ -572,6 +588,14 @@
     <message>
         <source>Volume</source>
         <translation>音量调节</translation>
+    </message>
+    <message>
+        <source>Show drives</source>
+        <translation>按行程显示</translation>
+    </message>
+    <message>
+        <source>Speeds in mph</source>
+        <translation>速度以 mph 显示</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "export/ClipPlan.h"
 
 #include <QFileInfo>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -35,16 +34,16 @@ class Planner {
   // The recording that continues the drive after recording i, or -1.
   int Next(int i) {
     const RecordingFacts& current = Facts(i);
-    const QDateTime end = recordings_[i].start.addMSecs(current.durationMs);
     int best = -1;
     for (int j = 0; j < static_cast<int>(recordings_.size()); ++j) {
-      if (j == i || !end.isValid() || recordings_[j].start <= recordings_[i].start) continue;
-      if (std::llabs(end.msecsTo(recordings_[j].start)) > kDriveGapToleranceMs) continue;
+      if (j == i ||
+          !drives::Continues(recordings_[i].start, current.durationMs, recordings_[j].start)) {
+        continue;
+      }
       const RecordingFacts& next = Facts(j);
       if (!next.loadable || next.streamKey != current.streamKey) continue;
-      // A normal recording continues a normal one before an event one of the same moment.
-      if (best < 0 || (recordings_[best].event != recordings_[i].event &&
-                       recordings_[j].event == recordings_[i].event)) {
+      if (best < 0 ||
+          drives::Prefers(recordings_[i].event, recordings_[best].event, recordings_[j].event)) {
         best = j;
       }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/ExportTime.h"
+#include "library/Drives.h"
 
 // A recording the export may use, as the card lists it.
 struct DriveRecording {
@@ -47,10 +48,6 @@ struct ClipPlan {
   bool Ok() const { return !pieces.empty(); }
   int64_t DurationMs() const { return toMs - fromMs; }
 };
-
-// A recording that starts within this much of the end of the previous one continues the
-// same drive (the camera closes one file and opens the next without a pause).
-inline constexpr int64_t kDriveGapToleranceMs = 2000;
 
 // The start time encoded in a recording file name ("YYMMDD_HHMMSS_TC.mp4"); invalid when
 // the name's date or time is not a real one.

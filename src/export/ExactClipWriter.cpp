@@ -198,7 +198,7 @@ class ExactWriter : public ClipPieceReader::Receiver {
       speed = timeline_->Speeds()[second];
     }
     const OverlayTexts texts =
-        FormatOverlayTexts(piece_->recordingStart.addSecs(second), fix, speed);
+        FormatOverlayTexts(piece_->recordingStart.addSecs(second), fix, speed, run_.settings.unit);
     av_dict_set(&frame->metadata, kOverlayTimeKey, texts.time.toUtf8().constData(), 0);
     av_dict_set(&frame->metadata, kOverlaySpeedKey, texts.speed.toUtf8().constData(), 0);
     av_dict_set(&frame->metadata, kOverlayPositionKey, texts.position.toUtf8().constData(), 0);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/DriveSettings.h"
 #include "export/ExportLayout.h"
 
 // How a clip is made: the layout of the cameras, the overlay, or a copy of the recording's
@@ -11,5 +12,6 @@ struct ExportSettings {
   bool overlay = false;
   // Copy the streams as they are, cut at keyframes (no layout, no overlay).
   bool copy = false;
-  QString fontFile;  // overlay font; empty for DefaultOverlayFont()
+  QString fontFile;                         // overlay font; empty for DefaultOverlayFont()
+  SpeedUnit unit = SpeedUnit::kKilometres;  // of the overlay's speed
 };

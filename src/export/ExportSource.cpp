@@ -68,3 +68,18 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
   }
   return PlanClip(recordings, first, from, to, ProbeRecording);
 }
+
+ClipPlan PlanExportAmong(const QStringList& cardRecordings, const QString& recording,
+                         const ExportTime& from, const ExportTime& to) {
+  std::vector<DriveRecording> recordings;
+  for (const QString& path : cardRecordings) recordings.push_back(Recording(path));
+  SortByStart(recordings);
+  int first = -1;
+  for (size_t i = 0; i < recordings.size(); ++i)
+    if (recordings[i].path == recording) first = static_cast<int>(i);
+  if (first < 0) {
+    recordings.push_back(Recording(recording));
+    first = static_cast<int>(recordings.size()) - 1;
+  }
+  return PlanClip(recordings, first, from, to, ProbeRecording);
+}

@@ -14,15 +14,18 @@ QString Coordinate(double degrees, char positive, char negative) {
 
 }  // namespace
 
-OverlayTexts FormatOverlayTexts(const QDateTime& frameTime, const GpsFix& fix, int speedKmh) {
+OverlayTexts FormatOverlayTexts(const QDateTime& frameTime, const GpsFix& fix, int speedKmh,
+                                SpeedUnit unit) {
   OverlayTexts t;
   t.time = frameTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (fix.valid) {
-    t.speed = QStringLiteral("%1 km/h").arg(speedKmh);
+    t.speed = QStringLiteral("%1 %2")
+                  .arg(std::lround(InUnit(speedKmh, unit)))
+                  .arg(SpeedUnitText(unit));
     t.position = Coordinate(fix.latitude, 'N', 'S') + QStringLiteral("  ") +
                  Coordinate(fix.longitude, 'E', 'W');
   } else {
-    t.speed = QStringLiteral("-- km/h");
+    t.speed = QStringLiteral("-- ") + SpeedUnitText(unit);
     t.position = QStringLiteral("no GPS fix");
   }
   return t;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "library/RecEntry.h"
 
@@ -22,6 +23,15 @@ struct RecordListView {
     QString displayText;  // with the leading type digit; empty for the placeholder row
     int itemData = kItemNormal;
     bool noted = false;  // the recording has a memo or bookmarks
+    int drive = -1;      // a drive row: its index in `drives`; -1 for a recording's row
+  };
+
+  // A drive listed as a row of its own (DriveList.h), which unfolds into its recordings.
+  struct DriveRow {
+    qint64 key = 0;            // the start of its first recording (ms since the epoch)
+    std::vector<int> members;  // record indexes of its listed recordings, in row order
+    int64_t lengthMs = 0;
+    bool unfolded = false;
   };
 
   bool visible = false;   // false when the table is empty: both lists stay hidden
@@ -29,9 +39,18 @@ struct RecordListView {
   QList<Row> rows;        // one placeholder row when no recording passed the filters
   QStringList rowMap;     // record index of each listed row, as decimal text
   int currentRow = -1;    // row of the current record index, -1 when not listed
+  std::vector<DriveRow> drives;
+  // Every listed recording in playing order, those of folded drives too, and the row that
+  // shows each (its own, or its folded drive's).
+  std::vector<int> playOrder;
+  std::vector<int> rowOfPlay;
 
-  // The record index shown in row, or -1 (the placeholder row, or no such row).
+  // The record index shown in row, or -1 (the placeholder row, a drive row, no such row).
   int RecordIndexOfRow(int row) const;
+  // The drive a row is, or nullptr.
+  const DriveRow* DriveOfRow(int row) const;
+  // The place in playOrder of the recording a row shows, or -1.
+  int PlayIndexOfRow(int row) const;
 };
 
 using TypeFilters = std::array<bool, kRecTypeCount>;

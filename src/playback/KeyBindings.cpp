@@ -21,6 +21,8 @@ constexpr KeyBinding kBindings[] = {
     {Qt::Key_2, KeyCommand::kMirrorRear},
     {Qt::Key_Comma, KeyCommand::kFrameBack},
     {Qt::Key_Period, KeyCommand::kFrameForward},
+    {Qt::Key_BracketLeft, KeyCommand::kPreviousEvent},
+    {Qt::Key_BracketRight, KeyCommand::kNextEvent},
 };
 // clang-format on
 
@@ -38,6 +40,9 @@ constexpr KeyHelp kHelp[] = {
     {QT_TRANSLATE_NOOP("KeyHelp", ",  ."),
      QT_TRANSLATE_NOOP("KeyHelp", "One frame back / forward while paused"),
      {C::kFrameBack, C::kFrameForward}},
+    {QT_TRANSLATE_NOOP("KeyHelp", "[  ]"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Previous / next driving event"),
+     {C::kPreviousEvent, C::kNextEvent}},
     {QT_TRANSLATE_NOOP("KeyHelp", "1  2"),
      QT_TRANSLATE_NOOP("KeyHelp", "Mirror camera 1 / camera 2"),
      {C::kMirrorFront, C::kMirrorRear}},

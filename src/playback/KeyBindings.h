@@ -17,6 +17,8 @@ enum class KeyCommand {
   kMirrorRear,       // mirror camera 2
   kFrameBack,        // one frame back while paused
   kFrameForward,     // one frame forward while paused
+  kPreviousEvent,    // to the driving event before the position
+  kNextEvent,        // to the driving event after the position
 };
 
 struct KeyBinding {

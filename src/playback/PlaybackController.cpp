@@ -115,6 +115,7 @@ void PlaybackController::BeginOpen(bool automatic) {
   job.recId = entry.recId;
   job.rowKey = notes.rowKey;
   job.inUserStore = notes.inUserStore;
+  job.events = eventThresholds_;
   transport_.AddOpenRequests(RecordingFilePath(cursor_.Folder(), entry), job);
   CancelOpen();
   opener_.PrepareAudioDevices();
@@ -295,6 +296,13 @@ void PlaybackController::NextBookmark() {
   if (target >= 0) SeekAndReport(target);
 }
 
+void PlaybackController::JumpToEvent(int direction) {
+  if (!IsOpen()) return;
+  const std::vector<DrivingEvent>& events = Telemetry().Timeline().Events();
+  const int index = NeighbourEvent(events, transport_.CurrentSecond(), direction);
+  if (index >= 0) SeekAndReport(EventJumpSecond(events[static_cast<size_t>(index)]));
+}
+
 void PlaybackController::Slower() {
   rateAndSound_.Slower();
   ApplyRate();
@@ -373,6 +381,10 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
       return StepFrame(-1);
     case KeyCommand::kFrameForward:
       return StepFrame(+1);
+    case KeyCommand::kPreviousEvent:
+      return JumpToEvent(-1);
+    case KeyCommand::kNextEvent:
+      return JumpToEvent(+1);
     case KeyCommand::kNone:
       return;
   }

@@ -16,6 +16,7 @@
 #include "playback/RateAndSound.h"
 #include "playback/RecordingListCursor.h"
 #include "playback/RecordingOpener.h"
+#include "telemetry/DrivingEvents.h"
 
 class VideoSurface;
 class IMapFollower;
@@ -95,6 +96,11 @@ class PlaybackController : public QObject {
   void StepFrame(int direction);
   void PreviousBookmark();
   void NextBookmark();
+  // Seeks to the driving event before or after the position (direction -1 or 1), a little
+  // before its peak; nothing when there is none.
+  void JumpToEvent(int direction);
+  // The thresholds recordings opened from now on find their driving events with.
+  void SetEventThresholds(const EventThresholds& thresholds) { eventThresholds_ = thresholds; }
   void Slower();
   void Faster();
   void NormalSpeed();
@@ -252,6 +258,7 @@ class PlaybackController : public QObject {
   bool fullScreen_ = false;
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
+  EventThresholds eventThresholds_;
   // Last, so that it goes first: an open on its way is dropped before the rest.
   RecordingOpener opener_;
 };

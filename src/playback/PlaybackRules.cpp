@@ -1,5 +1,7 @@
 #include "playback/PlaybackRules.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace PlaybackRules {
@@ -26,6 +28,37 @@ QString DistanceText(double metres) {
 
 QString SpeedSummaryText(int average, int maximum) {
   return QString::asprintf("%d / %d km/h ", average, maximum);
+}
+
+namespace {
+int Mph(double kmh) { return static_cast<int>(std::lround(InUnit(kmh, SpeedUnit::kMiles))); }
+}  // namespace
+
+QString SpeedText(int kmh, SpeedUnit unit) {
+  if (unit == SpeedUnit::kKilometres) return SpeedText(kmh);
+  return QString::asprintf("%d mph", Mph(kmh));
+}
+
+QString DistanceText(double metres, SpeedUnit unit) {
+  if (unit == SpeedUnit::kKilometres || !(metres > 0.0)) return DistanceText(metres);
+  return QString::asprintf("%.2f mi ", InUnit(metres / 1000.0, SpeedUnit::kMiles));
+}
+
+QString SpeedSummaryText(int average, int maximum, SpeedUnit unit) {
+  if (unit == SpeedUnit::kKilometres) return SpeedSummaryText(average, maximum);
+  return QString::asprintf("%d / %d mph ", Mph(average), Mph(maximum));
+}
+
+QString ResetSpeedText(SpeedUnit unit) {
+  return unit == SpeedUnit::kKilometres ? kResetSpeedText : QStringLiteral("0 mph");
+}
+
+QString ResetDistanceText(SpeedUnit unit) {
+  return unit == SpeedUnit::kKilometres ? kResetDistanceText : QStringLiteral("0 mi ");
+}
+
+QString ResetSummaryText(SpeedUnit unit) {
+  return unit == SpeedUnit::kKilometres ? kResetSummaryText : QStringLiteral("0 / 0 mph ");
 }
 
 int GaugeIndex(int kmh) {

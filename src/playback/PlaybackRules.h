@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/DriveSettings.h"
+
 // The window-free rules of playback: rate steps, the texts of the position
 // and trip fields, the speed gauge image, the step targets and the output volume.
 namespace PlaybackRules {
@@ -41,6 +43,14 @@ QString SpeedText(int kmh);
 QString DistanceText(double metres);
 // "%d / %d km/h " of the average and maximum speed.
 QString SpeedSummaryText(int average, int maximum);
+// The same three in a unit: in km as above; in miles "%d mph", "%.2f mi " and
+// "%d / %d mph " (speeds rounded to whole mph), and their reset texts.
+QString SpeedText(int kmh, SpeedUnit unit);
+QString DistanceText(double metres, SpeedUnit unit);
+QString SpeedSummaryText(int average, int maximum, SpeedUnit unit);
+QString ResetSpeedText(SpeedUnit unit);
+QString ResetDistanceText(SpeedUnit unit);
+QString ResetSummaryText(SpeedUnit unit);
 inline const QString kResetSpeedText = QStringLiteral("0 km/h");
 inline const QString kResetDistanceText = QStringLiteral("0 km ");
 inline const QString kResetSummaryText = QStringLiteral("0 / 0 km/h ");

@@ -26,6 +26,7 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
   result->memo = result->database->OpenInfoDatabase(job.databasePath, rowKey);
   const std::optional<QStringList> bookmarks =
       result->database->IsOpen() ? result->database->ReadBookmarkTexts(rowKey) : std::nullopt;
+  result->telemetry.SetEventThresholds(job.events);
   result->telemetry.Read(job.main.path, result->main->Metadata(), MediaTime::ToMs(result->main->Duration()),
                          bookmarks);
   return result;

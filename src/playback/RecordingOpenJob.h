@@ -21,6 +21,7 @@ struct RecordingOpenJob {
   double recId = 0;
   QString rowKey;            // the recording's row (NotesRowKey); empty: the RecId text
   bool inUserStore = false;  // the database is the user's store of other cameras' notes
+  EventThresholds events;    // driving events are found with these
 };
 
 struct OpenedRecording {

@@ -46,6 +46,11 @@ class RecordingTelemetry {
   void ReadFrom(TelemetryReader* reader, int64_t durationMs,
             const std::optional<QStringList>& bookmarkTexts);
 
+  // The thresholds the next Open or Read finds driving events with.
+  void SetEventThresholds(const EventThresholds& thresholds) {
+    timeline_.SetEventThresholds(thresholds);
+  }
+
   // Back to "nothing loaded": no tables, duration -1.
   void Clear();
 

@@ -1,5 +1,7 @@
 #include "report/ReportPage.h"
 
+#include <cmath>
+
 #include "app/Language.h"
 #include "config/FileReplace.h"
 
@@ -106,7 +108,10 @@ QString BuildReportPage(const ReportPageInputs& in) {
   p += u"</tr>\n";
   p += u"<tr>\n";
   p += DotLabel("<td height=\"30\">", korean ? QStringLiteral("속도") : QStringLiteral("Speed"));
-  p += gps ? QStringLiteral("<td>%1 km/h</td>\n").arg(in.gps->speed) : noGps;
+  p += gps ? QStringLiteral("<td>%1 %2</td>\n")
+                 .arg(std::lround(InUnit(in.gps->speed, in.unit)))
+                 .arg(SpeedUnitText(in.unit))
+           : noGps;
   p += u"</tr>\n";
 
   p += u"</table>\n</div>\n</div>\n<img src=\"./_info_bg.gif\" width=\"286\" height=\"166\">\n";

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/DriveSettings.h"
+
 // The one-page report of the moment being watched, "_report.html": written beside the
 // pictures it refers to ("_screen_front.bmp", "_screen_rear.bmp", "_map.bmp" and the page's
 // GIF files) and printed from the browser.
@@ -34,6 +36,7 @@ struct ReportPageInputs {
   std::optional<ReportGpsRow> gps;
   int channels = 1;  // video channels of the recording; 2 adds the rear picture
   QString memo;      // the memo display's text, lines separated by CR LF
+  SpeedUnit unit = SpeedUnit::kKilometres;  // of the speed row
 };
 
 inline const QString kReportPageFileName = QStringLiteral("_report.html");

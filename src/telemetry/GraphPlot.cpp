@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace GraphPlot {
 
@@ -33,5 +35,10 @@ QString QuestionText(int second, int duration, const QString& question) {
 QString AddQuestion() { return QCoreApplication::translate("GraphPlot", "Add Bookmark ?"); }
 
 QString DeleteQuestion() { return QCoreApplication::translate("GraphPlot", "Delete Bookmark ?"); }
+
+int EventMarkX(int64_t timeMs, float pixelsPerSecond) {
+  const long x = std::lround(static_cast<double>(timeMs) / 1000.0 * pixelsPerSecond);
+  return static_cast<int>(std::clamp<long>(x, 0, kWidth - 1));
+}
 
 }  // namespace GraphPlot

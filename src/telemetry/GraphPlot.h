@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 // The G-sensor graph's drawing rules, without a window: where a value lies, which seconds
@@ -23,6 +24,10 @@ inline constexpr int kMinButtonSeconds = 16;
 int ValueY(int value);
 // The drawn value of a speed: a fifth of it, truncated, at most 32 (160 km/h touches the top).
 int SpeedValue(int kmh);
+
+// x of a driving event's mark: its peak's place on the timeline (pixelsPerSecond of the
+// recording), inside the graph.
+int EventMarkX(int64_t timeMs, float pixelsPerSecond);
 
 // Seconds that get a bookmark button: every fifth second from 5 up to count - 2, where count
 // is the duration (100 percent steps when it is below 1). None without bookmark flags or for

@@ -8,7 +8,11 @@
 #include "telemetry/MetadataReader.h"
 #include "telemetry/RecordTrackReader.h"
 
-void MetadataTimeline::Reset() { *this = MetadataTimeline(); }
+void MetadataTimeline::Reset() {
+  const EventThresholds thresholds = eventThresholds_;
+  *this = MetadataTimeline();
+  eventThresholds_ = thresholds;
+}
 
 void MetadataTimeline::ReadTelemetry(MetadataReader* source, int64_t durationMs,
                                      const std::vector<QString>& bookmarkTimeIndexes) {
@@ -36,6 +40,8 @@ void MetadataTimeline::ReadItems(TelemetryReader& reader) {
   int64_t speedCount = 0;
   int64_t speedSum = 0;
   previousFix_ = GpsFix{};
+  std::vector<GSample> gSensor;
+  std::vector<SpeedSample> speeds;
 
   TelemetryItem item;
   while (reader.Next(&item)) {
@@ -43,6 +49,9 @@ void MetadataTimeline::ReadItems(TelemetryReader& reader) {
     const int s = static_cast<int>(item.timeMs / 1000);
 
     if (item.kind == TelemetryItem::Kind::kGSensor) {
+      if (gSensor.empty() || gSensor.back().timeMs <= item.timeMs) {
+        gSensor.push_back({item.timeMs, item.gSensor.x, item.gSensor.y, item.gSensor.z});
+      }
       if (s == lastGSecond) continue;
       lastGSecond = s;
       GSensorSample& sample = gSamples_[s];
@@ -53,6 +62,7 @@ void MetadataTimeline::ReadItems(TelemetryReader& reader) {
       if (s == lastGpsSecond) continue;
       lastGpsSecond = s;
       if (!ApplyGpsRecord(item.gps, s)) continue;
+      if (item.gps.fix.valid) speeds.push_back({item.timeMs, double(item.gps.speedKmh)});
       if (speeds_[s] > 0) {
         ++speedCount;
         speedSum += speeds_[s];
@@ -61,6 +71,7 @@ void MetadataTimeline::ReadItems(TelemetryReader& reader) {
     }
   }
   if (speedCount > 0) averageSpeed_ = static_cast<int>(speedSum / speedCount);
+  events_ = FindDrivingEvents(gSensor, speeds, eventThresholds_);
 }
 
 bool MetadataTimeline::DecodeGpsRecord(std::string_view record, int second) {

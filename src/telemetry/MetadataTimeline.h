@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "telemetry/DrivingEvents.h"
 #include "telemetry/GSensorSample.h"
 #include "telemetry/GpsFix.h"
 
@@ -28,8 +29,11 @@ class MetadataTimeline {
   // that claims weeks must not make the tables take gigabytes.
   static constexpr int kMaxDurationSeconds = 24 * 3600;
 
-  // Starts loading another recording: no duration, no speed figures, no tables.
+  // Starts loading another recording: no duration, no speed figures, no tables, no events
+  // (the event thresholds stay).
   void Reset();
+  // The thresholds the next reading pass finds driving events with.
+  void SetEventThresholds(const EventThresholds& thresholds) { eventThresholds_ = thresholds; }
 
   // Reads every record of `source` (nullptr: none) into fresh tables for a recording of
   // `durationMs` and flags the seconds named by the bookmark rows' TimeIndex texts.
@@ -67,6 +71,9 @@ class MetadataTimeline {
   const std::vector<uint8_t>& BookmarkFlags() const { return bookmarkFlags_; }
   const std::vector<GSensorSample>& GSamples() const { return gSamples_; }
   const std::vector<GpsFix>& GpsFixes() const { return gpsFixes_; }
+  // Driving events found in every G-sensor sample of the recording (not only the first of
+  // each second), in time order.
+  const std::vector<DrivingEvent>& Events() const { return events_; }
 
  private:
   void ReadItems(TelemetryReader& reader);
@@ -86,4 +93,6 @@ class MetadataTimeline {
   std::vector<uint8_t> bookmarkFlags_;
   std::vector<GSensorSample> gSamples_;
   std::vector<GpsFix> gpsFixes_;
+  std::vector<DrivingEvent> events_;
+  EventThresholds eventThresholds_;
 };

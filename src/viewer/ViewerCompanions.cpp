@@ -2,10 +2,14 @@
 
 #include <QImage>
 #include <QMenu>
+#include <algorithm>
+#include <cstdlib>
 
 #include "config/window/ConfigDialog.h"
 #include "export/window/RecordingActions.h"
+#include "library/Drives.h"
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
 #include "library/UserNotesStore.h"
 #include "library/window/IconListView.h"
 #include "library/window/MemoDialog.h"
@@ -16,6 +20,7 @@
 #include "report/ReportInputs.h"
 #include "report/window/CaptureCommand.h"
 #include "report/window/PrintCommand.h"
+#include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/skin/SkinEdit.h"
 
@@ -30,20 +35,62 @@ void ViewerCompanions::Attach(MainWindow* window) {
   connect(controller_, &PlaybackController::recordingLoaded, this,
           [this](int, const QString& fileName) { fileNameLabel_ = fileName; });
   // A right click on a row of either record list offers the clip export, the GPX track and
-  // the containing folder of that recording.
+  // the containing folder of that recording (with the open one, its driving event), or the
+  // export of a drive; and anywhere, drive rows and the speed unit.
   for (IconListView* list : {window_->RecordList()->ListA(), window_->RecordList()->ListB()}) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
-      const int recordIndex = window_->ListView().RecordIndexOfRow(list->indexAt(at).row());
-      const RecordingTable& table = window_->Table();
-      if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
       QMenu menu(window_);
-      AddRecordingActions(
-          &menu, window_,
-          RecordingFilePath(window_->RecordingFolder(), table[static_cast<size_t>(recordIndex)]),
-          language_);
+      AddRowActions(&menu, list->indexAt(at).row());
+      menu.addSeparator();
+      QAction* drives = menu.addAction(maintext::Text(maintext::kShowDrives));
+      drives->setCheckable(true);
+      drives->setChecked(window_->DriveRows());
+      connect(drives, &QAction::toggled, window_, &MainWindow::SetDriveRows);
+      QAction* mph = menu.addAction(maintext::Text(maintext::kSpeedInMph));
+      mph->setCheckable(true);
+      mph->setChecked(window_->Drives().unit == SpeedUnit::kMiles);
+      connect(mph, &QAction::toggled, window_, [this](bool on) {
+        window_->SetSpeedUnit(on ? SpeedUnit::kMiles : SpeedUnit::kKilometres);
+      });
       menu.exec(list->viewport()->mapToGlobal(at));
     });
+  }
+}
+
+void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
+  const RecordListView& view = window_->ListView();
+  const RecordingTable& table = window_->Table();
+  const QString folder = window_->RecordingFolder();
+  const SpeedUnit unit = window_->Drives().unit;
+  ExportContext context{{}, language_, unit};
+  for (const RecEntry& entry : table) context.cardRecordings.append(FilesOf(folder, entry).MainPath());
+  if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
+    // From the drive's earliest listed recording to the drive's end.
+    const int first = *std::min_element(drive->members.begin(), drive->members.end());
+    const QDateTime start = drives::StartOfRecId(table[static_cast<size_t>(first)].recId);
+    const int64_t skipped =
+        start.isValid() && drive->key >= 0 ? start.toMSecsSinceEpoch() - drive->key : 0;
+    AddDriveExportAction(menu, window_,
+                         FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
+                         drive->lengthMs - skipped, context);
+    return;
+  }
+  const int recordIndex = view.RecordIndexOfRow(row);
+  if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
+  const QString path = RecordingFilePath(folder, table[static_cast<size_t>(recordIndex)]);
+  AddRecordingActions(menu, window_, path, language_, unit);
+  if (recordIndex != controller_->RecordIndex()) return;
+  // The open recording: its driving event nearest the position.
+  const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();
+  const int64_t positionMs = int64_t{controller_->PositionSecond()} * 1000;
+  const DrivingEvent* nearest = nullptr;
+  for (const DrivingEvent& event : events) {
+    if (!nearest || std::llabs(event.timeMs - positionMs) < std::llabs(nearest->timeMs - positionMs))
+      nearest = &event;
+  }
+  if (nearest) {
+    AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, context);
   }
 }
 
@@ -94,9 +141,11 @@ void ViewerCompanions::Print() {
   sources.inputs = [this] {
     const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
     const bool hasMetadata = !timeline.GSamples().empty() || !timeline.GpsFixes().empty();
-    return MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
-                            controller_->VideoStreamCount(), window_->MemoDisplay()->Text(),
-                            language_);
+    ReportPageInputs inputs =
+        MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
+                         controller_->VideoStreamCount(), window_->MemoDisplay()->Text(), language_);
+    inputs.unit = window_->Drives().unit;
+    return inputs;
   };
   // The hidden map window starts drawing the moment now, while the notice shows.
   const std::vector<GpsFix>& fixes = controller_->Telemetry().Timeline().GpsFixes();

@@ -9,6 +9,7 @@
 #include "ui/main/MainWindowHooks.h"
 
 class MainWindow;
+class QMenu;
 class IMapCapture;
 class PrintCommand;
 class WorkFolder;
@@ -42,6 +43,8 @@ class ViewerCompanions final : public QObject, public IModalDialogs, public IRep
   void Print() override;
 
  private:
+  // The record list menu's entries for a row: a drive's export, or a recording's actions.
+  void AddRowActions(QMenu* menu, int row);
   PlaybackController* controller_;
   int language_;
   WorkFolder* workFolder_;

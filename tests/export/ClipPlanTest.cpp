@@ -188,10 +188,12 @@ TEST(OverlayTextTest, LinesOfAFrame) {
   EXPECT_EQ(texts.time, QStringLiteral("2024-03-15 14:25:31"));
   EXPECT_EQ(texts.speed, QStringLiteral("57 km/h"));
   EXPECT_EQ(texts.position, QStringLiteral("33.86882\u00B0 S  151.20930\u00B0 E"));
+  EXPECT_EQ(FormatOverlayTexts(t, fix, 57, SpeedUnit::kMiles).speed, QStringLiteral("35 mph"));
   fix.valid = false;
   texts = FormatOverlayTexts(t, fix, 0);
   EXPECT_EQ(texts.speed, QStringLiteral("-- km/h"));
   EXPECT_EQ(texts.position, QStringLiteral("no GPS fix"));
+  EXPECT_EQ(FormatOverlayTexts(t, fix, 0, SpeedUnit::kMiles).speed, QStringLiteral("-- mph"));
 }
 
 }  // namespace

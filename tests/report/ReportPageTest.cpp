@@ -85,6 +85,9 @@ TEST(ReportPage, PiecesOfThePage) {
                      "15&nbsp;-&nbsp;14h&nbsp;25m&nbsp;30s&nbsp;(01:15)&nbsp;</strong>\n")));
   EXPECT_TRUE(page.contains(QStringLiteral("<td>35.733849</td>\n")));
   EXPECT_TRUE(page.contains(QStringLiteral("<td>42 km/h</td>\n")));
+  ReportPageInputs inMiles = EnglishTwoChannels();
+  inMiles.unit = SpeedUnit::kMiles;
+  EXPECT_TRUE(BuildReportPage(inMiles).contains(QStringLiteral("<td>26 mph</td>\n")));
   EXPECT_FALSE(page.contains(QStringLiteral("<caption>")));
   EXPECT_FALSE(page.contains(u'\r'));
 

@@ -57,3 +57,10 @@ TEST(TimeSlider, PixelToSecond) {
   EXPECT_EQ(TimeSliderSecond(500, {0, 720}, 720.0f, 1), 0);  // shorter than two seconds
   EXPECT_EQ(TimeSliderSecond(500, {}, 0.0f, -1), 0);
 }
+
+TEST(GraphPlot, EventMarksLieOnTheTimelineInsideTheGraph) {
+  EXPECT_EQ(EventMarkX(30000, 12.0f), 360);  // a 60 s recording: half-way
+  EXPECT_EQ(EventMarkX(0, 12.0f), 0);
+  EXPECT_EQ(EventMarkX(60000, 12.0f), kWidth - 1);
+  EXPECT_EQ(EventMarkX(-5, 12.0f), 0);
+}

@@ -160,3 +160,75 @@ TEST(RoadlogInfoTelemetry, ReportsAnUnwritableTrackFile) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray RunInfo(const QStringList& arguments, const QString& configHome) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(ROADLOG_INFO_EXE), arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
+}
+
+TEST(RoadlogInfoEvents, ListsDrivesWithTheirEventsInTheSettingsThresholds) {
+  QTemporaryDir dir;
+  const QString card = dir.filePath(QStringLiteral("card"));
+  // Two recordings of one drive with a collision in the second, a gap, then a drive of one.
+  cardgen::RecordingOptions options;
+  options.video = {{64, 48, 2}};
+  options.audio = cardgen::AudioKind::kNone;
+  options.durationSec = 20;
+  const QDateTime start(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  const std::pair<int, std::vector<cardgen::GBump>> files[] = {
+      {0, {}}, {20, {{5000, 300, 22, 8, 5}}}, {300, {}}};
+  for (const auto& [offset, bumps] : files) {
+    options.start = start.addSecs(offset);
+    options.driveOffsetSec = offset;
+    options.bumps = bumps;
+    ASSERT_TRUE(QDir().mkpath(card));
+    ASSERT_TRUE(cardgen::WriteRecording(
+        card + u'/' + cardgen::RecordingFileName(options.start, false, 1), options));
+  }
+
+  const QString config = dir.filePath(QStringLiteral("config"));
+  const QJsonObject json =
+      QJsonDocument::fromJson(RunInfo({"--events", "--json", "--units", "mi", card}, config))
+          .object();
+  EXPECT_EQ(json["units"].toString(), QStringLiteral("metric"));
+  const QJsonArray drives = json["drives"].toArray();
+  ASSERT_EQ(drives.size(), 2);
+  EXPECT_EQ(drives[0]["recordings"].toArray().size(), 2);
+  EXPECT_NEAR(drives[0]["lengthSeconds"].toDouble(), 40, 0.5);
+  EXPECT_EQ(drives[0]["start"].toString(), QStringLiteral("2024-03-15 14:25:30"));
+  // The simulated traffic brakes hard at 37 s of every minute of the drive: in the second
+  // file (17 s in); the collision 5 s into it.
+  const QJsonArray events = drives[0]["events"].toArray();
+  ASSERT_EQ(events.size(), 2);
+  EXPECT_EQ(events[0]["kind"].toString(), QStringLiteral("impact"));
+  EXPECT_EQ(events[0]["time"].toString(), QStringLiteral("14:25:55"));
+  EXPECT_EQ(events[1]["kind"].toString(), QStringLiteral("hard-braking"));
+  EXPECT_TRUE(drives[1]["events"].toArray().isEmpty());
+  const double km = drives[0]["distanceKm"].toDouble();
+  EXPECT_GT(km, 0.1);
+
+  // Text in miles; thresholds from the viewer's settings, here too high for any jolt.
+  ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/roadlog")));
+  QFile ini(config + QStringLiteral("/roadlog/roadlog.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[DRIVES]\nIMPACT_G=5\nSPEED_CHANGE_G=3\nTURN_G=3\n");
+  ini.close();
+  const QStringList lines = QString::fromUtf8(RunInfo({"--events", "--units", "mi", card}, config))
+                                .split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();  // two drives, no events
+  const QStringList first = lines[0].split(u'\t');
+  ASSERT_EQ(first.size(), 6);
+  EXPECT_EQ(first[0], QStringLiteral("drive"));
+  EXPECT_EQ(first[4], QStringLiteral("2"));
+  EXPECT_EQ(first[5], QStringLiteral("%1 mi").arg(km / 1.609344, 0, 'f', 2));
+}
+
+}  // namespace

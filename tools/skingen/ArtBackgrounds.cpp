@@ -36,8 +36,9 @@ QPointF OnDial(const QPointF& origin, qreal radius, qreal kmh) {
   return origin + Dial::kCentre + QPointF(radius * std::cos(a), -radius * std::sin(a));
 }
 
-// The speed dial under the needle buttons, drawn into the 135 × 112 box at origin.
-void PaintDial(QPainter& p, const QPointF& origin) {
+// The speed dial under the needle buttons, drawn into the 135 × 112 box at origin. The needle
+// turns by km/h; an mph dial puts its figures where those speeds in km/h lie.
+void PaintDial(QPainter& p, const QPointF& origin, bool mph) {
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c = origin + Dial::kCentre;
   const qreal r = Dial::kRadius + 4;
@@ -49,18 +50,22 @@ void PaintDial(QPainter& p, const QPointF& origin) {
   p.setPen(QPen(kEvent, 3, Qt::SolidLine, Qt::FlatCap));
   p.drawArc(arcRect, int(Dial::AngleFor(220) * 16),
             int((Dial::AngleFor(160) - Dial::AngleFor(220)) * 16));
-  for (int kmh = 0; kmh <= 220; kmh += 10) {
-    const bool major = kmh % 20 == 0;
+  constexpr qreal kKmPerMile = 1.609344;
+  const qreal perUnit = mph ? kKmPerMile : 1.0;
+  const int top = mph ? 130 : 220;
+  for (int v = 0; v <= top; v += 10) {
+    const qreal kmh = v * perUnit;
+    const bool major = v % 20 == 0;
     p.setPen(QPen(major ? kTextLight : QColor(110, 110, 114), major ? 1.6 : 1.0));
     p.drawLine(OnDial(origin, Dial::kRadius - (major ? 5 : 2), kmh),
                OnDial(origin, Dial::kRadius + 2, kmh));
-    if (major && kmh % 40 == 0) {
+    if (major && v % (mph ? 20 : 40) == 0) {
       const QPointF at = OnDial(origin, Dial::kRadius - 14, kmh);
-      DrawLabel(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), QString::number(kmh), kTextDim, 9,
-                false);
+      DrawLabel(p, QRectF(at.x() - 12, at.y() - 6, 24, 12), QString::number(v), kTextDim, 9, false);
     }
   }
-  DrawLabel(p, QRectF(c.x() - 20, c.y() + 18, 40, 12), "km/h", QColor(110, 110, 114), 9, false);
+  DrawLabel(p, QRectF(c.x() - 20, c.y() + 18, 40, 12), mph ? "mph" : "km/h", QColor(110, 110, 114),
+            9, false);
 }
 
 QRectF ToRectF(const mainlayout::Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
@@ -69,8 +74,9 @@ QRectF StaticRect(mainlayout::StaticRole role) {
   return ToRectF(mainlayout::FindStatic(role).rect);
 }
 
-// The main window's background: fields and frames under the controls of the layout table.
-void PaintMainWindow(QPainter& p) {
+// The main window's background: fields and frames under the controls of the layout table,
+// the dial in km/h or mph.
+void PaintMainWindow(QPainter& p, bool mph) {
   using mainlayout::StaticRole;
   const QRectF all(0, 0, mainlayout::kWidth, mainlayout::kHeight);
   FillVertical(p, all, QColor(38, 38, 41), QColor(30, 30, 32));
@@ -115,7 +121,7 @@ void PaintMainWindow(QPainter& p) {
   DrawSymbol(p, QRectF(memoCaption.left() - 13, 320, 12, 16), "notes", kTextDim, 0.9);
   Panel(p, QRectF(list.left(), 400, list.width(), 194), kBackground25);
   p.fillRect(QRectF(826, 545, 184, 1), QColor(48, 48, 50));
-  PaintDial(p, ToRectF(mainlayout::kGauge).topLeft());
+  PaintDial(p, ToRectF(mainlayout::kGauge).topLeft(), mph);
 }
 
 // The application icon: the accent plate with a camera lens and a road line.
@@ -178,7 +184,13 @@ void PaintRearWindow(QPainter& p, QSizeF size, qreal stripHeight) {
 }  // namespace
 
 void AddBackgrounds(ArtList& out) {
-  out.push_back({bitmap::kMainWindow, SizeOf(bitmap::kMainWindow), PaintMainWindow});
+  out.push_back({bitmap::kMainWindow, SizeOf(bitmap::kMainWindow),
+                 [](QPainter& p) { PaintMainWindow(p, false); }});
+  // The gauge's place of the background with the dial in mph, laid over it in that unit.
+  out.push_back({bitmap::kGaugeDialMph, SizeOf(bitmap::kGaugeDialMph), [](QPainter& p) {
+                   p.translate(-mainlayout::kGauge.x, -mainlayout::kGauge.y);
+                   PaintMainWindow(p, true);
+                 }});
   const QSize loading = SizeOf(bitmap::kLoadingDialog);
   out.push_back({bitmap::kLoadingDialog, loading, [loading](QPainter& p) {
                    PaintDialogFrame(p, loading, true);

@@ -73,6 +73,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption fontOption(QStringLiteral("font"),
                                       QStringLiteral("TrueType font of the overlay."),
                                       QStringLiteral("FILE"));
+  const QCommandLineOption unitsOption(
+      QStringLiteral("units"),
+      QStringLiteral("Speed of the overlay in km (km/h) or mi (mph) (default: the locale's)."),
+      QStringLiteral("U"));
+  parser.addOption(unitsOption);
   const QCommandLineOption langOption(
       QStringLiteral("lang"),
       QStringLiteral("Language of the texts it prints: ko, en, ja or zh (default: the desktop's "
@@ -114,6 +119,14 @@ int main(int argc, char* argv[]) {
                                 .arg(parser.value(layoutOption)));
   settings.layout = *layout;
   settings.overlay = parser.isSet(overlayOption);
+  settings.unit = DefaultSpeedUnit(QLocale());
+  if (parser.isSet(unitsOption)) {
+    const std::optional<SpeedUnit> unit = ParseSpeedUnit(parser.value(unitsOption));
+    if (!unit)
+      return Fail(kExitUsage,
+                  QStringLiteral("--units: km or mi, not %1").arg(parser.value(unitsOption)));
+    settings.unit = *unit;
+  }
   settings.copy = parser.isSet(copyOption);
   settings.fontFile = parser.value(fontOption);
   if (settings.copy && (settings.overlay || parser.isSet(layoutOption)))

@@ -60,3 +60,18 @@ void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* tra
           GpxSegmentFromTimeline(QFileInfo(row.filePath).fileName(), telemetry.Timeline()));
   }
 }
+
+void ShowInUnit(RecordingListing& listing, SpeedUnit unit) {
+  if (unit == SpeedUnit::kKilometres) return;
+  for (ListingRow& row : listing.rows) {
+    for (ListingRow::Field& field : row.fields) {
+      if (field.value.typeId() == QMetaType::QString) continue;  // empty: not readable
+      if (field.name == QLatin1String("distanceKm")) {
+        field.value = std::round(InUnit(field.value.toDouble(), unit) * 1000.0) / 1000.0;
+      } else if (field.name == QLatin1String("averageSpeed") ||
+                 field.name == QLatin1String("maximumSpeed")) {
+        field.value = static_cast<int>(std::lround(InUnit(field.value.toDouble(), unit)));
+      }
+    }
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/DriveSettings.h"
 #include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
 
@@ -14,3 +15,7 @@
 // A recording that cannot be read gets "loadable" false and empty figures. When track is
 // given, each loadable recording adds its valid fixes to it as one segment.
 void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* track);
+
+// The text listing's distance and speeds in the unit (its JSON stays metric): distanceKm in
+// km or miles, averageSpeed and maximumSpeed in km/h or mph, rounded as the metric ones.
+void ShowInUnit(RecordingListing& listing, SpeedUnit unit);

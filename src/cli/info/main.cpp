@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "TelemetryColumns.h"
+#include "app/DriveSettings.h"
 #include "app/Translation.h"
 #include "app/ViewerCommandLine.h"
+#include "cli/info/DriveEvents.h"
 #include "cli/info/RecordingListing.h"
 #include "telemetry/GpxWriter.h"
 
@@ -41,6 +43,19 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Language of the display texts: ko, en, ja or zh (default: the desktop's "
                      "locale, as the viewer)."),
       QStringLiteral("L"));
+  const QCommandLineOption eventsOption(
+      QStringLiteral("events"),
+      QStringLiteral("Read every recording and list the drives (consecutive recordings) and "
+                     "the driving events of each: hard braking, hard acceleration, sharp "
+                     "turns, impacts. Thresholds come from the [DRIVES] section of the "
+                     "viewer's roadlog.ini."));
+  const QCommandLineOption unitsOption(
+      QStringLiteral("units"),
+      QStringLiteral("Distances and speeds of the text output in km or mi (default: the "
+                     "locale's). JSON output is always metric."),
+      QStringLiteral("U"));
+  parser.addOption(eventsOption);
+  parser.addOption(unitsOption);
   parser.addOption(scanOption);
   parser.addOption(jsonOption);
   parser.addOption(telemetryOption);
@@ -57,6 +72,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const InstalledTranslation translation(language);
+  SpeedUnit unit = DefaultSpeedUnit(QLocale());
+  if (parser.isSet(unitsOption)) {
+    const std::optional<SpeedUnit> chosen = ParseSpeedUnit(parser.value(unitsOption));
+    if (!chosen) {
+      std::fputs("roadlog-info: --units takes km or mi\n", stderr);
+      return 1;
+    }
+    unit = *chosen;
+  }
   const QStringList args = parser.positionalArguments();
   if (args.size() != 1) {
     std::fputs(qPrintable(parser.helpText()), stderr);
@@ -69,10 +93,17 @@ int main(int argc, char* argv[]) {
   }
 
   RecordingListing listing = ListRecordings(folder, parser.isSet(scanOption));
+  if (parser.isSet(eventsOption)) {
+    const EventThresholds thresholds = ReadDriveSettings(ViewerSettingsPathForTools()).events;
+    const QByteArray out = ListDriveEvents(listing, thresholds, parser.isSet(jsonOption), unit);
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   const bool gpx = parser.isSet(gpxOption);
   if (gpx || parser.isSet(telemetryOption)) {
     std::vector<GpxSegment> track;
     AddTelemetryColumns(listing, gpx ? &track : nullptr);
+    if (!parser.isSet(jsonOption)) ShowInUnit(listing, unit);
     if (gpx) {
       const QString gpxPath = parser.value(gpxOption);
       QSaveFile file(gpxPath);

@@ -61,7 +61,11 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Language of the report: ko, en, ja or zh (default: the desktop's locale, "
                      "as the viewer)."),
       QStringLiteral("L"));
-  parser.addOptions({atOption, outOption, langOption});
+  const QCommandLineOption unitsOption(
+      QStringLiteral("units"),
+      QStringLiteral("The speed in km (km/h) or mi (mph) (default: the locale's)."),
+      QStringLiteral("U"));
+  parser.addOptions({atOption, outOption, langOption, unitsOption});
   parser.addPositionalArgument(QStringLiteral("RECORDING"),
                                QStringLiteral("The recording file (YYMMDD_HHMMSS_xx.mp4)."));
   parser.process(app);
@@ -76,6 +80,10 @@ int main(int argc, char* argv[]) {
                                       DesktopLanguage(), &langError);
   if (language < 0) return Fail(langError);
   const InstalledTranslation translation(language);
+  const std::optional<SpeedUnit> unit = parser.isSet(unitsOption)
+                                            ? ParseSpeedUnit(parser.value(unitsOption))
+                                            : DefaultSpeedUnit(QLocale());
+  if (!unit) return Fail(QStringLiteral("--units takes km or mi"));
   bool numeric = false;
   const int second = parser.value(atOption).toInt(&numeric);
   if (!numeric || second < 0) {
@@ -112,8 +120,9 @@ int main(int argc, char* argv[]) {
       ReadStoredMemo(recording.dir().filePath(kInfoFileName), recId).value_or(QString());
 
   const int channels = frames.rear.isNull() ? 1 : 2;
-  const ReportPageInputs inputs = MakeReportInputs(timeline, hasMetadata, second, fileName,
-                                                   channels, memo, language);
+  ReportPageInputs inputs =
+      MakeReportInputs(timeline, hasMetadata, second, fileName, channels, memo, language);
+  inputs.unit = *unit;
   const QImage map = ReportHasGps(inputs)
                          ? DrawPositionPicture(inputs.gps->latitude, inputs.gps->longitude)
                          : QImage();

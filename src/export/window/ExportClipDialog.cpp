@@ -145,7 +145,9 @@ void ExportClipDialog::StartExport() {
   const ExportTime from{false, static_cast<int64_t>(from_->value() * 1000)};
   const ExportTime to{false, static_cast<int64_t>(to_->value() * 1000)};
   // Planning opens only the recordings the range needs: quick enough for the window.
-  const ClipPlan plan = PlanExportOf(recordingPath_, from, to);
+  const ClipPlan plan = cardRecordings_.isEmpty()
+                            ? PlanExportOf(recordingPath_, from, to)
+                            : PlanExportAmong(cardRecordings_, recordingPath_, from, to);
   if (!plan.Ok()) {
     status_->setText(plan.error);
     return;
@@ -153,6 +155,7 @@ void ExportClipDialog::StartExport() {
   ExportSettings settings;
   settings.layout = static_cast<ExportLayout>(layout_->currentData().toInt());
   settings.overlay = overlay_->isChecked();
+  settings.unit = unit_;
   const QString out = output_->text();
   exporter_.ResetCancel();
   progress_->setValue(0);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/DriveSettings.h"
 #include "export/ClipExporter.h"
 
 class QCheckBox;
@@ -35,6 +36,11 @@ class ExportClipDialog : public QDialog {
   QProgressBar* Progress() const { return progress_; }
   QLabel* Status() const { return status_; }
   bool Running() const { return worker_ != nullptr && running_; }
+  // The overlay's speed unit (km/h until set).
+  void SetSpeedUnit(SpeedUnit unit) { unit_ = unit; }
+  // The recordings of the card the range may continue into (the viewer's list, every folder
+  // of the card); until set, those beside the recording in its folder.
+  void SetCardRecordings(const QStringList& paths) { cardRecordings_ = paths; }
 
  public slots:
   void StartExport();
@@ -57,6 +63,8 @@ class ExportClipDialog : public QDialog {
   int language_;
   QDateTime start_;
   int64_t durationMs_ = 0;
+  SpeedUnit unit_ = SpeedUnit::kKilometres;
+  QStringList cardRecordings_;
 
   QDoubleSpinBox* from_ = nullptr;
   QDoubleSpinBox* to_ = nullptr;

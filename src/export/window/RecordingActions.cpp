@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QDoubleSpinBox>
+#include <algorithm>
 
 #include "export/ClipExporter.h"
 #include "export/window/ExportClipDialog.h"
@@ -37,12 +39,44 @@ QString ExistingUserFolder(QStandardPaths::StandardLocation location) {
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
+namespace {
+// An event's clip starts this long before the jolt and ends this long after it.
+constexpr int64_t kEventMarginMs = 10000;
+}  // namespace
+
+void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
+                      int64_t toMs, const ExportContext& context) {
+  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent);
+  dialog->SetSpeedUnit(context.unit);
+  dialog->SetCardRecordings(context.cardRecordings);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
+  dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
+  dialog->open();
+}
+
+void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstRecordingPath,
+                          int64_t lengthMs, const ExportContext& context) {
+  menu->addAction(exporttext::Text(exporttext::kExportDriveEntry), parent,
+                  [=] { OpenExportDialog(parent, firstRecordingPath, 0, lengthMs, context); });
+}
+
+void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
+                          int64_t eventStartMs, int64_t eventEndMs,
+                          const ExportContext& context) {
+  menu->addAction(exporttext::Text(exporttext::kExportEventEntry), parent, [=] {
+    OpenExportDialog(parent, recordingPath, std::max<int64_t>(0, eventStartMs - kEventMarginMs),
+                     eventEndMs + kEventMarginMs, context);
+  });
+}
+
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex) {
+                         int languageIndex, SpeedUnit unit) {
   const QFileInfo info(recordingPath);
   menu->addAction(exporttext::Text(exporttext::kExportClipEntry), parent,
-                  [parent, recordingPath, languageIndex] {
+                  [parent, recordingPath, languageIndex, unit] {
                     auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent);
+                    dialog->SetSpeedUnit(unit);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();
                   });

@@ -224,3 +224,40 @@ bool ReadMp4IndexFromBytes(const QByteArray& bytes, Mp4Index* index) {
   };
   return ReadIndex(inMemory, bytes.size(), index);
 }
+
+int64_t ReadMp4DurationMs(const QString& path) {
+  if (!QFileInfo(path).isFile()) return -1;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const ReadAt fromFile = [&file](int64_t offset, int64_t size) {
+    if (!file.seek(offset)) return QByteArray();
+    return file.read(size);
+  };
+  const std::vector<Mp4Box> top = ListBoxes(fromFile, 0, file.size(), kMaxTopLevelBoxes);
+  const Mp4Box* moov = Find(top, FourCc("moov"));
+  if (!moov) return -1;
+  const std::vector<Mp4Box> inMoov =
+      ListBoxes(fromFile, moov->offset, moov->offset + moov->size, kMaxTopLevelBoxes);
+  const Mp4Box* mvhd = Find(inMoov, FourCc("mvhd"));
+  if (!mvhd) return -1;
+  // Version 0 keeps times in 32 bits, version 1 in 64.
+  const QByteArray header = fromFile(mvhd->offset, std::min<int64_t>(mvhd->size, 32));
+  ByteCursor c(std::string_view(header.constData(), static_cast<size_t>(header.size())));
+  const uint8_t version = c.U8();
+  c.Skip(3);
+  uint32_t timescale = 0;
+  uint64_t duration = 0;
+  if (version == 1) {
+    c.Skip(16);
+    timescale = c.U32();
+    duration = c.U64();
+  } else {
+    c.Skip(8);
+    timescale = c.U32();
+    duration = c.U32();
+  }
+  // All ones means "unknown"; a length beyond a day is not a camera's file.
+  const bool unknown = version == 1 ? duration == UINT64_MAX : duration == UINT32_MAX;
+  if (!c.Ok() || timescale == 0 || unknown || duration / timescale > 24 * 3600) return -1;
+  return static_cast<int64_t>(duration * 1000 / timescale);
+}

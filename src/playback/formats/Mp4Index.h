@@ -43,3 +43,8 @@ bool ReadMp4Index(const QString& path, Mp4Index* index);
 
 // The same from bytes already in memory (the fuzz target feeds these).
 bool ReadMp4IndexFromBytes(const QByteArray& bytes, Mp4Index* index);
+
+// The movie's length in milliseconds from moov's movie header (`mvhd`), reading only the box
+// headers on the way and that header: cheap enough for every file of a card. -1 when the
+// file is not a regular file, has no readable movie header or states no length.
+int64_t ReadMp4DurationMs(const QString& path);

@@ -16,6 +16,10 @@ namespace {
 const QColor kBackground(41, 41, 41);
 const QColor kSpeedPen(60, 120, 40);
 const QColor kGPen(140, 40, 10);
+// Marks of driving events over the graph.
+const QColor kEventMark(255, 170, 0);
+const QColor kImpactMark(255, 40, 40);
+constexpr int kEventMarkHalf = 4;
 const QColor kTipBackground(51, 51, 51);
 constexpr QSize kTipSize(46, 20);
 // The question box opens up and to the left of the cursor.
@@ -147,6 +151,16 @@ void GraphPanel::paintEvent(QPaintEvent*) {
   };
   line(timeline.Speeds(), kSpeedPen, true);
   line(timeline.GValues(), kGPen, false);
+  // Driving events: a small triangle at the top over each peak, red for an impact.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  for (const DrivingEvent& event : timeline.Events()) {
+    const int at = GraphPlot::EventMarkX(event.timeMs, timeline.PixelsPerSecond());
+    painter.setBrush(event.kind == DrivingEventKind::kImpact ? kImpactMark : kEventMark);
+    const QPoint corners[] = {{at - kEventMarkHalf, 0}, {at + kEventMarkHalf, 0},
+                              {at, kEventMarkHalf + 2}};
+    painter.drawPolygon(corners, 3);
+  }
 }
 
 void GraphPanel::mousePressEvent(QMouseEvent* event) {

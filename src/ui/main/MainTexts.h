@@ -32,4 +32,9 @@ inline constexpr const char* kRecentCards = QT_TRANSLATE_NOOP("MainWindow", "Rec
 inline constexpr const char* kNoRecentCards = QT_TRANSLATE_NOOP("MainWindow", "No recent cards");
 inline constexpr const char* kChooseFolder = QT_TRANSLATE_NOOP("MainWindow", "Choose folder…");
 
+// The record list's menu: list drives (consecutive recordings) as rows that unfold; the unit
+// of speeds and distances.
+inline constexpr const char* kShowDrives = QT_TRANSLATE_NOOP("MainWindow", "Show drives");
+inline constexpr const char* kSpeedInMph = QT_TRANSLATE_NOOP("MainWindow", "Speeds in mph");
+
 }  // namespace maintext

@@ -132,7 +132,13 @@ MainWindow::MainWindow(Options options)
   // The controls' hints show whichever window has the focus: the small map and the rear
   // window are windows of their own and take it when they appear.
   setAttribute(Qt::WA_AlwaysShowToolTips);
-  if (!settingsPath_.isEmpty()) settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
+  if (!settingsPath_.isEmpty()) {
+    settings_ = UsableViewerSettings(ReadViewerSettings(settingsPath_));
+    driveSettings_ = driveSettingsRead_ = ReadDriveSettings(settingsPath_);
+  } else {
+    driveSettings_.unit = driveSettingsRead_.unit = DefaultSpeedUnit(QLocale());
+  }
+  controller_->SetEventThresholds(driveSettings_.events);
   controller_->SetVolume(settings_.volume);
   controller_->SetBrightness(settings_.bright);
   controller_->SetMirror(Camera::kFront, settings_.mirrorCam1 == 1);
@@ -158,8 +164,10 @@ MainWindow::MainWindow(Options options)
                          controls_->Popup(mainlayout::id::kBrightnessSlider));
   listRows_ = std::make_unique<PanelRows>(controls_->RecordList());
   list_ = std::make_unique<RecordListPresenter>(listRows_.get(), language_);
+  list_->SetDriveRows(driveSettings_.driveRows);
   ConnectControls();
   ConnectController();
+  ConnectDrives();
   ConnectCardMenu();
   smallMapTimer_.start();
   readyTimer_.start();
@@ -169,6 +177,7 @@ MainWindow::MainWindow(Options options)
   setWindowIcon(ApplicationIcon(pictures.icon));
   for (auto& [id, face] : pictures.faces) CacheSkinBitmap(id, std::move(face));
   background_ = QPixmap::fromImage(std::move(pictures.background));
+  if (driveSettings_.unit == SpeedUnit::kMiles) SetSpeedUnit(SpeedUnit::kMiles);
 }
 
 void MainWindow::ConnectControls() {
@@ -227,6 +236,8 @@ void MainWindow::AdoptGraphWindow(QWidget* graph) {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
+  if (driveSettings_.unit == SpeedUnit::kMiles && !mphDial_.isNull())
+    painter.drawPixmap(mainlayout::ToQRect(mainlayout::kGauge), mphDial_);
 }
 
 void MainWindow::StartDrag() {
@@ -330,6 +341,11 @@ void MainWindow::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
   if (!settingsPath_.isEmpty()) WriteViewerSettings(settingsPath_, settings_);
+  if (!settingsPath_.isEmpty() && (driveSettings_.unit != driveSettingsRead_.unit ||
+                                   driveSettings_.driveRows != driveSettingsRead_.driveRows)) {
+    WriteDriveSettings(settingsPath_, driveSettings_);
+  }
+  lengths_.Stop();
   if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
   controller_->Stop();
   if (hooks_.maps) hooks_.maps->Hide();

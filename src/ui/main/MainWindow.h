@@ -10,11 +10,13 @@
 #include <optional>
 #include <span>
 
+#include "app/DriveSettings.h"
 #include "app/Language.h"
 #include "app/ViewerSettings.h"
 #include "library/RecEntry.h"
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
+#include "library/RecordingLengths.h"
 #include "ui/main/ControlState.h"
 #include "ui/main/MainWindowControls.h"
 #include "ui/main/MainWindowHooks.h"
@@ -72,8 +74,16 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   bool LoadFolder(const QString& folder);
   // Runs the command of a control id (as a click on it would).
   void RunCommand(int controlId);
-  // Opens and plays the recording of a list row (the controller reports when it is open).
+  // Opens and plays the recording of a list row (the controller reports when it is open); a
+  // drive's row unfolds or folds instead.
   void SelectRecording(int row);
+  // Drive rows in the record list (MainWindowDrives.cpp): on or off (kept in the settings);
+  // the recordings' lengths are measured on a worker and the drives form as they arrive.
+  void SetDriveRows(bool on);
+  bool DriveRows() const { return list_->DriveRows(); }
+  bool MeasuringLengths() const { return lengths_.IsRunning(); }
+  const DriveSettings& Drives() const { return driveSettings_; }
+  void SetSpeedUnit(SpeedUnit unit);
 
   // State, for the companions and the tests.
   ControlState State() const;
@@ -165,6 +175,9 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   void OnListEnter(int row);
   // The list's mark of the open recording after its memo or bookmarks changed.
   void ShowNotedMark();
+  // Drives (MainWindowDrives.cpp).
+  void ConnectDrives();
+  void MeasureLengths();
   // Cards (MainWindowCards.cpp).
   void ConnectCardMenu();
   void ShowRecentCards(const QPoint& at);
@@ -178,8 +191,12 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   MainWindowHooks hooks_;
   PlaybackController* controller_;
   ViewerSettings settings_;
+  DriveSettings driveSettings_;
+  DriveSettings driveSettingsRead_;  // as read: written back only when changed
+  RecordingLengths lengths_;
 
   QPixmap background_;
+  QPixmap mphDial_;  // the gauge's dial in mph, made when first needed
   // Built once the constructor has started the work they can overlap with.
   std::unique_ptr<MainWindowControls> controls_;
   std::unique_ptr<IRecordRows> listRows_;  // the record list window, as the presenter sees it

@@ -131,6 +131,7 @@ bool MainWindow::LoadFolder(const QString& folder) {
   std::vector<int> order = list_->ShowLoaded(std::move(result->view));
   controller_->SetRecordings(recordingFolder, std::move(result->table));
   controller_->SetRowOrder(std::move(order));
+  MeasureLengths();
   if (hooks_.maps) {
     hooks_.maps->ShowMarker();
     hooks_.maps->CenterOn(DefaultMapLatitude(), DefaultMapLongitude());

@@ -61,7 +61,15 @@ void MainWindow::ConnectController() {
           });
 }
 
-void MainWindow::SelectRecording(int row) { controller_->SelectRecording(row); }
+void MainWindow::SelectRecording(int row) {
+  if (list_->ToggleDrive(row)) {
+    ShowList();
+    controls_->RecordList()->SelectRow(row);
+    return;
+  }
+  const int playRow = list_->PlayRowOfRow(row);
+  if (playRow >= 0) controller_->SelectRecording(playRow);
+}
 
 // While a recording opens the list takes no clicks or keys and the window shows the wait
 // cursor; the list gets its keyboard focus back afterwards.
@@ -97,8 +105,14 @@ void MainWindow::ShowFullScreen(bool shown) {
 }
 
 void MainWindow::OnListEnter(int row) {
+  if (list_->ToggleDrive(row)) {
+    ShowList();
+    controls_->RecordList()->SelectRow(row);
+    controls_->RecordList()->VisibleList()->setFocus();
+    return;
+  }
   if (row < 0 || list_->View().RecordIndexOfRow(row) < 0) return;
-  if (row != CurrentRow()) {
+  if (list_->PlayRowOfRow(row) != CurrentRow()) {
     SelectRecording(row);
   } else {
     controller_->RunKeyCommand(KeyCommand::kFullScreen);

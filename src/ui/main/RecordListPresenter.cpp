@@ -1,7 +1,9 @@
 #include "ui/main/RecordListPresenter.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "library/DriveList.h"
 #include "library/RecordFolderLoad.h"
 
 RecordListPresenter::RecordListPresenter(IRecordRows* rows, int languageIndex)
@@ -13,12 +15,19 @@ RecordListPresenter::RecordListPresenter(IRecordRows* rows, int languageIndex)
 std::vector<int> RecordListPresenter::ShowLoaded(RecordListView view) {
   view_ = std::move(view);
   markedRow_ = -1;
+  lengths_.clear();
+  unfolded_.clear();
   rows_->ShowRows(view_);
   return RowOrder();
 }
 
 std::vector<int> RecordListPresenter::Rebuild(const RecordingTable& table, int recordIndex) {
-  view_ = ShowRecordList(table, filters_, ascending_, recordIndex, language_);
+  if (driveRows_) {
+    view_ = ShowDriveList(table, drives::GroupDrives(DriveMembersOf(table, lengths_)), filters_,
+                          ascending_, recordIndex, unfolded_, language_);
+  } else {
+    view_ = ShowRecordList(table, filters_, ascending_, recordIndex, language_);
+  }
   markedRow_ = view_.currentRow;
   rows_->ShowRows(view_);
   return RowOrder();
@@ -46,7 +55,28 @@ void RecordListPresenter::Reset() {
   ascending_ = RecordFolderLoad::kStartAscending;
 }
 
-void RecordListPresenter::MarkCurrentRow(int row) {
+void RecordListPresenter::SetLengths(int first, const std::vector<int64_t>& lengthsMs) {
+  if (first < 0) return;
+  const size_t end = static_cast<size_t>(first) + lengthsMs.size();
+  if (lengths_.size() < end) lengths_.resize(end, -1);
+  std::copy(lengthsMs.begin(), lengthsMs.end(), lengths_.begin() + first);
+}
+
+bool RecordListPresenter::ToggleDrive(int row) {
+  const RecordListView::DriveRow* drive = view_.DriveOfRow(row);
+  if (!drive) return false;
+  if (drive->unfolded) {
+    unfolded_.remove(drive->key);
+  } else {
+    unfolded_.insert(drive->key);
+  }
+  return true;
+}
+
+void RecordListPresenter::MarkCurrentRow(int playRow) {
+  const int row = playRow >= 0 && static_cast<size_t>(playRow) < view_.rowOfPlay.size()
+                      ? view_.rowOfPlay[static_cast<size_t>(playRow)]
+                      : -1;
   if (markedRow_ >= 0 && markedRow_ != row) {
     rows_->SetItemData(markedRow_, RecordListView::kItemNormal);
   }
@@ -67,9 +97,4 @@ void RecordListPresenter::SetNoted(int recordIndex, bool noted) {
   rows_->SetNoted(row, noted);
 }
 
-std::vector<int> RecordListPresenter::RowOrder() const {
-  std::vector<int> order;
-  order.reserve(static_cast<size_t>(view_.rowMap.size()));
-  for (int row = 0; row < view_.rowMap.size(); ++row) order.push_back(view_.RecordIndexOfRow(row));
-  return order;
-}
+std::vector<int> RecordListPresenter::RowOrder() const { return view_.playOrder; }

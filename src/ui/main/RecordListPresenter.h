@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,10 @@ class IRecordRows {
 
 // The main window's record list without widgets: which recording types are listed, the sort
 // order, the rows shown and the record index of each, and the row of the open recording. It
-// tells the rows to an IRecordRows; the row order it returns is what playback steps through.
+// tells the rows to an IRecordRows; the row order it returns is what playback steps through
+// (every listed recording, those inside folded drives too). With drive rows on, the list
+// shows drives (DriveList.h) as the recordings' lengths become known; "rows" of playback are
+// then places in that order, which the presenter turns into list rows and back.
 // User-interface thread only.
 class RecordListPresenter {
  public:
@@ -44,8 +48,19 @@ class RecordListPresenter {
   // The start filters and order, as when no folder is open.
   void Reset();
 
-  // Marks the open recording's row (-1: none is listed) and selects it.
-  void MarkCurrentRow(int row);
+  // Marks the row showing the open recording (its place in RowOrder, -1: none) and selects it.
+  void MarkCurrentRow(int playRow);
+
+  // Drive rows: whether drives are listed, the lengths they are formed from (record
+  // indexes [first, first + lengths.size()); a new folder forgets them) and unfolding.
+  bool DriveRows() const { return driveRows_; }
+  void SetDriveRows(bool on) { driveRows_ = on; }
+  void SetLengths(int first, const std::vector<int64_t>& lengthsMs);
+  // Unfolds or folds the drive of a row; false when the row is no drive (nothing changes).
+  // A rebuild is then due.
+  bool ToggleDrive(int row);
+  // The place in RowOrder of the recording a row shows; -1 for a drive or placeholder row.
+  int PlayRowOfRow(int row) const { return view_.PlayIndexOfRow(row); }
   // The mark of a recording with a memo or bookmarks, on its row if it is listed.
   void SetNoted(int recordIndex, bool noted);
 
@@ -60,4 +75,7 @@ class RecordListPresenter {
   TypeFilters filters_;
   bool ascending_;
   int markedRow_ = -1;  // the row that carries the open recording's mark
+  bool driveRows_ = false;
+  std::vector<int64_t> lengths_;  // by record index; -1: not known
+  QSet<qint64> unfolded_;         // keys of the drives shown unfolded
 };

@@ -53,9 +53,15 @@ StatusPanel::StatusPanel(QWidget* window, PlaybackController* controller,
 void StatusPanel::Reset() {
   controls_->Static(StaticRole::Time)->SetText(QString());
   ShowRecordingName(QString());
-  controls_->Static(StaticRole::Speed)->SetText(mainlayout::kZeroSpeedText.Translated());
-  controls_->Static(StaticRole::Distance)->SetText(mainlayout::kZeroDistanceText.Translated());
-  controls_->Static(StaticRole::AverageMax)->SetText(mainlayout::kZeroAverageMaxText.Translated());
+  const bool km = unit_ == SpeedUnit::kKilometres;
+  controls_->Static(StaticRole::Speed)
+      ->SetText(km ? mainlayout::kZeroSpeedText.Translated() : PlaybackRules::ResetSpeedText(unit_));
+  controls_->Static(StaticRole::Distance)
+      ->SetText(km ? mainlayout::kZeroDistanceText.Translated()
+                   : PlaybackRules::ResetDistanceText(unit_));
+  controls_->Static(StaticRole::AverageMax)
+      ->SetText(km ? mainlayout::kZeroAverageMaxText.Translated()
+                   : PlaybackRules::ResetSummaryText(unit_));
   ShowGauge(0);
 }
 
@@ -85,19 +91,30 @@ void StatusPanel::ShowPosition(int second, int duration) {
   const bool known =
       controller_->HasRecording() && second >= 0 && static_cast<size_t>(second) < speeds.size();
   const int kmh = known ? speeds[static_cast<size_t>(second)] : 0;
-  controls_->Static(StaticRole::Speed)->SetText(PlaybackRules::SpeedText(kmh));
+  controls_->Static(StaticRole::Speed)->SetText(PlaybackRules::SpeedText(kmh, unit_));
   ShowGauge(PlaybackRules::GaugeIndex(kmh));
 }
 
 void StatusPanel::ShowTripSummary() {
   const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
-  const QString distance = PlaybackRules::DistanceText(timeline.DistanceMetres());
+  const QString distance = PlaybackRules::DistanceText(timeline.DistanceMetres(), unit_);
   controls_->Static(StaticRole::Distance)
-      ->SetText(distance.isEmpty() ? PlaybackRules::kResetDistanceText : distance);
+      ->SetText(distance.isEmpty() ? PlaybackRules::ResetDistanceText(unit_) : distance);
   controls_->Static(StaticRole::AverageMax)
-      ->SetText(PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed()));
+      ->SetText(PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed(),
+                                                unit_));
   // The speed of the position shown, now that the speed table is read.
   ShowPosition(controller_->CurrentSecond(), controller_->Duration());
+}
+
+void StatusPanel::SetSpeedUnit(SpeedUnit unit) {
+  if (unit == unit_) return;
+  unit_ = unit;
+  if (controller_->HasRecording()) {
+    ShowTripSummary();
+  } else {
+    Reset();
+  }
 }
 
 void StatusPanel::ShowRate(int rateIndex) {

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "app/DriveSettings.h"
+
 class MainWindowControls;
 class PlaybackController;
 class QWidget;
@@ -25,6 +27,8 @@ class StatusPanel : public QObject {
   void Reset();
   // The rate label, and slower and faster as far as the rate goes while a recording is open.
   void ShowRate(int rateIndex);
+  // Speeds and distances in km or miles from now on (the figures shown are redrawn).
+  void SetSpeedUnit(SpeedUnit unit);
   // The speed gauge image shown (0..87).
   int GaugeIndex() const { return gaugeIndex_; }
 
@@ -46,4 +50,5 @@ class StatusPanel : public QObject {
   int shownGauge_ = -1;
   QTimer skipNotice_;      // how long the name line tells of a skipped recording
   QString recordingName_;  // what the name line shows when no notice is up
+  SpeedUnit unit_ = SpeedUnit::kKilometres;
 };

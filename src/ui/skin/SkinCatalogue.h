@@ -35,6 +35,7 @@ inline constexpr int kRearWindowSmall = 2284;
 inline constexpr int kRearWindowLarge = 2285;
 inline constexpr int kSmallMapWindow = 3012;
 inline constexpr int kLargeMapWindow = 3013;
+inline constexpr int kGaugeDialMph = 3014;  // the gauge's place of kMainWindow, dial in mph
 // Controls.
 inline constexpr int kScrollBarSkin = 2002;
 inline constexpr int kSliderThumbs = 2003;  // disabled, normal and pressed thumb side by side
@@ -101,6 +102,7 @@ inline constexpr BitmapRange kBitmaps[] = {
     {2285, 2285, {664, 537}},
     {3012, 3012, {300, 150}},
     {3013, 3013, {500, 600}},
+    {3014, 3014, {135, 112}},
     {128, 128, {64, 64}},
     // Main window tool bar, window buttons, sort, memo.
     {2011, 2018, {52, 25}},

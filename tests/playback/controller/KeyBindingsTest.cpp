@@ -25,6 +25,8 @@ TEST(KeyBindings, KeysAndModifiersGiveTheirCommand) {
       {Qt::Key_Period, Qt::NoModifier, KeyCommand::kFrameForward},
       // Shift is how some layouts type these keys; it changes nothing.
       {Qt::Key_Period, Qt::ShiftModifier, KeyCommand::kFrameForward},
+      {Qt::Key_BracketLeft, Qt::NoModifier, KeyCommand::kPreviousEvent},
+      {Qt::Key_BracketRight, Qt::NoModifier, KeyCommand::kNextEvent},
       // Keypad digits, and keys with Ctrl, Alt or Meta, are left to the window.
       {Qt::Key_1, Qt::KeypadModifier, KeyCommand::kNone},
       {Qt::Key_2, Qt::KeypadModifier, KeyCommand::kNone},
@@ -49,7 +51,7 @@ TEST(KeyBindings, EveryKeyIsBoundOnceAndEveryCommandHasAKey) {
     EXPECT_NE(binding.command, KeyCommand::kNone);
     commands.insert(binding.command);
   }
-  EXPECT_EQ(commands.size(), 7u);
+  EXPECT_EQ(commands.size(), 9u);
 }
 
 // The about window's key list tells of every command of the table once, and of nothing the

@@ -87,6 +87,7 @@ class PlaybackControllerTest : public QObject {
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
   void keyCommandsRunTheirCommands();
+  void eventKeysJumpToTheDrivingEventsWithTheThresholdsGiven();
   void failedOpenKeepsTheListAndMissingCardEmptiesIt();
   void newerSelectionsAndStopDropAPendingOpen();
   void destroyedWhileOpening();
@@ -560,6 +561,46 @@ void PlaybackControllerTest::keyCommandsRunTheirCommands() {
   QVERIFY(!c.IsFullScreen());
   c.RunKeyCommand(KeyCommand::kLeaveFullScreen);
   QVERIFY(!c.IsFullScreen());
+}
+
+void PlaybackControllerTest::eventKeysJumpToTheDrivingEventsWithTheThresholdsGiven() {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  cardgen::RecordingOptions options;
+  options.durationSec = 12;
+  options.video = {{64, 48, 5}};
+  options.audio = cardgen::AudioKind::kNone;
+  options.bumps = {{4000, 300, 25, 5, 5}, {9000, 300, 25, 5, 5}};  // two collisions
+  QVERIFY(cardgen::WriteRecording(folder + QStringLiteral("240315_142530_I1.mp4"), options));
+  QVERIFY(cardgen::WriteRecording(folder + QStringLiteral("240315_143000_I1.mp4"), options));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder, RecordFolderScanner(RecordFolderScanner::Options{.maintain = false})
+                              .ScanRecordFolder(folder));
+  QVERIFY(rig.Select(0));
+  QCOMPARE(c.Telemetry().Timeline().Events().size(), size_t{2});
+  c.Pause();
+  // Each jump lands 2 s before the event's peak; past the last and before the first, nothing.
+  const struct {
+    KeyCommand key;
+    int second;
+  } steps[] = {{KeyCommand::kNextEvent, 2},
+               {KeyCommand::kNextEvent, 7},
+               {KeyCommand::kNextEvent, 7},
+               {KeyCommand::kPreviousEvent, 2},
+               {KeyCommand::kPreviousEvent, 2}};
+  for (const auto& step : steps) {
+    c.RunKeyCommand(step.key);
+    QCOMPARE(c.PositionSecond(), step.second);
+  }
+  // Thresholds no jolt reaches: the next recording opened (the same jolts) has no events.
+  EventThresholds high;
+  high.impactG = 9;
+  high.speedChangeG = 9;
+  high.turnG = 9;
+  c.SetEventThresholds(high);
+  QVERIFY(rig.Select(1));
+  QVERIFY(c.Telemetry().Timeline().Events().empty());
 }
 
 void PlaybackControllerTest::failedOpenKeepsTheListAndMissingCardEmptiesIt() {

@@ -57,6 +57,14 @@ TEST(PlaybackRules, RateLabelsAndTexts) {
   EXPECT_EQ(DistanceText(12345.0), QStringLiteral("12.35 km "));
   EXPECT_EQ(DistanceText(0.0), QString());
   EXPECT_EQ(SpeedSummaryText(40, 97), QStringLiteral("40 / 97 km/h "));
+  // In miles: speeds rounded to whole mph, the same field widths.
+  constexpr SpeedUnit kMi = SpeedUnit::kMiles;
+  EXPECT_EQ(SpeedText(57, kMi), QStringLiteral("35 mph"));
+  EXPECT_EQ(DistanceText(12345.0, kMi), QStringLiteral("7.67 mi "));
+  EXPECT_EQ(DistanceText(0.0, kMi), QString());
+  EXPECT_EQ(SpeedSummaryText(40, 97, kMi), QStringLiteral("25 / 60 mph "));
+  EXPECT_EQ(SpeedText(57, SpeedUnit::kKilometres), SpeedText(57));
+  EXPECT_EQ(ResetSummaryText(kMi), QStringLiteral("0 / 0 mph "));
 }
 
 TEST(PlaybackRules, VolumeIsPackedForBothChannels) {

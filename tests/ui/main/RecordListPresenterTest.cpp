@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "library/RecordName.h"
+#include "library/RecordRowsModel.h"
 #include "ui/main/RecordListPresenter.h"
 
 namespace {
@@ -113,6 +114,73 @@ TEST(RecordListPresenter, TheNotedMarkReachesTheListedRowOnly) {
   list.SetNoted(1, true);  // not listed
   EXPECT_EQ(rows.noted, (std::vector<std::pair<int, bool>>{{1, true}}));
   EXPECT_TRUE(list.View().rows[1].noted);
+}
+
+// A card of drives: 10:00:00 and 10:01:00 (one minute each, with an event file cut from
+// 10:00:30 for 20 s), then 10:30:00 alone.
+RecordingTable DriveCard() {
+  RecordingTable table;
+  for (const char* name : {"240101_100000_I1.mp4", "240101_100030_E1.mp4", "240101_100100_I1.mp4",
+                           "240101_103000_I1.mp4"}) {
+    table.push_back(MakeRecEntry(QString(), QLatin1String(name)));
+  }
+  return table;
+}
+
+TEST(RecordListPresenter, DriveRowsFormAsLengthsArriveAndUnfold) {
+  RecordedRows rows;
+  RecordListPresenter list(&rows, kLanguageEnglish);
+  const RecordingTable table = DriveCard();
+  list.SetDriveRows(true);
+  // No lengths yet: each recording is a row of its own.
+  EXPECT_EQ(list.Rebuild(table, -1), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(list.View().rows.size(), 4);
+
+  list.SetLengths(0, {60000, 20000});
+  list.SetLengths(2, {60000, -1});
+  EXPECT_EQ(list.Rebuild(table, 2), (std::vector<int>{0, 1, 2, 3}));  // playing order stays
+  const RecordListView& folded = list.View();
+  ASSERT_EQ(folded.rows.size(), 2);
+  EXPECT_EQ(ShownRowText(folded.rows[0].displayText),
+            QStringLiteral("\u25B8 24.01.01 10:00 2:00 (3)"));
+  EXPECT_TRUE(folded.rows[0].displayText.startsWith(u'1'));  // holds an event recording
+  EXPECT_EQ(folded.currentRow, 0);  // the open recording is inside the folded drive
+  EXPECT_EQ(folded.RecordIndexOfRow(0), -1);
+  EXPECT_EQ(list.PlayRowOfRow(0), -1);
+  EXPECT_EQ(list.PlayRowOfRow(1), 3);
+
+  // The open recording's place in the playing order marks its drive's row, then its own.
+  list.MarkCurrentRow(2);
+  EXPECT_EQ(rows.selected.back(), 0);
+  EXPECT_FALSE(list.ToggleDrive(1));  // no drive
+  ASSERT_TRUE(list.ToggleDrive(0));
+  list.Rebuild(table, 2);
+  ASSERT_EQ(list.View().rows.size(), 5);
+  EXPECT_EQ(list.View().currentRow, 3);
+  list.MarkCurrentRow(1);
+  EXPECT_EQ(rows.selected.back(), 2);
+  EXPECT_EQ(list.PlayRowOfRow(2), 1);
+
+  // Events not listed, newest first: the drive keeps its normal recordings, reversed.
+  list.SetListed(kRecTypeEvent, false);
+  list.SetAscending(false);
+  EXPECT_EQ(list.Rebuild(table, -1), (std::vector<int>{3, 2, 0}));
+  const RecordListView& filtered = list.View();
+  ASSERT_EQ(filtered.rows.size(), 4);
+  EXPECT_TRUE(filtered.rows[1].displayText.startsWith(u'0'));
+  EXPECT_EQ(filtered.RecordIndexOfRow(2), 2);
+  EXPECT_EQ(filtered.RecordIndexOfRow(3), 0);
+  EXPECT_EQ(ShownRowText(filtered.rows[2].displayText).left(3), QStringLiteral("  2"));
+
+  // A new folder forgets lengths and unfolding; drive rows off: the plain list.
+  list.ShowLoaded(ShowRecordList(table, {true, true, false}, true, -1, kLanguageEnglish));
+  list.Reset();
+  EXPECT_EQ(list.Rebuild(table, -1).size(), 4u);
+  EXPECT_EQ(list.View().rows.size(), 4);
+  list.SetDriveRows(false);
+  list.SetLengths(0, {60000, 20000, 60000});
+  EXPECT_EQ(list.Rebuild(table, -1).size(), 4u);
+  EXPECT_EQ(list.View().rows.size(), 4);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ enum class TelemetryLayout {
   kGpxSidecar
 };
 
+// A jolt added to the simulated drive's G-sensor samples (tests of the event detector): the
+// peak in tenths of g per axis at timeMs, fading linearly over lengthMs; a length of 0 makes
+// one sample (the junk a loose sensor gives).
+struct GBump {
+  int timeMs = 0;
+  int lengthMs = 400;
+  double x = 0, y = 0, z = 0;
+};
+
 struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
   int durationSec = 2;
@@ -71,6 +80,7 @@ struct RecordingOptions {
   std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
                                            // sentences, one per drive second, in order
   std::vector<ExtraRecord> extraRecords;
+  std::vector<GBump> bumps;             // at times of this recording
   bool bFrames = false;                 // allow B-frames in the video streams
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data

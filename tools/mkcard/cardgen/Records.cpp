@@ -194,6 +194,15 @@ std::vector<Record> MakeRecords(const RecordingOptions& o) {
           z += (4.0 + 8.0 * Noise(o.seed, 12, n)) * k;
         }
       }
+      for (const GBump& bump : o.bumps) {
+        const int dt = ms - bump.timeMs;
+        const bool single = bump.lengthMs == 0 && dt >= 0 && dt < stepMs;
+        if (!single && (dt < 0 || dt >= bump.lengthMs)) continue;
+        const double k = single ? 1.0 : 1.0 - static_cast<double>(dt) / bump.lengthMs;
+        x += bump.x * k;
+        y += bump.y * k;
+        z += bump.z * k;
+      }
       Record r;
       r.timeMs = static_cast<uint32_t>(ms + static_cast<int>(10 * Noise(o.seed, 13, n)));
       r.bytes = std::string(8, '\0');

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Drive rows in the record list, driving events and the speed unit. A card of four 20 s
+# recordings of one drive (the third an event file with a collision half-way) is listed as
+# one drive row; a double-click unfolds it, a double-click on a recording plays it and the
+# current row follows playback into the next recording; folded again, the drive's row is the
+# current one. ']' jumps to the hard braking the simulated traffic does 17 s into the second
+# recording; the drive row's menu exports the whole drive; the list menu switches speeds to
+# mph, which the settings file keeps.
+# The screen of the unfolded drive playing is build/journeys/drives/drives.png (copy it to
+# docs/drives.png when the look changes).
+source "$(dirname "$0")/lib.sh"
+j_begin drives
+j_card "$J_TMP/card" --count 4 --duration 20 --events 3 --audio none --rear 160x96@10
+mkdir -p "$XDG_CONFIG_HOME/roadlog"
+printf '[DRIVES]\nDRIVE_ROWS=1\nUNITS=km\n' >"$XDG_CONFIG_HOME/roadlog/roadlog.ini"
+j_start --lang en "$J_TMP/card"
+
+# Rows are 20 pixels from y 73 in the list at x 822..1012.
+row_lit() { [ "$(j_mean "$(j_shot "row$1")" 860 $((73 + 20 * ($1 - 1) + 4)) 140 12)" -gt 8 ]; }
+row_dark() { ! row_lit "$1"; }
+# The selected row (the current one while playing) is filled grey.
+row_selected() { j_rgb_near "$(j_shot "selected$1")" 990 $((73 + 20 * ($1 - 1) + 2)) 20 14 112 112 112 20; }
+frame_near() {
+  local f
+  f=$(j_frame_index "$(j_shot frame)")
+  [ "$f" -ge $(($1 - $2)) ] && [ "$f" -le $(($1 + $2)) ]
+}
+
+# The lengths arrive from the worker: four recordings become one drive row.
+j_until 15 row_lit 1 || j_fail "the record list shows no rows"
+j_until 10 row_dark 2 || j_fail "the four recordings did not become one drive row"
+
+# Unfolded: the drive and its four recordings.
+j_dclick 900 83
+j_until 5 row_lit 5 || j_fail "a double-click did not unfold the drive"
+
+# The first recording plays; the current row follows into the second.
+j_dclick 900 103
+j_until 10 j_video_moves || j_fail "no playback after a double-click on a recording"
+j_until 5 row_selected 2 || j_fail "the playing recording's row is not the current one"
+j_until 30 row_selected 3 || j_fail "the current row did not follow playback into the next recording"
+j_shot drives >/dev/null
+
+# Folded while playing: the drive's row is the current one.
+j_dclick 900 83
+j_until 5 row_dark 2 || j_fail "a double-click did not fold the drive"
+j_until 5 row_selected 1 || j_fail "the folded drive's row is not the current one"
+
+# The next event: the hard braking 17 s into the second recording, shown from 2 s before.
+j_click 400 250
+j_key space
+j_until 5 j_video_still || j_fail "Space did not pause"
+j_key bracketright
+j_until 5 frame_near 150 12 || j_fail "']' did not jump to the driving event"
+j_key bracketleft
+j_until 5 frame_near 150 12 || j_fail "'[' left the first event of the recording"
+
+# The drive row's menu exports the whole drive, on through the event file in its own folder.
+j_rclick 900 83
+j_key Down Return
+EXPORT='^Export clip$'
+j_focus "$(j_wait_window "$EXPORT")"
+j_key Return
+clip_written() { [ -n "$(find "$HOME" -name '*_clip.mp4' 2>/dev/null)" ]; }
+j_until 60 clip_written || j_fail "Export drive wrote no clip"
+clip=$(find "$HOME" -name '*_clip.mp4' | head -1)
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$clip")
+j_log "drive clip: $clip, $duration s"
+awk -v d="$duration" 'BEGIN { exit !(d > 79 && d < 81) }' || j_fail "the drive's clip lasts $duration s, not 80"
+j_key Escape
+j_wait_window_gone "$EXPORT"
+
+# Speeds in mph from the list's menu (its last entry): the dial's figures change, the unit is
+# kept in the settings file.
+km_dial=$(j_shot km-dial)
+j_rclick 900 83
+sleep 0.5
+j_key Up Return
+dial_changed() { [ "$(j_diff "$km_dial" "$(j_shot mph-dial)" 851 418 135 112)" -gt 100 ]; }
+j_until 5 dial_changed || j_fail "the dial did not change to mph"
+j_close_viewer
+grep -q '^UNITS=mi' "$XDG_CONFIG_HOME/roadlog/roadlog.ini" ||
+  j_fail "the unit was not kept: $(cat "$XDG_CONFIG_HOME/roadlog/roadlog.ini")"
+grep -q '^DRIVE_ROWS=1' "$XDG_CONFIG_HOME/roadlog/roadlog.ini" || j_fail "drive rows were not kept"
+j_pass
