@@ -5,7 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "library/LayoutName.h"
 #include "library/RecordName.h"
+
+namespace {
+
+// A video file another dashcam or an action camera named by its layout; a video named
+// any other way says nothing about the volume.
+bool IsOtherCamerasRecording(const QFileInfo& entry) {
+  const QString name = entry.fileName();
+  return IsVideoFileName(name) &&
+         ReadLayoutName(name, HintsOfFolder(entry.path())).layout != CardLayout::kPlainFolder;
+}
+
+}  // namespace
 
 bool CardProbe::HoldsRecordings(const QString& root) {
   entriesRead_ = 0;
@@ -21,7 +34,7 @@ bool CardProbe::HoldsRecordings(const QString& root) {
       const QFileInfo entry = it.nextFileInfo();
       if (entry.isDir()) {
         if (depth < kMaxDepth) folders.emplace_back(entry.filePath(), depth + 1);
-      } else if (IsRecordingName(entry.fileName())) {
+      } else if (IsRecordingName(entry.fileName()) || IsOtherCamerasRecording(entry)) {
         return true;
       }
     }

@@ -55,18 +55,21 @@ void InfoDatabase::Close() {
 }
 
 QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
+  return OpenInfoDatabase(dbPath, RecIdText(recId));
+}
+
+QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, const QString& rowKey) {
   Close();
   // A card is the user's folder: an "info" that is a link may point anywhere (even at a
   // file that does not exist yet, which opening would create), so nothing is read or
   // written through it. The recording opens without memo and bookmarks.
   if (QFileInfo(dbPath).isSymLink()) return QString();
-  const QString recIdText = RecIdText(recId);
   try {
     db_.open(dbPath);
-    SqliteQuery query = db_.execQuery(kReadMemo, {recIdText});
+    SqliteQuery query = db_.execQuery(kReadMemo, {rowKey});
     if (query.eof()) {
       query.finalize();
-      db_.execDML(kCreateMemoRow, {recIdText});
+      db_.execDML(kCreateMemoRow, {rowKey});
       return QString();
     }
     return query.fieldText(1);
@@ -77,7 +80,7 @@ QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
         MoveDamagedAside(dbPath);
         db_.open(dbPath);
       }
-      CreateTablesAndMemoRow(recId);
+      CreateTablesAndMemoRow(rowKey);
     } catch (const SqliteError&) {
       // The database cannot be repaired here (a folder named "info", a read-only or busy
       // file): the recording opens without memo and bookmarks.
@@ -86,25 +89,25 @@ QString InfoDatabase::OpenInfoDatabase(const QString& dbPath, double recId) {
   return QString();
 }
 
-void InfoDatabase::CreateTablesAndMemoRow(double recId) {
+void InfoDatabase::CreateTablesAndMemoRow(const QString& rowKey) {
   db_.execDML(kCreateBookmarkTable);
   db_.execDML(kCreateMemoTable);
-  db_.execDML(kCreateMemoRow, {RecIdText(recId)});
+  db_.execDML(kCreateMemoRow, {rowKey});
 }
 
-std::optional<QString> InfoDatabase::ReadMemo(double recId) {
+std::optional<QString> InfoDatabase::ReadMemo(const QString& rowKey) {
   try {
-    SqliteQuery query = db_.execQuery(kReadMemo, {RecIdText(recId)});
+    SqliteQuery query = db_.execQuery(kReadMemo, {rowKey});
     return query.eof() ? QString() : query.fieldText(1);
   } catch (const SqliteError&) {
     return std::nullopt;
   }
 }
 
-std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
+std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(const QString& rowKey) {
   try {
     QStringList texts;
-    for (SqliteQuery query = db_.execQuery(kReadBookmarks, {RecIdText(recId)}); !query.eof();
+    for (SqliteQuery query = db_.execQuery(kReadBookmarks, {rowKey}); !query.eof();
          query.nextRow()) {
       texts.append(query.fieldText(1));
     }
@@ -114,30 +117,48 @@ std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
   }
 }
 
-bool InfoDatabase::SaveMemo(double recId, const QString& memo) {
+bool InfoDatabase::SaveMemo(const QString& rowKey, const QString& memo) {
   try {
     // A null text would store NULL; the memo column holds an empty text instead.
-    db_.execDML(kSaveMemo, {memo.isNull() ? QStringLiteral("") : memo, RecIdText(recId)});
+    db_.execDML(kSaveMemo, {memo.isNull() ? QStringLiteral("") : memo, rowKey});
     return true;
   } catch (const SqliteError&) {
     return false;
   }
+}
+
+bool InfoDatabase::AddBookmark(const QString& rowKey, int second) {
+  try {
+    db_.execDML(kAddBookmark, {rowKey, TimeIndexText(second)});
+    return true;
+  } catch (const SqliteError&) {
+    return false;
+  }
+}
+
+bool InfoDatabase::RemoveBookmark(const QString& rowKey, int second) {
+  try {
+    db_.execDML(kDeleteBookmark, {rowKey, TimeIndexText(second)});
+    return true;
+  } catch (const SqliteError&) {
+    return false;
+  }
+}
+
+std::optional<QString> InfoDatabase::ReadMemo(double recId) { return ReadMemo(RecIdText(recId)); }
+
+std::optional<QStringList> InfoDatabase::ReadBookmarkTexts(double recId) {
+  return ReadBookmarkTexts(RecIdText(recId));
+}
+
+bool InfoDatabase::SaveMemo(double recId, const QString& memo) {
+  return SaveMemo(RecIdText(recId), memo);
 }
 
 bool InfoDatabase::AddBookmark(double recId, int second) {
-  try {
-    db_.execDML(kAddBookmark, {RecIdText(recId), TimeIndexText(second)});
-    return true;
-  } catch (const SqliteError&) {
-    return false;
-  }
+  return AddBookmark(RecIdText(recId), second);
 }
 
 bool InfoDatabase::RemoveBookmark(double recId, int second) {
-  try {
-    db_.execDML(kDeleteBookmark, {RecIdText(recId), TimeIndexText(second)});
-    return true;
-  } catch (const SqliteError&) {
-    return false;
-  }
+  return RemoveBookmark(RecIdText(recId), second);
 }

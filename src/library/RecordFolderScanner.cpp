@@ -8,11 +8,15 @@
 #include <QHash>
 #include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include "library/InfoMaintenance.h"
 #include "library/InfoSchema.h"
+#include "library/LayoutName.h"
 #include "library/RecordName.h"
+#include "library/UserNotesStore.h"
 
 namespace {
 
@@ -41,6 +45,22 @@ QString AbsoluteFolder(const QString& recordingFolder, const QString& folder) {
   return folder.isEmpty() ? recordingFolder : recordingFolder + folder + u'/';
 }
 
+// The camera family's RecId read as a start of 20YY, so its rows sort among other cameras'
+// by time while keeping their RecId order among themselves.
+constexpr double kFamilyCentury = 20000000000000.0;
+
+// A name of the camera family's form whose extension differs only in letter case: the family
+// rule rejects it, and it is no other camera's recording either.
+bool IsFamilyNameButForCase(const QString& name) {
+  constexpr int kFamilyNameLength = 20;
+  return name.size() == kFamilyNameLength && name.endsWith(u".mp4", Qt::CaseInsensitive);
+}
+
+double SortStart(const RecEntry& entry) {
+  return entry.layout == CardLayout::kFamily ? kFamilyCentury + entry.recId
+                                             : static_cast<double>(entry.start);
+}
+
 }  // namespace
 
 RecordFolderScanner::RecordFolderScanner() : RecordFolderScanner(Options{}) {}
@@ -57,32 +77,62 @@ RecordingTable RecordFolderScanner::ScanRecordFolder(const QString& recordingFol
   walked_.clear();
   linkedPrefixes_.clear();
   linkedFolders_.clear();
+  abandoned_.clear();
+  others_ = std::make_unique<RecordingGrouper>(recordingFolder_);
 
-  ScanSubFolder(QString(), 0, false);
+  ScanSubFolder(QString(), 0, false, true);
   // Links last, so a folder that is both linked and real is walked as the real one; a link
   // met in a linked folder joins the end of the list.
   for (size_t i = 0; i < linkedFolders_.size(); ++i) {
     const LinkedFolder linked = linkedFolders_[i];
-    ScanSubFolder(linked.folder, linked.depth, true);
+    ScanSubFolder(linked.folder, linked.depth, true, linked.familyReach);
   }
   linkedFolders_.clear();
 
   RecordingTable table;
   table.reserve(scratch_.size());
   for (const Found& found : scratch_) table.push_back(MakeRecEntry(found.folder, found.fileName));
+  const bool familyFound = !scratch_.empty();
   scratch_.clear();
 
-  if (options_.maintain) MarkAndSweep(table);
+  // Another camera's card is only read: its folders are neither swept nor removed.
+  const bool otherCard = others_->FilesAdded() > 0 && !familyFound;
+  if (options_.maintain && !otherCard) {
+    for (const QString& folder : abandoned_) RemoveIfAbandoned(folder);
+    MarkAndSweep(table);
+  }
+  abandoned_.clear();
 
   // Stable: recordings of the same second stay in the order the walk met them.
   std::stable_sort(table.begin(), table.end(),
                    [](const RecEntry& a, const RecEntry& b) { return a.recId < b.recId; });
+
+  stats_.otherCameraFiles = others_->FilesAdded();
+  if (others_->FilesAdded() > 0) {
+    // Other cameras' rows come sorted by start; both lists merge by start, the family's
+    // first within a second.
+    RecordingTable otherRows = others_->Build(CardNotesPrefix(recordingFolder_));
+    stats_.startsReadFromFiles = others_->StartsReadFromFiles();
+    if (table.empty()) {
+      table = std::move(otherRows);
+    } else {
+      RecordingTable merged;
+      merged.reserve(table.size() + otherRows.size());
+      std::merge(std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()),
+                 std::make_move_iterator(otherRows.begin()),
+                 std::make_move_iterator(otherRows.end()), std::back_inserter(merged),
+                 [](const RecEntry& a, const RecEntry& b) { return SortStart(a) < SortStart(b); });
+      table = std::move(merged);
+    }
+  }
+  others_.reset();
   stats_.recordings = static_cast<int>(table.size());
   stats_.databaseOpens = SqliteDatabase::openCount() - opensBefore;
   return table;
 }
 
-void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth, bool throughLink) {
+void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth, bool throughLink,
+                                        bool familyReach) {
   const QString absolute = AbsoluteFolder(recordingFolder_, folder);
   const QFileInfo folderInfo(absolute);
   // A folder that cannot be listed is skipped as a whole: what it holds is unknown, so
@@ -96,27 +146,35 @@ void RecordFolderScanner::ScanSubFolder(const QString& folder, int depth, bool t
   ++stats_.foldersVisited;
 
   bool holdsSomething = false;
+  std::optional<FolderHints> hints;  // read at the first video file of another camera
   QDirIterator it(absolute, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   while (it.hasNext()) {
-    it.next();
-    const QFileInfo entry = it.fileInfo();
+    const QFileInfo entry = it.nextFileInfo();
     const QString name = entry.fileName();
     if (entry.isDir()) {
       holdsSomething = true;
-      if (name.size() <= kMaxEnteredNameLength && depth < kMaxDepth) {
+      if (depth < kMaxDepth) {
+        // Longer names are entered for other cameras' recordings only.
+        const bool subFamilyReach = familyReach && name.size() <= kMaxEnteredNameLength;
         const QString sub = folder.isEmpty() ? name : folder + u'/' + name;
         if (entry.isSymLink()) {
-          linkedFolders_.push_back({sub, depth + 1});
+          linkedFolders_.push_back({sub, depth + 1, subFamilyReach});
         } else {
-          ScanSubFolder(sub, depth + 1, throughLink);
+          ScanSubFolder(sub, depth + 1, throughLink, subFamilyReach);
         }
       }
     } else if (IsRecordingName(name)) {
+      // A family name where the family's rule does not reach is not listed at all.
+      if (!familyReach) continue;
       holdsSomething = true;
       scratch_.push_back(Found{folder, name});
+    } else if (IsVideoFileName(name) && !IsFamilyNameButForCase(name)) {
+      holdsSomething = true;
+      if (!hints) hints = HintsOfFolder(absolute);
+      others_->Add(folder, name, *hints);
     }
   }
-  if (!holdsSomething && options_.maintain && !throughLink) RemoveIfAbandoned(absolute);
+  if (!holdsSomething && familyReach && !throughLink) abandoned_.push_back(absolute);
 }
 
 void RecordFolderScanner::RemoveIfAbandoned(const QString& absoluteFolder) {
@@ -134,6 +192,7 @@ void RecordFolderScanner::MarkAndSweep(const RecordingTable& table) {
   std::vector<QString> folders;
   QHash<QString, QList<double>> recIdsByFolder;
   for (const RecEntry& entry : table) {
+    if (entry.layout != CardLayout::kFamily) continue;
     auto it = recIdsByFolder.find(entry.folderPrefix);
     if (it == recIdsByFolder.end()) {
       folders.push_back(entry.folderPrefix);

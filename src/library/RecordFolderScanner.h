@@ -2,10 +2,12 @@
 
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <vector>
 
-#include "library/SqliteDatabase.h"
 #include "library/RecEntry.h"
+#include "library/RecordingGrouper.h"
+#include "library/SqliteDatabase.h"
 
 // Walks a recording folder and up to three folder levels below it and builds the recording
 // table. With maintenance on (the viewer's scan) it also marks every found recording in its
@@ -18,6 +20,12 @@
 // the real folders before any link, so a recording is listed under its real folder.
 // Unreadable or vanishing folders are skipped; the scan never fails. Not thread-safe: one
 // scan at a time per object (the scan itself may use worker threads for the databases).
+//
+// Other cameras' video files (RecordingGrouper, docs/camera-files.md) are listed too, one
+// row per moment, from the same folders and from sub-folders whose longer names the camera
+// family's rule passes over (TeslaCam's event folders); the camera family's recordings are
+// found exactly where that rule finds them. A card holding other cameras' recordings and none
+// of the family's is only read: nothing on it is swept or deleted.
 class RecordFolderScanner {
  public:
   struct Options {
@@ -28,6 +36,8 @@ class RecordFolderScanner {
   struct Stats {
     int foldersVisited = 0;
     int recordings = 0;
+    int otherCameraFiles = 0;     // video files of other layouts
+    int startsReadFromFiles = 0;  // of those, files whose start came from the file
     long long databaseOpens = 0;
   };
 
@@ -49,11 +59,13 @@ class RecordFolderScanner {
   struct LinkedFolder {
     QString folder;
     int depth;
+    bool familyReach;
   };
 
   // Visits the folder recordingFolder_ + folder (folder empty for the recording folder).
   // throughLink: the folder or one above it was reached through a symbolic link.
-  void ScanSubFolder(const QString& folder, int depth, bool throughLink);
+  // familyReach: the camera family's rule enters this folder (its recordings count here).
+  void ScanSubFolder(const QString& folder, int depth, bool throughLink, bool familyReach);
   void RemoveIfAbandoned(const QString& absoluteFolder);
   void MarkAndSweep(const RecordingTable& table);
 
@@ -62,6 +74,8 @@ class RecordFolderScanner {
   QString recordingFolder_;
   int scanMark_ = 0;
   std::vector<Found> scratch_;
+  std::unique_ptr<RecordingGrouper> others_;
+  std::vector<QString> abandoned_;  // folders holding nothing, cleaned up after the walk
   QSet<QString> walked_;          // canonical paths of the folders walked so far
   QSet<QString> linkedPrefixes_;  // folder prefixes of recordings found through a link
   std::vector<LinkedFolder> linkedFolders_;

@@ -48,10 +48,17 @@ RecEntry MakeRecEntry(const QString& subFolder, const QString& fileName) {
 QString RecIdText(double recId) { return QString::asprintf("%012.0f", recId); }
 
 QString RecordingFilePath(const QString& recordingFolder, const RecEntry& entry) {
+  if (!entry.files.empty()) return recordingFolder + entry.files.front().path;
   return recordingFolder + entry.folderPrefix + entry.stem + kExtension;
 }
 
-QString FileNameLabel(const RecEntry& entry) { return entry.stem + kExtension; }
+QString FileNameLabel(const RecEntry& entry) {
+  if (!entry.files.empty()) {
+    const QString& path = entry.files.front().path;
+    return path.mid(path.lastIndexOf(u'/') + 1);
+  }
+  return entry.stem + kExtension;
+}
 
 QString InfoDatabasePath(const QString& recordingFolder, const RecEntry& entry) {
   return recordingFolder + entry.folderPrefix + QStringLiteral("info");
@@ -62,7 +69,11 @@ QString InfoBackupPath(const QString& recordingFolder, const RecEntry& entry) {
 }
 
 QString ShownDisplayText(const RecEntry& entry) {
-  const QString stem = entry.stem.leftJustified(kStemLength, u' ');
+  // Other cameras' names differ; their start reads as the family's "YYMMDD_HHMMSS".
+  const QString startText = QString::number(entry.start).rightJustified(14, u'0');
+  const QString stem = entry.layout == CardLayout::kFamily
+                           ? entry.stem.leftJustified(kStemLength, u' ')
+                           : startText.mid(2, 6) + u'_' + startText.mid(8, 6);
   return stem.mid(0, 2) + u'.' + stem.mid(2, 2) + u'.' + stem.mid(4, 2) + QStringLiteral(" - ") +
          stem.mid(7, 2) + TranslatedText(kHourUnit) + stem.mid(9, 2) + TranslatedText(kMinuteUnit) +
          stem.mid(11, 2) + TranslatedText(kSecondUnit);

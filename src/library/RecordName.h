@@ -20,7 +20,8 @@ double RecIdFromText(const QString& text);
 // RecId as it is stored in the information database: twelve digits, zero-padded.
 QString RecIdText(double recId);
 
-// Derived paths; recordingFolder ends with "/".
+// Derived paths; recordingFolder ends with "/". For other cameras' recordings the file path
+// and label are those of the first file (the front camera's, when there is one).
 QString RecordingFilePath(const QString& recordingFolder, const RecEntry& entry);
 QString FileNameLabel(const RecEntry& entry);
 QString InfoDatabasePath(const QString& recordingFolder, const RecEntry& entry);

@@ -18,5 +18,16 @@ RecordingFiles FilesFromPaths(const QStringList& paths) {
 }
 
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry) {
-  return RecordingFiles{{CameraFile{RecordingFilePath(recordingFolder, entry), QString()}}};
+  if (entry.files.empty()) {
+    return RecordingFiles{{CameraFile{RecordingFilePath(recordingFolder, entry), QString()}}, {}};
+  }
+  RecordingFiles files;
+  for (const RecFile& file : entry.files) {
+    if (file.chapter > entry.files.front().chapter) {
+      files.laterChapters.push_back(recordingFolder + file.path);
+    } else {
+      files.cameras.push_back(CameraFile{recordingFolder + file.path, file.camera});
+    }
+  }
+  return files;
 }

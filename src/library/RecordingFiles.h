@@ -17,6 +17,9 @@ struct CameraFile {
 
 struct RecordingFiles {
   std::vector<CameraFile> cameras;  // the front camera's file first; never empty
+  // An action camera splits a long recording into chapter files: the files that follow the
+  // first camera file, in playing order (absolute paths); empty for every other layout.
+  std::vector<QString> laterChapters;
 
   // True when one file holds every camera (the camera family's own recordings).
   bool SingleFile() const { return cameras.size() == 1 && cameras.front().name.isEmpty(); }
@@ -28,7 +31,8 @@ struct RecordingFiles {
   }
 };
 
-// The files of a row of the recording table; recordingFolder ends with "/".
+// The files of a row of the recording table; recordingFolder ends with "/". A row of another
+// camera's card lacking its front file starts with the camera it has.
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry);
 
 // The files named on a command line: one file holds every camera; several are one camera

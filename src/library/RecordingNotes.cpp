@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <optional>
 
 #include "library/SqliteDatabase.h"
 #include "library/InfoSchema.h"
 #include "library/RecordName.h"
+#include "library/UserNotesStore.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ namespace {
 // worth holding up the list.
 constexpr int kBusyTimeoutMs = 500;
 
-// The RecId texts of one database that have a memo or a bookmark.
+// The row keys (RecId texts) of one database that have a memo or a bookmark.
 QSet<QString> NotedRecIds(const QString& infoPath) {
   QSet<QString> noted;
   const QFileInfo info(infoPath);
@@ -39,7 +41,13 @@ QSet<QString> NotedRecIds(const QString& infoPath) {
 
 void MarkNotedRecordings(const QString& recordingFolder, RecordingTable& table) {
   QHash<QString, QSet<QString>> byFolder;
+  std::optional<QSet<QString>> inUserStore;  // read at the first recording of another camera
   for (RecEntry& entry : table) {
+    if (entry.layout != CardLayout::kFamily) {
+      if (!inUserStore) inUserStore = NotedRecIds(UserNotesStorePath());
+      entry.noted = inUserStore->contains(NotesRowKey(entry));
+      continue;
+    }
     auto it = byFolder.find(entry.folderPrefix);
     if (it == byFolder.end()) {
       it = byFolder.insert(entry.folderPrefix,

@@ -15,12 +15,12 @@ void LoadedRecording::Clear() {
   memoRead_ = false;
 }
 
-bool LoadedRecording::SetBookmark(double recId, int second, bool on) {
+bool LoadedRecording::SetBookmark(const QString& rowKey, int second, bool on) {
   if (!database_->IsOpen()) return false;
   const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
   if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
   const bool written =
-      on ? database_->AddBookmark(recId, second) : database_->RemoveBookmark(recId, second);
+      on ? database_->AddBookmark(rowKey, second) : database_->RemoveBookmark(rowKey, second);
   if (!written) return false;
   telemetry_.SetBookmarkFlag(second, on);
   return true;

@@ -10,7 +10,8 @@
 struct GpsFix;
 
 // What the viewer knows of the recording open in the players, besides its pictures: the
-// information database beside it with the recording's memo and bookmarks, and its telemetry.
+// information database of its notes (beside it, or the user's store for another camera's
+// recording) with the recording's memo and bookmarks, and its telemetry.
 // Bookmarks are written to the database and marked in the telemetry together.
 // User-interface thread only.
 class LoadedRecording {
@@ -22,9 +23,9 @@ class LoadedRecording {
   // The connection goes (before a new open makes its own, or with the folder).
   void CloseDatabase() { database_->Close(); }
 
-  // The bookmark of a second of the recording recId, in the database and the flags. False
-  // when nothing changed (no database, no such second, database error).
-  bool SetBookmark(double recId, int second, bool on);
+  // The bookmark of a second of the recording of rowKey (NotesRowKey), in the database and
+  // the flags. False when nothing changed (no database, no such second, database error).
+  bool SetBookmark(const QString& rowKey, int second, bool on);
 
   // The telemetry has something for the graph: samples, fixes or bookmarks.
   bool HasGraphData() const;

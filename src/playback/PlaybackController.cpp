@@ -5,6 +5,7 @@
 
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
+#include "library/UserNotesStore.h"
 #include "map/IMapFollower.h"
 #include "playback/MediaTime.h"
 #include "telemetry/BookmarkSearch.h"
@@ -110,8 +111,11 @@ void PlaybackController::OpenRow(int row, bool automatic) {
 void PlaybackController::BeginOpen(bool automatic) {
   const RecEntry& entry = *cursor_.CurrentEntry();
   RecordingOpenJob job;
-  job.databasePath = InfoDatabasePath(cursor_.Folder(), entry);
+  const NotesPlace notes = NotesPlaceOf(cursor_.Folder(), entry);
+  job.databasePath = notes.databasePath;
   job.recId = entry.recId;
+  job.rowKey = notes.rowKey;
+  job.inUserStore = notes.inUserStore;
   job.events = eventThresholds_;
   transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
   CancelOpen();
@@ -416,7 +420,7 @@ bool PlaybackController::RemoveBookmark(int second) { return SetBookmark(second,
 
 bool PlaybackController::SetBookmark(int second, bool on) {
   const RecEntry* entry = cursor_.CurrentEntry();
-  if (!entry || !recording_.SetBookmark(entry->recId, second, on)) return false;
+  if (!entry || !recording_.SetBookmark(NotesRowKey(*entry), second, on)) return false;
   emit bookmarksChanged();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "playback/RecordingOpenJob.h"
 
+#include "library/RecordName.h"
+#include "library/UserNotesStore.h"
 #include "playback/MediaTime.h"
 
 std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
@@ -18,9 +20,12 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
     return result;
   }
   result->database = std::make_unique<InfoDatabase>();
-  result->memo = result->database->OpenInfoDatabase(job.databasePath, job.recId);
+  const QString rowKey = job.rowKey.isEmpty() ? RecIdText(job.recId) : job.rowKey;
+  // The user's store lives in a folder that may not exist yet; a card folder is never made.
+  if (job.inUserStore) MakeUserNotesFolder();
+  result->memo = result->database->OpenInfoDatabase(job.databasePath, rowKey);
   const std::optional<QStringList> bookmarks =
-      result->database->IsOpen() ? result->database->ReadBookmarkTexts(job.recId) : std::nullopt;
+      result->database->IsOpen() ? result->database->ReadBookmarkTexts(rowKey) : std::nullopt;
   result->telemetry.SetEventThresholds(job.events);
   result->telemetry.Read(job.main.files.MainPath(), result->main->Metadata(), MediaTime::ToMs(result->main->Duration()),
                          bookmarks);

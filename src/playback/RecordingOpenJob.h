@@ -11,15 +11,17 @@
 #include "playback/RecordingTelemetry.h"
 
 // The slow part of opening a recording, done away from the window: both players' files read
-// and probed with their decoders set up, the information database beside the file opened
-// with the recording's memo and bookmarks, and the metadata records read into the telemetry
-// tables. Nothing here touches a view: the files come back prepared, not started.
+// and probed with their decoders set up, the information database of its notes (beside the
+// file, or the user's store for another camera's recording; UserNotesStore.h) opened with the
+// recording's memo and bookmarks, and the metadata records read into the telemetry tables. Nothing here touches a view: the files come back prepared, not started.
 struct RecordingOpenJob {
   Player::OpenRequest main;
   std::optional<Player::OpenRequest> fullScreen;  // none without a full-screen player
   QString databasePath;
   double recId = 0;
-  EventThresholds events;  // driving events are found with these
+  QString rowKey;            // the recording's row (NotesRowKey); empty: the RecId text
+  bool inUserStore = false;  // the database is the user's store of other cameras' notes
+  EventThresholds events;    // driving events are found with these
 };
 
 struct OpenedRecording {

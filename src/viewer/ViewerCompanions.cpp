@@ -10,6 +10,7 @@
 #include "library/Drives.h"
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
+#include "library/UserNotesStore.h"
 #include "library/window/IconListView.h"
 #include "library/window/MemoDialog.h"
 #include "library/window/RecordListPanel.h"
@@ -101,7 +102,7 @@ std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& 
   const RecordingTable& table = controller_->Recordings();
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return std::nullopt;
   MemoDialog dialog(owner, window_, &controller_->Database(),
-                  table[static_cast<size_t>(recordIndex)].recId, language_);
+                    NotesRowKey(table[static_cast<size_t>(recordIndex)]), language_);
   dialog.SetMemoText(memo);
   std::optional<QString> saved;
   connect(&dialog, &MemoDialog::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });

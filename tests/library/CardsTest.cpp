@@ -85,6 +85,10 @@ TEST(CardProbe, FindsRecordingsWithinItsDepthAndBudget) {
   const QString other = root.filePath("other");
   Touch(other + "/DCIM/photo.jpg");
   Touch(other + "/240101_120000.mp4");  // not the camera's name
+  const QString dashcam = root.filePath("dashcam");
+  Touch(dashcam + "/BlackVue/Record/20240101_120000_NR.mp4");
+  const QString tesla = root.filePath("tesla");
+  Touch(tesla + "/TeslaCam/SentryClips/2024-01-01_12-10-00/2024-01-01_12-00-00-back.mp4");
   const QString crowded = root.filePath("crowded");
   for (int i = 0; i < 300; ++i) Touch(crowded + QStringLiteral("/a/junk%1.bin").arg(i));
   Touch(crowded + "/b/x/240101_120000_E1.mp4");  // read after all of a
@@ -93,6 +97,8 @@ TEST(CardProbe, FindsRecordingsWithinItsDepthAndBudget) {
   EXPECT_TRUE(probe.HoldsRecordings(card));
   EXPECT_FALSE(probe.HoldsRecordings(deep));
   EXPECT_FALSE(probe.HoldsRecordings(other));
+  EXPECT_TRUE(probe.HoldsRecordings(dashcam));
+  EXPECT_TRUE(probe.HoldsRecordings(tesla));
   EXPECT_FALSE(probe.HoldsRecordings(root.filePath("gone")));
   EXPECT_TRUE(probe.HoldsRecordings(crowded));
 

@@ -218,3 +218,76 @@ TEST_F(CardGenTest, FrameIndexReadsBackFromDecodedFrames) {
 }
 
 }  // namespace
+
+// Other cameras' layouts: the files each layout names, one camera a file, and the frame index
+// of every camera's pictures read back from its own file.
+TEST_F(CardGenTest, LayoutCardsWriteAFilePerCameraWithTheFrameIndex) {
+  struct Case {
+    cardgen::CardLayoutKind layout;
+    QStringList firstRecording;  // relative to the card, front first
+    QStringList besides;         // further files of the first recording
+  };
+  const QList<Case> cases = {
+      {cardgen::CardLayoutKind::kDatedRecord,
+       {"Record/20240315_142530_NF.mp4", "Record/20240315_142530_NR.mp4"},
+       {"Record/20240315_142530_N.gps", "Record/20240315_142530_N.3gf"}},
+      {cardgen::CardLayoutKind::kOemMovie,
+       {"DCIM/Movie/2024_0315_142530_001F.MP4", "DCIM/Movie/2024_0315_142530_002R.MP4"},
+       {}},
+      {cardgen::CardLayoutKind::kTeslaCam,
+       {"TeslaCam/RecentClips/2024-03-15_14-25-30-front.mp4",
+        "TeslaCam/RecentClips/2024-03-15_14-25-30-back.mp4",
+        "TeslaCam/RecentClips/2024-03-15_14-25-30-left_repeater.mp4",
+        "TeslaCam/RecentClips/2024-03-15_14-25-30-right_repeater.mp4"},
+       {}},
+      {cardgen::CardLayoutKind::kActionCam,
+       {"DCIM/100GOPRO/GX010001.MP4", "DCIM/100GOPRO/GX020001.MP4"},
+       {}},
+      {cardgen::CardLayoutKind::kPlainFolder, {"VID_20240315_142530.mp4"}, {}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    cardgen::CardOptions card;
+    card.count = 2;
+    card.eventEvery = 2;
+    card.recording.durationSec = 1;
+    card.recording.video = {{160, 96, 10}, {128, 64, 10}};
+    QString error;
+    const QStringList files = cardgen::WriteLayoutCard(dir.path(), c.layout, card, &error);
+    SCOPED_TRACE(c.firstRecording.front().toStdString());
+    ASSERT_FALSE(files.isEmpty()) << error.toStdString();
+    for (qsizetype i = 0; i < c.firstRecording.size(); ++i) {
+      EXPECT_EQ(files[i], dir.filePath(c.firstRecording[i]));
+    }
+    for (const QString& other : c.besides) EXPECT_TRUE(QFile::exists(dir.filePath(other)));
+    // Front and rear each in a file of their own, every frame numbered from 0.
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, c.firstRecording.size()); ++i) {
+      const std::vector<QImage> frames = DecodeFrames(files[i], 0);
+      ASSERT_EQ(frames.size(), 10u);
+      const bool rearPicture = i == 1 && c.layout != cardgen::CardLayoutKind::kActionCam;
+      EXPECT_EQ(frames[0].width(), rearPicture ? 128 : 160);
+      for (int f = 0; f < 10; ++f) EXPECT_EQ(cardgen::ReadFrameIndex(frames[size_t(f)]), f);
+      EXPECT_TRUE(DecodeFrames(files[i], 1).empty()) << "one camera per file";
+    }
+  }
+}
+
+TEST_F(CardGenTest, LayoutEventsGoWhereTheCameraPutsThem) {
+  cardgen::CardOptions card;
+  card.count = 2;
+  card.eventEvery = 2;
+  card.recording.durationSec = 1;
+  card.recording.video = {{64, 64, 5}, {64, 64, 5}};
+  QString error;
+  QTemporaryDir record, movie, tesla;
+  EXPECT_TRUE(
+      cardgen::WriteLayoutCard(record.path(), cardgen::CardLayoutKind::kDatedRecord, card, &error)
+          .contains(record.filePath("Record/20240315_142531_ER.mp4")));
+  EXPECT_TRUE(
+      cardgen::WriteLayoutCard(movie.path(), cardgen::CardLayoutKind::kOemMovie, card, &error)
+          .contains(movie.filePath("DCIM/Movie/RO/2024_0315_142531_003F.MP4")));
+  EXPECT_TRUE(
+      cardgen::WriteLayoutCard(tesla.path(), cardgen::CardLayoutKind::kTeslaCam, card, &error)
+          .contains(tesla.filePath(
+              "TeslaCam/SentryClips/2024-03-15_14-25-31/2024-03-15_14-25-31-front.mp4")));
+}

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cardgen/CardGen.h"
@@ -44,6 +45,11 @@ constexpr const char* kUsage =
     "  --bframes            allow B-frames in the video\n"
     "  --preset P           x264 preset, ultrafast .. veryslow (default veryfast)\n"
     "  --flat               write the files directly into OUTDIR\n"
+    "  --layout L           another camera's card: a file per camera, named and placed\n"
+    "                       as that camera does: record (Record/, .gps and .3gf files\n"
+    "                       beside), movie (DCIM/Movie/, locked in RO/), teslacam\n"
+    "                       (RecentClips, SavedClips, SentryClips, four cameras),\n"
+    "                       gopro (DCIM/100GOPRO/, two chapters each) or plain\n"
     "  --seed N             seed of the simulated drive (default 1)\n"
     "  --help               this text\n";
 
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
   cardgen::CardOptions card;
   cardgen::RecordingOptions& rec = card.recording;
   QString outDir;
+  std::optional<cardgen::CardLayoutKind> layout;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char** out) {
@@ -175,6 +182,12 @@ int main(int argc, char** argv) {
       rec.bFrames = true;
     } else if (arg == "--preset" && value(&v)) {
       rec.x264Preset = v;
+    } else if (arg == "--layout" && value(&v)) {
+      cardgen::CardLayoutKind kind;
+      if (!cardgen::CardLayoutFromName(QString::fromUtf8(v), &kind)) {
+        return Fail("unknown --layout " + std::string(v));
+      }
+      layout = kind;
     } else if (arg == "--flat") {
       card.flat = true;
     } else if (arg == "--seed" && value(&v)) {
@@ -198,10 +211,13 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   QString error;
-  const QStringList files = cardgen::WriteCard(outDir, card, &error);
+  const QStringList files = layout ? cardgen::WriteLayoutCard(outDir, *layout, card, &error)
+                                   : cardgen::WriteCard(outDir, card, &error);
   if (files.isEmpty()) return Fail(error.toStdString());
   for (const QString& f : files) std::printf("%s\n", f.toLocal8Bit().constData());
-  std::fprintf(stderr, "roadlog-mkcard: %lld recordings in %.2f s\n",
+  std::fprintf(stderr,
+               layout ? "roadlog-mkcard: %lld files in %.2f s\n"
+                      : "roadlog-mkcard: %lld recordings in %.2f s\n",
                static_cast<long long>(files.size()), static_cast<double>(timer.elapsed()) / 1000.0);
   return 0;
 }

@@ -63,6 +63,16 @@ QByteArray FormatListingJson(const RecordingListing& listing) {
     for (const ListingRow::Field& field : row.fields) {
       object.insert(field.name, QJsonValue::fromVariant(field.value));
     }
+    // Another camera's recording: its files, one a camera (front first) or chapter.
+    if (!row.entry.files.empty()) {
+      QJsonArray files;
+      for (const RecFile& file : row.entry.files) {
+        files.append(QJsonObject{{QStringLiteral("path"), listing.folder + file.path},
+                                 {QStringLiteral("camera"), file.camera},
+                                 {QStringLiteral("chapter"), file.chapter}});
+      }
+      object.insert(QStringLiteral("files"), files);
+    }
     recordings.append(object);
   }
   QJsonObject root;

@@ -43,11 +43,11 @@ QFont OwnerFont(IMessageBoxOwner* owner) {
 }  // namespace
 
 MemoDialog::MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* database,
-                   double recId, int languageIndex)
+                       const QString& rowKey, int languageIndex)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       boxOwner_(boxOwner),
       database_(database),
-      recId_(recId),
+      rowKey_(rowKey),
       languageIndex_(languageIndex),
       codePage_(LanguageCodePage(languageIndex)) {
   setModal(true);
@@ -152,7 +152,7 @@ void MemoDialog::OnOk() {
   }
   const QString memo = MemoText();
   // A failed save closes the dialog all the same; the memo display keeps its old text.
-  if (database_ && database_->SaveMemo(recId_, memo)) emit memoSaved(memo);
+  if (database_ && database_->SaveMemo(rowKey_, memo)) emit memoSaved(memo);
   done(QDialog::Accepted);
 }
 

@@ -26,11 +26,11 @@ class MemoDialog : public QDialog {
   // The number the edit-full message starts with: the lines the box holds.
   static constexpr int kEditLines = 14;
 
-  // database and recId: where OK stores the memo (a null database stores nothing).
-  // boxOwner: the main window's message-box owner (language, fonts, placement); may be
-  // null. languageIndex selects the code page the limit is counted in.
-  MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* database, double recId,
-           int languageIndex);
+  // database and rowKey (NotesRowKey): where OK stores the memo (a null database stores
+  // nothing). boxOwner: the main window's message-box owner (language, fonts, placement); may
+  // be null. languageIndex selects the code page the limit is counted in.
+  MemoDialog(QWidget* parent, IMessageBoxOwner* boxOwner, InfoDatabase* database,
+             const QString& rowKey, int languageIndex);
 
   // The text the dialog starts with (the memo display's text, CR LF line breaks).
   void SetMemoText(const QString& memo);
@@ -64,7 +64,7 @@ class MemoDialog : public QDialog {
 
   IMessageBoxOwner* boxOwner_;
   InfoDatabase* database_;
-  double recId_;
+  QString rowKey_;
   int languageIndex_;
   const char* codePage_;
   QPixmap background_;

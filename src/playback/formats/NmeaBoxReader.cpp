@@ -23,6 +23,20 @@ bool IsOwnChild(uint32_t type) {
 
 }  // namespace
 
+std::vector<TelemetryItem> Read3gfRecords(std::string_view records) {
+  ByteCursor accel(records);
+  std::vector<Acceleration> samples;
+  while (accel.Remaining() >= k3gfRecordBytes) {
+    const uint32_t timeMs = accel.U32();
+    if (timeMs == kEndOfRecords) break;
+    Acceleration a;
+    a.timeMs = timeMs;
+    for (double& axis : a.axes) axis = static_cast<int16_t>(accel.U16()) * kMetresPerCount;
+    samples.push_back(a);
+  }
+  return ToGraphScale(samples);
+}
+
 std::unique_ptr<TelemetryReader> ReadNmeaBox(const QString& path, const Mp4Index& index) {
   QFile file(path);
   for (const Mp4Box& box : index.topLevel) {
@@ -52,16 +66,8 @@ std::unique_ptr<TelemetryReader> ReadNmeaBox(const QString& path, const Mp4Index
     }
     if (!own) continue;
     std::vector<TelemetryItem> items = ReadNmeaText(nmea, start);
-    std::vector<Acceleration> samples;
-    while (accel.Remaining() >= k3gfRecordBytes) {
-      const uint32_t timeMs = accel.U32();
-      if (timeMs == kEndOfRecords) break;
-      Acceleration a;
-      a.timeMs = timeMs;
-      for (double& axis : a.axes) axis = static_cast<int16_t>(accel.U16()) * kMetresPerCount;
-      samples.push_back(a);
-    }
-    std::vector<TelemetryItem> g = ToGraphScale(samples);
+    std::vector<TelemetryItem> g = Read3gfRecords(
+        std::string_view(reinterpret_cast<const char*>(accel.Here()), accel.Remaining()));
     items.insert(items.end(), g.begin(), g.end());
     return std::make_unique<ListedTelemetry>("nmea-box", std::move(items));
   }

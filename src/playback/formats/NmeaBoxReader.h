@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "playback/formats/Mp4Index.h"
 #include "telemetry/TelemetryReader.h"
@@ -13,3 +15,6 @@
 // big-endian, then X, Y, Z as 16-bit signed big-endian counts of 0.1 m/s², ended by a time
 // of 0xffffffff). Null when the file has no such box.
 std::unique_ptr<TelemetryReader> ReadNmeaBox(const QString& path, const Mp4Index& index);
+
+// The G-sensor items of `3gf ` records (the box's payload, or a `.3gf` file beside a video).
+std::vector<TelemetryItem> Read3gfRecords(std::string_view records);

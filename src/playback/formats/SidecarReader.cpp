@@ -7,7 +7,9 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
+#include "library/LayoutName.h"
 #include "playback/formats/ListedTelemetry.h"
+#include "playback/formats/NmeaBoxReader.h"
 #include "playback/formats/NmeaText.h"
 
 namespace {
@@ -90,13 +92,31 @@ std::unique_ptr<TelemetryReader> OpenSidecar(const QString& videoPath) {
   const QFileInfo video(videoPath);
   const QDir dir = video.dir();
   const QString base = video.completeBaseName();
-  for (const QString& suffix : {QStringLiteral("nmea"), QStringLiteral("NMEA"),
-                                QStringLiteral("gps"), QStringLiteral("GPS")}) {
-    const QString path = dir.filePath(base + u'.' + suffix);
-    if (!QFileInfo::exists(path)) continue;
-    const QByteArray bytes = ReadRegularFile(path);
-    return std::make_unique<ListedTelemetry>(
-        "nmea-sidecar", ReadNmeaText(std::string_view(bytes.constData(), bytes.size())));
+  // A dashcam writing a file per camera keeps one track file for the moment's cameras:
+  // "<date>_<time>_<type>.gps" beside "<date>_<time>_<type><camera>.mp4", and its
+  // accelerometer records in "<date>_<time>_<type>.3gf".
+  QStringList bases{base};
+  QString accelerometer;
+  if (ReadLayoutName(video.fileName(), FolderHints{}).layout == CardLayout::kDatedRecord) {
+    bases.append(base.chopped(1));
+    accelerometer = dir.filePath(base.chopped(1) + QStringLiteral(".3gf"));
+  }
+  for (const QString& name : bases) {
+    for (const QString& suffix : {QStringLiteral("nmea"), QStringLiteral("NMEA"),
+                                  QStringLiteral("gps"), QStringLiteral("GPS")}) {
+      const QString path = dir.filePath(name + u'.' + suffix);
+      if (!QFileInfo::exists(path)) continue;
+      const QByteArray bytes = ReadRegularFile(path);
+      std::vector<TelemetryItem> items =
+          ReadNmeaText(std::string_view(bytes.constData(), bytes.size()));
+      if (!accelerometer.isEmpty() && QFileInfo::exists(accelerometer)) {
+        const QByteArray records = ReadRegularFile(accelerometer);
+        const std::vector<TelemetryItem> g =
+            Read3gfRecords(std::string_view(records.constData(), records.size()));
+        items.insert(items.end(), g.begin(), g.end());
+      }
+      return std::make_unique<ListedTelemetry>("nmea-sidecar", std::move(items));
+    }
   }
   for (const QString& suffix : {QStringLiteral("gpx"), QStringLiteral("GPX")}) {
     const QString path = dir.filePath(base + u'.' + suffix);

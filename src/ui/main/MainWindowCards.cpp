@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 
 #include "app/RecentCards.h"
 #include "library/RecordName.h"
@@ -43,7 +44,14 @@ bool MainWindow::OpenPath(const QString& path) {
     const int index = view.RecordIndexOfRow(row);
     if (index < 0 || index >= static_cast<int>(Table().size())) continue;
     const RecEntry& entry = Table()[index];
-    if (!entry.folderPrefix.isEmpty() || FileNameLabel(entry) != target.fileName()) continue;
+    // Another camera's recording is found by any of its files (the rear one included).
+    const bool holdsFile =
+        entry.files.empty()
+            ? FileNameLabel(entry) == target.fileName()
+            : std::any_of(entry.files.begin(), entry.files.end(), [&target](const RecFile& file) {
+                return file.path == target.fileName();
+              });
+    if (!entry.folderPrefix.isEmpty() || !holdsFile) continue;
     SelectRecording(row);
     return true;
   }

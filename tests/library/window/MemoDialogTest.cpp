@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "library/InfoDatabase.h"
+#include "library/RecordName.h"
 #include "library/window/MemoDialog.h"
 #include "support/LanguageScope.h"
 #include "ui/MessageBoxWatcher.h"
@@ -49,7 +50,7 @@ void MemoDialogTest::cleanup() {
 
 void MemoDialogTest::exactlyTheLimitIsStored() {
   MessageBoxWatcher boxes;
-  MemoDialog dialog(nullptr, nullptr, db_.get(), kRecId, kJapanese);
+  MemoDialog dialog(nullptr, nullptr, db_.get(), RecIdText(kRecId), kJapanese);
   QSignalSpy saved(&dialog, &MemoDialog::memoSaved);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -68,7 +69,7 @@ void MemoDialogTest::exactlyTheLimitIsStored() {
 
 void MemoDialogTest::passingTheLimitWarnsOncePerExcursionAndBlocksOk() {
   MessageBoxWatcher boxes;
-  MemoDialog dialog(nullptr, nullptr, db_.get(), kRecId, kJapanese);
+  MemoDialog dialog(nullptr, nullptr, db_.get(), RecIdText(kRecId), kJapanese);
   dialog.SetMemoText(QStringLiteral("before"));
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -104,7 +105,7 @@ void MemoDialogTest::escapeIsSwallowedAndCancelStoresNothing() {
   main.resize(1024, 600);
   main.show();
   main.setEnabled(false);
-  MemoDialog dialog(&main, nullptr, db_.get(), kRecId, kJapanese);
+  MemoDialog dialog(&main, nullptr, db_.get(), RecIdText(kRecId), kJapanese);
   QSignalSpy saved(&dialog, &MemoDialog::memoSaved);
   dialog.SetMemoText(QStringLiteral("kept"));
   dialog.show();
@@ -122,7 +123,7 @@ void MemoDialogTest::escapeIsSwallowedAndCancelStoresNothing() {
 
 void MemoDialogTest::markupAndSqlAreStoredAsText() {
   MessageBoxWatcher boxes;
-  MemoDialog dialog(nullptr, nullptr, db_.get(), kRecId, kJapanese);
+  MemoDialog dialog(nullptr, nullptr, db_.get(), RecIdText(kRecId), kJapanese);
   QSignalSpy saved(&dialog, &MemoDialog::memoSaved);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -1,6 +1,9 @@
 // The playback controller over real recordings from the sample-card generator, with plain
 // video surfaces and no display: open sequence, position tracking, seeks, commands by state.
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include "library/InfoDatabase.h"
 #include "library/RecordFolderScanner.h"
 #include "library/RecordName.h"
+#include "library/UserNotesStore.h"
 #include "map/IMapFollower.h"
 #include "playback/ApplicationVolume.h"
 #include "playback/MediaTime.h"
@@ -78,6 +82,7 @@ class PlaybackControllerTest : public QObject {
   void commandsByState();
   void speedStepsSetLabelsRatesAndSound();
   void bookmarksAreStoredInTheInformationDatabase();
+  void anotherCamerasBookmarksStayOffItsCard();
   void playsToTheEndOfTheListInOrder();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
@@ -362,6 +367,59 @@ void PlaybackControllerTest::bookmarksAreStoredInTheInformationDatabase() {
   QCOMPARE(other.ReadBookmarkTexts(table_[2].recId), QStringList());
   QVERIFY(!c.AddBookmark(kSeconds));  // no such second: nothing is stored
   QCOMPARE(other.ReadBookmarkTexts(table_[2].recId), QStringList());
+}
+
+namespace {
+// Every file under a folder with its bytes' hash, and every folder.
+QStringList TreeOf(const QString& root) {
+  QStringList tree;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    QByteArray hash = "dir";
+    if (it.fileInfo().isFile() && file.open(QIODevice::ReadOnly))
+      hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    tree.append(path + u' ' + QString::fromLatin1(hash));
+  }
+  tree.sort();
+  return tree;
+}
+}  // namespace
+
+void PlaybackControllerTest::anotherCamerasBookmarksStayOffItsCard() {
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir card;
+  cardgen::CardOptions options;
+  options.count = 2;
+  options.recording.durationSec = kSeconds;
+  options.recording.video = {{64, 64, 10}, {64, 64, 10}};
+  options.recording.audio = cardgen::AudioKind::kNone;
+  QVERIFY(!cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kDatedRecord, options)
+               .isEmpty());
+  const QString folder = card.path() + u'/';
+  const QStringList before = TreeOf(folder);
+  RecordFolderScanner scanner;
+  const RecordingTable table = scanner.ScanRecordFolder(folder);
+  QCOMPARE(table.size(), size_t(2));
+  {
+    Rig rig;
+    PlaybackController& c = rig.controller;
+    c.SetRecordings(folder, table);
+    QVERIFY(rig.Select(1));
+    QVERIFY(c.AddBookmark(1));
+    QVERIFY(c.Database().SaveMemo(NotesRowKey(table[1]), QStringLiteral("kept at home")));
+    c.NextFile();
+  }
+  QCOMPARE(TreeOf(folder), before);
+  InfoDatabase store;
+  QCOMPARE(store.OpenInfoDatabase(UserNotesStorePath(), NotesRowKey(table[1])),
+           QStringLiteral("kept at home"));
+  QCOMPARE(store.ReadBookmarkTexts(NotesRowKey(table[1])), QStringList{QStringLiteral("001")});
+  store.Close();
+  QFile::remove(UserNotesStorePath());
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {

@@ -334,4 +334,32 @@ TEST(NmeaSidecar, LinesWithoutPrefixArePlacedByTheirUtcTime) {
   EXPECT_NEAR(fixes[2].longitude, -127.02760, 1e-5);
 }
 
+TEST(NmeaSidecar, ADashcamsMomentSharesItsTrackAndAccelerometerFilesBetweenItsCameras) {
+  QTemporaryDir dir;
+  cardgen::CardOptions card;
+  card.count = 1;
+  card.recording.durationSec = 3;
+  card.recording.video = {{96, 64, 2}, {96, 64, 2}};
+  card.recording.metadataTrack = false;
+  const QStringList files =
+      cardgen::WriteLayoutCard(dir.path(), cardgen::CardLayoutKind::kDatedRecord, card);
+  ASSERT_EQ(files.size(), 2);  // "…_NF.mp4" and "…_NR.mp4" beside "…_N.gps"
+  for (const QString& path : files) {
+    SCOPED_TRACE(path.toStdString());
+    RecordingTelemetry telemetry;
+    ASSERT_TRUE(telemetry.Open(path));
+    EXPECT_EQ(telemetry.Format(), QStringLiteral("nmea-sidecar"));
+    EXPECT_TRUE(telemetry.Timeline().GpsFixes()[0].valid);
+    // The accelerometer file of the moment gives the G-sensor values.
+    const std::vector<int>& g = telemetry.Timeline().GValues();
+    EXPECT_GT(*std::max_element(g.begin(), g.end()), 0);
+  }
+  // Without it the track has positions only.
+  QFile::remove(dir.filePath(QStringLiteral("Record/20240315_142530_N.3gf")));
+  RecordingTelemetry telemetry;
+  ASSERT_TRUE(telemetry.Open(files.front()));
+  const std::vector<int>& g = telemetry.Timeline().GValues();
+  EXPECT_EQ(*std::max_element(g.begin(), g.end()), 0);
+}
+
 }  // namespace

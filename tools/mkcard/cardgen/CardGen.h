@@ -143,12 +143,30 @@ std::vector<Record> MakeNmeaTextSamples(const RecordingOptions& options);
 // Renames the metadata track's sample entry of a written recording to `camm`.
 bool MarkCammTrack(const QString& path, QString* error);
 QByteArray MakeNmeaSidecar(const RecordingOptions& options);
+// The accelerometer records of the `3gf ` box (and of a `.3gf` file beside the video):
+// 10 bytes each, time in ms and X, Y, Z in 0.1 m/s², ended by a record of time 0xffffffff.
+QByteArray Make3gfRecords(const RecordingOptions& options);
 QByteArray MakeGpxSidecar(const RecordingOptions& options);
 // Adds the drive to a written recording as Novatek freeGPS blocks (a `gps ` offset table in
 // moov, one 32 KiB block a second after it) or as an NMEA box (a top-level `free` box with
 // `sttm`, `gps ` and `3gf ` boxes). The recording's moov must be its last box.
 bool AddFreeGps(const QString& path, const RecordingOptions& options, QString* error);
 bool AddNmeaBox(const QString& path, const RecordingOptions& options, QString* error);
+
+// Other cameras' card layouts (docs/camera-files.md): a file per camera, named and placed
+// as those cameras do, with their sidecar files and chapters.
+enum class CardLayoutKind { kDatedRecord, kOemMovie, kTeslaCam, kActionCam, kPlainFolder };
+// The layout of a --layout name ("record", "movie", "teslacam", "gopro", "plain").
+bool CardLayoutFromName(const QString& name, CardLayoutKind* kind);
+
+// Writes options.count recordings of a card in the layout into dir: each camera of
+// options.recording.video (front, then rear) in a file of its own (the front file with the
+// sound and the telemetry; TeslaCam adds both repeater cameras, showing the rear picture),
+// an action camera's recording split into two chapter files, every eventEvery-th recording
+// an event where the layout has events. Returns the video files written, in recording order,
+// each recording's files front first; empty on failure (*error says why).
+QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const CardOptions& options,
+                            QString* error = nullptr);
 
 // Reads the frame index strip of a decoded frame (any scale, moderate brightness change).
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored

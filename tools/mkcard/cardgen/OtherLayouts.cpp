@@ -177,6 +177,17 @@ bool AddFreeGps(const QString& path, const RecordingOptions& o, QString* error) 
   return WriteWhole(path, bytes.left(moovAt) + moov + QByteArray::fromStdString(blocks), error);
 }
 
+QByteArray Make3gfRecords(const RecordingOptions& o) {
+  std::string accel;
+  for (const AccelSample& a : Accelerations(o)) {
+    accel += BigEndian(a.timeMs, 4);
+    for (double v : {a.along, a.across, a.vertical})
+      accel += BigEndian(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 10))), 2);
+  }
+  accel += BigEndian(0xffffffff, 4) + std::string(6, '\0');
+  return QByteArray::fromStdString(accel);
+}
+
 bool AddNmeaBox(const QString& path, const RecordingOptions& o, QString* error) {
   QByteArray bytes;
   qsizetype moovAt = 0;
@@ -187,13 +198,8 @@ bool AddNmeaBox(const QString& path, const RecordingOptions& o, QString* error) 
   std::string nmea;
   for (const DriveSecond& d : drive)
     nmea += "[" + std::to_string(startMs + d.timeMs) + "]" + RmcFor(d, o.talker) + "\r\n";
-  std::string accel;
-  for (const AccelSample& a : Accelerations(o)) {
-    accel += BigEndian(a.timeMs, 4);
-    for (double v : {a.along, a.across, a.vertical})
-      accel += BigEndian(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 10))), 2);
-  }
-  accel += BigEndian(0xffffffff, 4) + std::string(6, '\0');
+  const QByteArray accelBytes = Make3gfRecords(o);
+  const std::string accel(accelBytes.constData(), static_cast<size_t>(accelBytes.size()));
   const std::string box =
       Box("free", Box("sttm", BigEndian(startMs, 8)) + Box("gps ", nmea) + Box("3gf ", accel));
   return WriteWhole(path, bytes + QByteArray::fromStdString(box), error);
