@@ -9,11 +9,11 @@ constexpr QChar kUnfolded = u'\u25BE';  // ▾
 const QString kMemberIndent = QStringLiteral("  ");
 
 QString DriveRowText(const QDateTime& start, int64_t lengthMs, int count, bool unfolded,
-                     bool hasEvent) {
+                     bool hasEvent, const QString& distance) {
   // The type digit picks the icon strip: a drive holding an event recording shows as one.
   return QString(hasEvent ? u'1' : u'0') + (unfolded ? kUnfolded : kFolded) + u' ' +
          start.toString(QStringLiteral("yy.MM.dd HH:mm")) + u' ' + DriveLengthText(lengthMs) +
-         QStringLiteral(" (%1)").arg(count);
+         (distance.isEmpty() ? QString() : u' ' + distance) + QStringLiteral(" (%1)").arg(count);
 }
 
 }  // namespace
@@ -29,6 +29,11 @@ QString DriveLengthText(int64_t lengthMs) {
   return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString DriveDistanceText(double distanceKm, SpeedUnit unit) {
+  return QString::number(InUnit(std::max(distanceKm, 0.0), unit), 'f', 1) + u' ' +
+         DistanceUnitText(unit);
+}
+
 std::vector<DriveMember> DriveMembersOf(const RecordingTable& table,
                                         const std::vector<int64_t>& lengthsMs) {
   std::vector<DriveMember> members;
@@ -42,7 +47,8 @@ std::vector<DriveMember> DriveMembersOf(const RecordingTable& table,
 
 RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Drive>& drives,
                              const TypeFilters& filters, bool ascending, int currentRecordIndex,
-                             const QSet<qint64>& unfolded, [[maybe_unused]] int languageIndex) {
+                             const QSet<qint64>& unfolded, [[maybe_unused]] int languageIndex,
+                             const DriveDistances& distances) {
   RecordListView view;
   if (table.empty()) return view;
   view.visible = true;
@@ -85,8 +91,12 @@ RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Driv
       noted = noted || table[static_cast<size_t>(index)].noted;
     }
     const int driveRow = static_cast<int>(view.rows.size());
+    const auto distance = distances.km.constFind(row.key);
+    const QString distanceText = distance == distances.km.constEnd()
+                                     ? QString()
+                                     : DriveDistanceText(*distance, distances.unit);
     view.rows.append({DriveRowText(drive.start, drive.lengthMs, static_cast<int>(listed.size()),
-                                   row.unfolded, hasEvent),
+                                   row.unfolded, hasEvent, distanceText),
                       RecordListView::kItemNormal, noted, static_cast<int>(view.drives.size())});
     view.rowMap.append(QStringLiteral("-1"));
     for (int index : listed) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <vector>
 
+#include "app/DriveSettings.h"
 #include "library/Drives.h"
 #include "library/RecordList.h"
 
@@ -14,9 +16,18 @@
 // recording's row is current, or its drive's row while that drive is folded.
 // `drives` come from drives::GroupDrives over the whole table; `unfolded` holds the keys
 // (RecordListView::DriveRow::key) of the drives shown unfolded.
+// A drive row shows its distance where `distances` knows it (by the same key), in its unit.
+struct DriveDistances {
+  QHash<qint64, double> km;
+  SpeedUnit unit = SpeedUnit::kKilometres;
+};
 RecordListView ShowDriveList(const RecordingTable& table, const std::vector<Drive>& drives,
                              const TypeFilters& filters, bool ascending, int currentRecordIndex,
-                             const QSet<qint64>& unfolded, int languageIndex);
+                             const QSet<qint64>& unfolded, int languageIndex,
+                             const DriveDistances& distances = {});
+
+// "12.3 km" or "7.6 mi": a drive's distance as its row shows it (one decimal).
+QString DriveDistanceText(double distanceKm, SpeedUnit unit);
 
 // The drive members of a table: starts from the RecIds, lengths from `lengthsMs` (by record
 // index; -1 or missing: not known).

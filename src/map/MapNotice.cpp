@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,9 @@ MapNotice ParseValues(const QString& text) {
     const QString value = AfterColon(text);
     return IsSwitchValue(value) ? Ask(entry.kind, value) : MapNotice{};
   }
-  if (text.contains(u"clickroute:")) {
+  for (const auto& click : {std::pair{u"clickroute:", MapNoticeKind::RouteClick},
+                            std::pair{u"clickdrive:", MapNoticeKind::DriveClick}}) {
+    if (!text.contains(QStringView(click.first))) continue;
     const QString values = AfterColon(text);
     const qsizetype amp = values.indexOf(u'&');
     bool latOk = false;
@@ -59,7 +62,7 @@ MapNotice ParseValues(const QString& text) {
         std::abs(lat) > 90.0 || std::abs(lng) > 180.0) {
       return {};
     }
-    MapNotice notice = Ask(MapNoticeKind::RouteClick, QString());
+    MapNotice notice = Ask(click.second, QString());
     notice.latitude = lat;
     notice.longitude = lng;
     return notice;

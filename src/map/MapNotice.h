@@ -14,6 +14,7 @@ enum class MapNoticeKind {
   Style,         // first = map style "0" / "1"
   Mode,          // first = map service "0" / "1"
   RouteClick,    // latitude, longitude of a click on the route line
+  DriveClick,    // latitude, longitude of a click on the drive's other recordings or events
 };
 
 // What a navigation or notification of the map page asks of its host.
@@ -32,6 +33,7 @@ struct MapNotice {
 // and, except in the capture window, tested in this order: the window's own switch text
 // ("changesmallmap" in the large window, "changelargemap" in the small one); "changezoom:"
 // with two whole numbers around "&"; "changescroll:", "changestyle:" and "changemode:"
-// with "0" or "1"; "clickroute:" with a latitude and longitude around "&". A text that
+// with "0" or "1"; "clickroute:" and "clickdrive:" with a latitude and longitude around
+// "&". A text that
 // matches none, or whose values are not of the expected form, asks for nothing.
 MapNotice ParseMapNotice(QStringView target, MapWindowRole role);

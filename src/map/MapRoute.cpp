@@ -34,18 +34,22 @@ QString RouteJson(const std::vector<GpsFix>& fixes) {
   return QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact));
 }
 
-int NearestSecond(const std::vector<GpsFix>& fixes, double latitude, double longitude) {
+double MapPointDistance(const GpsFix& fix, double latitude, double longitude) {
   // On the scale of a click, an equirectangular distance orders points as the true one does.
   const double lngScale = std::cos(latitude * std::numbers::pi / 180.0);
+  double dLng = std::abs(fix.longitude - longitude);
+  if (dLng > 180.0) dLng = 360.0 - dLng;  // across the date line
+  const double dLat = fix.latitude - latitude;
+  return dLat * dLat + (dLng * lngScale) * (dLng * lngScale);
+}
+
+int NearestSecond(const std::vector<GpsFix>& fixes, double latitude, double longitude) {
   int best = -1;
   double bestDistance = std::numeric_limits<double>::infinity();
   for (size_t second = 0; second < fixes.size(); ++second) {
     const GpsFix& fix = fixes[second];
     if (!IsMapPosition(fix)) continue;
-    double dLng = std::abs(fix.longitude - longitude);
-    if (dLng > 180.0) dLng = 360.0 - dLng;  // across the date line
-    const double dLat = fix.latitude - latitude;
-    const double distance = dLat * dLat + (dLng * lngScale) * (dLng * lngScale);
+    const double distance = MapPointDistance(fix, latitude, longitude);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = static_cast<int>(second);

@@ -25,3 +25,7 @@ QString RouteJson(const std::vector<GpsFix>& fixes);
 
 // The second whose position lies nearest to the point, or -1 when no second has one.
 int NearestSecond(const std::vector<GpsFix>& fixes, double latitude, double longitude);
+
+// How far a position lies from a point, in the units NearestSecond orders by (squared
+// degrees of latitude, longitude scaled to them at the point's latitude).
+double MapPointDistance(const GpsFix& fix, double latitude, double longitude);

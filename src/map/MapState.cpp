@@ -18,6 +18,7 @@ void ApplyMapNotice(MapState& state, const MapNotice& notice) {
     case MapNoticeKind::None:
     case MapNoticeKind::SwitchWindow:
     case MapNoticeKind::RouteClick:
+    case MapNoticeKind::DriveClick:
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
@@ -97,9 +98,28 @@ void PlaybackController::SetControlState(ControlState state) {
 
 void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
 
+bool PlaybackController::SelectRecordingAt(int recordIndex, int second) {
+  const std::vector<int>& order = cursor_.RowOrder();
+  const auto it = std::find(order.begin(), order.end(), recordIndex);
+  if (recordIndex < 0 || it == order.end()) return false;
+  const int row = static_cast<int>(it - order.begin());
+  if (row == cursor_.CurrentRow()) {
+    if (IsOpen()) {
+      SeekToSecond(second);
+    } else {
+      secondAfterOpen_ = second;  // still opening
+    }
+    return true;
+  }
+  OpenRow(row, false);
+  secondAfterOpen_ = second;
+  return true;
+}
+
 void PlaybackController::OpenRow(int row, bool automatic) {
   if (row == cursor_.CurrentRow()) return;
   if (cursor_.RecordAt(row) < 0) return;
+  secondAfterOpen_ = -1;
   // The recording playing so far stops at once; the new one follows when it is open.
   CloseBothPlayers(automatic);
   SetControlState(ControlState::Loading);
@@ -162,6 +182,7 @@ void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, boo
   emit bookmarksChanged();
   emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
   ShowTripSummary();
+  if (secondAfterOpen_ >= 0) SeekToSecond(std::exchange(secondAfterOpen_, -1));
 }
 
 void PlaybackController::ReportOpenFailure() {

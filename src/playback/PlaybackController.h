@@ -70,6 +70,10 @@ class PlaybackController : public QObject {
   // returns at once; the files are opened on a worker, and recordingLoaded or loadFailed
   // follows. A newer selection (or Stop, Unload, a file step) drops an open still pending.
   void SelectRecording(int row);
+  // Opens the listed recording of a record index at a second (a click on the route of the
+  // drive): the open recording seeks there (SeekToSecond); another opens as SelectRecording
+  // does and then seeks. False, and nothing done, when that recording is not listed.
+  bool SelectRecordingAt(int recordIndex, int second);
   // Sets up the sound devices ahead of the first open (which otherwise does it, on this
   // thread, before it hands the rest to the worker).
   void PrepareAudioDevices() { opener_.PrepareAudioDevices(); }
@@ -259,6 +263,7 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
+  int secondAfterOpen_ = -1;  // where SelectRecordingAt seeks once its recording is open
   // Last, so that it goes first: an open on its way is dropped before the rest.
   RecordingOpener opener_;
 };

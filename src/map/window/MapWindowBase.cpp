@@ -41,6 +41,8 @@ void MapWindowBase::PollReady() {
     CallScript(QStringLiteral("setMarker"), {host_.MarkerWhenReady()});
     const QString route = host_.RouteText();
     if (!route.isEmpty()) SetRoute(route);
+    const QString drive = host_.DriveRouteText();
+    if (!drive.isEmpty()) SetDriveRoute(drive);
     // A show that came before the page was ready pushes its state now instead of losing it.
     if (pushWhenReady_) {
       pushWhenReady_ = false;
@@ -88,6 +90,10 @@ void MapWindowBase::ShowMarker(const QString& marker) {
 
 void MapWindowBase::SetRoute(const QString& routeJson) {
   CallScript(QStringLiteral("setRoute"), {routeJson});
+}
+
+void MapWindowBase::SetDriveRoute(const QString& driveJson) {
+  CallScript(QStringLiteral("setDriveRoute"), {driveJson});
 }
 
 void MapWindowBase::PushState(bool withMarker) {

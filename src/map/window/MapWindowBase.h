@@ -34,6 +34,8 @@ class MapWindowBase : public QWidget {
   void ShowMarker(const QString& marker);
   // Draws the route (RouteJson) under the marker; "[]" removes it.
   void SetRoute(const QString& routeJson);
+  // Draws the rest of the drive (DriveRouteJson) beside the route; "{}" removes it.
+  void SetDriveRoute(const QString& driveJson);
 
   // Calls a page function when the page is ready; before that the call is dropped.
   // `done` (optional) receives whether the function existed and ran.

@@ -17,6 +17,9 @@ class MapWindowHost {
   virtual QString MarkerWhenReady() const = 0;
   // The open recording's route as the page takes it (RouteJson); empty without one.
   virtual QString RouteText() const = 0;
+  // The rest of the open recording's drive as the page takes it (DriveRouteJson); empty
+  // without one.
+  virtual QString DriveRouteText() const = 0;
   // The last map position the marker was moved to, if any.
   virtual const std::optional<GpsFix>& LastPosition() const = 0;
 

@@ -155,6 +155,14 @@ void MapWindows::SetRoute(const std::vector<GpsFix>& fixes) {
   if (large_) large_->SetRoute(routeJson_);
 }
 
+void MapWindows::SetDrive(MapDrive drive) {
+  drive_ = std::move(drive);
+  driveJson_ = drive_.recordings.empty() ? QString() : DriveRouteJson(drive_);
+  const QString json = driveJson_.isEmpty() ? QStringLiteral("{}") : driveJson_;
+  if (small_) small_->SetDriveRoute(json);
+  if (large_) large_->SetDriveRoute(json);
+}
+
 void MapWindows::SwitchToLarge() {
   state_.size = QStringLiteral("1");
   if (small_) small_->hide();
@@ -180,6 +188,12 @@ void MapWindows::OnNotice(MapWindowBase& window, const MapNotice& notice) {
       if (const int second = NearestSecond(route_, notice.latitude, notice.longitude);
           second >= 0) {
         emit seekRequested(second);
+      }
+      break;
+    case MapNoticeKind::DriveClick:
+      if (const std::optional<MapDrivePlace> place =
+              NearestDrivePlace(drive_, notice.latitude, notice.longitude)) {
+        emit driveSeekRequested(place->recordIndex, place->second);
       }
       break;
     default:

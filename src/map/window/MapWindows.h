@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "map/MapDrive.h"
 #include "map/MapNotice.h"
 #include "map/MapState.h"
 #include "map/MapTileSettings.h"
@@ -97,6 +98,11 @@ class MapWindows : public QObject, public MapWindowHost {
   // The route of the open recording (per-second fixes); an empty list removes it.
   void SetRoute(const std::vector<GpsFix>& fixes);
   QString RouteText() const override { return routeJson_; }
+  // The open recording's drive beside its route (its other recordings in a lighter line, its
+  // events marked); a drive without recordings removes it. A click on it asks for
+  // driveSeekRequested.
+  void SetDrive(MapDrive drive);
+  QString DriveRouteText() const override { return driveJson_; }
 
   // The print command's map picture: the capture window shows the printed moment at `fix`
   // with the open recording's route and the remembered zoom, style and service, and later
@@ -118,6 +124,8 @@ class MapWindows : public QObject, public MapWindowHost {
   void pageReady();
   // A click on the route line: seek playback to this second.
   void seekRequested(int second);
+  // A click on the drive: open that recording (record index) at that second.
+  void driveSeekRequested(int recordIndex, int second);
   // A key of the key table pressed in a map window: the viewer's command, as in any window.
   void keyCommand(KeyCommand command);
 
@@ -140,6 +148,8 @@ class MapWindows : public QObject, public MapWindowHost {
   bool deletePending_ = false;  // the files go once the capture page has loaded
   std::vector<GpsFix> route_;
   QString routeJson_;
+  MapDrive drive_;
+  QString driveJson_;
   MapBrowserProfile* profile_;
   QPointer<SmallMapWindow> small_;
   QPointer<LargeMapWindow> large_;

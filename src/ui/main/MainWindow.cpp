@@ -346,6 +346,7 @@ void MainWindow::ShutDown() {
     WriteDriveSettings(settingsPath_, driveSettings_);
   }
   lengths_.Stop();
+  openDrive_.Reset();
   if (controller_->IsFullScreen()) controller_->ToggleFullScreen();
   controller_->Stop();
   if (hooks_.maps) hooks_.maps->Hide();

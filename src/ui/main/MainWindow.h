@@ -17,6 +17,7 @@
 #include "library/RecordFolderLoad.h"
 #include "library/RecordList.h"
 #include "library/RecordingLengths.h"
+#include "playback/OpenDrive.h"
 #include "ui/main/ControlState.h"
 #include "ui/main/MainWindowControls.h"
 #include "ui/main/MainWindowHooks.h"
@@ -83,6 +84,9 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   bool DriveRows() const { return list_->DriveRows(); }
   bool MeasuringLengths() const { return lengths_.IsRunning(); }
   const DriveSettings& Drives() const { return driveSettings_; }
+  // The drive of the open recording, its telemetry read in the background (the maps show
+  // its route; its distance goes on its drive row).
+  OpenDrive& OpenRecordingDrive() { return openDrive_; }
   void SetSpeedUnit(SpeedUnit unit);
 
   // State, for the companions and the tests.
@@ -178,6 +182,8 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   // Drives (MainWindowDrives.cpp).
   void ConnectDrives();
   void MeasureLengths();
+  // Shows the open recording's drive (its recordings' telemetry read on a worker), or none.
+  void FollowOpenDrive();
   // Cards (MainWindowCards.cpp).
   void ConnectCardMenu();
   void ShowRecentCards(const QPoint& at);
@@ -194,6 +200,7 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
   DriveSettings driveSettings_;
   DriveSettings driveSettingsRead_;  // as read: written back only when changed
   RecordingLengths lengths_;
+  OpenDrive openDrive_;
 
   QPixmap background_;
   QPixmap mphDial_;  // the gauge's dial in mph, made when first needed

@@ -119,6 +119,7 @@ bool MainWindow::OpenFolder(const QString& folder) {
 bool MainWindow::LoadFolder(const QString& folder) {
   // Whatever played stops; the window is idle while the folder is read.
   controller_->Unload();
+  openDrive_.Reset();
   const QString recordingFolder = FolderWithSeparator(folder);
   LoadingDialog dialog(this, &folderLoad_, recordingFolder, language_, Font(skin::FontRole::A));
   if (dialog.exec() != QDialog::Accepted) {

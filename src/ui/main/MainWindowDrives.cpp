@@ -1,5 +1,6 @@
 // Drive rows of the record list: the recordings' lengths measured on a worker, the list
-// rebuilt as they arrive, the setting kept.
+// rebuilt as they arrive, the setting kept; the open recording's drive and its distance.
+#include "library/Drives.h"
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
 #include "playback/PlaybackController.h"
@@ -14,12 +15,45 @@ void MainWindow::ConnectDrives() {
           [this](int first, const std::vector<int64_t>& lengths) {
             list_->SetLengths(first, lengths);
             if (list_->DriveRows()) ShowList();
+            FollowOpenDrive();
           });
+  connect(controller_, &PlaybackController::recordingLoaded, this, &MainWindow::FollowOpenDrive);
+  connect(controller_, &PlaybackController::recordingsLost, this, [this] { openDrive_.Reset(); });
+  connect(&openDrive_, &OpenDrive::distanceKnown, this, [this](qint64 key, double km) {
+    list_->SetDriveDistance(key, km);
+    if (list_->DriveRows()) ShowList();
+  });
+}
+
+void MainWindow::FollowOpenDrive() {
+  const RecordingTable& table = controller_->Recordings();
+  const int recordIndex = controller_->RecordIndex();
+  if (recordIndex < 0 || !controller_->HasRecording()) {
+    openDrive_.Clear();
+    return;
+  }
+  const Drive drive = list_->DriveOfRecording(table, recordIndex);
+  if (drive.members.size() < 2) {
+    openDrive_.Clear();
+    return;
+  }
+  const std::vector<int64_t>& lengths = list_->Lengths();
+  std::vector<DriveStop> stops;
+  std::vector<QString> paths;
+  for (int index : drive.members) {
+    const RecEntry& entry = table[static_cast<size_t>(index)];
+    stops.push_back({index, drives::StartOfRecId(entry.recId),
+                     static_cast<size_t>(index) < lengths.size() ? lengths[index] : -1,
+                     entry.type != kRecTypeNormal});
+    paths.push_back(FilesOf(controller_->Folder(), entry).MainPath());
+  }
+  openDrive_.Show(std::move(stops), std::move(paths), driveSettings_.events);
 }
 
 void MainWindow::MeasureLengths() {
   const RecordingTable& table = controller_->Recordings();
-  if (!list_->DriveRows() || table.empty()) {
+  // Measured whether drive rows are on or not: the maps show the open recording's drive.
+  if (table.empty()) {
     lengths_.Stop();
     return;
   }
@@ -34,14 +68,15 @@ void MainWindow::SetDriveRows(bool on) {
   if (on == list_->DriveRows()) return;
   list_->SetDriveRows(on);
   driveSettings_.driveRows = on;
-  // Lengths are measured once per folder; turning drives on again uses what arrived.
-  if (on && !lengths_.IsRunning()) MeasureLengths();
+  // Lengths are measured once per folder, drive rows on or not.
   ShowList();
 }
 
 void MainWindow::SetSpeedUnit(SpeedUnit unit) {
   driveSettings_.unit = unit;
   status_->SetSpeedUnit(unit);
+  list_->SetDistanceUnit(unit);
+  if (list_->DriveRows()) ShowList();
   // The dial under the needle: the background's in km/h, laid over in mph.
   if (unit == SpeedUnit::kMiles && mphDial_.isNull())
     mphDial_ = QPixmap::fromImage(LoadSkinImage(skin::bitmap::kGaugeDialMph));

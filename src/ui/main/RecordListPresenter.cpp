@@ -17,6 +17,7 @@ std::vector<int> RecordListPresenter::ShowLoaded(RecordListView view) {
   markedRow_ = -1;
   lengths_.clear();
   unfolded_.clear();
+  distances_.km.clear();
   rows_->ShowRows(view_);
   return RowOrder();
 }
@@ -24,7 +25,7 @@ std::vector<int> RecordListPresenter::ShowLoaded(RecordListView view) {
 std::vector<int> RecordListPresenter::Rebuild(const RecordingTable& table, int recordIndex) {
   if (driveRows_) {
     view_ = ShowDriveList(table, drives::GroupDrives(DriveMembersOf(table, lengths_)), filters_,
-                          ascending_, recordIndex, unfolded_, language_);
+                          ascending_, recordIndex, unfolded_, language_, distances_);
   } else {
     view_ = ShowRecordList(table, filters_, ascending_, recordIndex, language_);
   }
@@ -60,6 +61,14 @@ void RecordListPresenter::SetLengths(int first, const std::vector<int64_t>& leng
   const size_t end = static_cast<size_t>(first) + lengthsMs.size();
   if (lengths_.size() < end) lengths_.resize(end, -1);
   std::copy(lengthsMs.begin(), lengthsMs.end(), lengths_.begin() + first);
+}
+
+Drive RecordListPresenter::DriveOfRecording(const RecordingTable& table, int recordIndex) const {
+  for (Drive& drive : drives::GroupDrives(DriveMembersOf(table, lengths_))) {
+    if (std::find(drive.members.begin(), drive.members.end(), recordIndex) != drive.members.end())
+      return drive;
+  }
+  return {};
 }
 
 bool RecordListPresenter::ToggleDrive(int row) {

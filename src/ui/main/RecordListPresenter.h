@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "library/DriveList.h"
 #include "library/RecEntry.h"
 #include "library/RecordList.h"
 
@@ -56,6 +57,17 @@ class RecordListPresenter {
   bool DriveRows() const { return driveRows_; }
   void SetDriveRows(bool on) { driveRows_ = on; }
   void SetLengths(int first, const std::vector<int64_t>& lengthsMs);
+  // The drive a recording belongs to under the lengths known so far (a drive of one when
+  // its neighbours' lengths are not known yet).
+  Drive DriveOfRecording(const RecordingTable& table, int recordIndex) const;
+  // Lengths by record index (-1 or missing: not known).
+  const std::vector<int64_t>& Lengths() const { return lengths_; }
+  // A drive's distance (by its row key) for its row, and the unit rows show distances in.
+  // A rebuild is then due.
+  void SetDriveDistance(qint64 driveKey, double distanceKm) {
+    distances_.km.insert(driveKey, distanceKm);
+  }
+  void SetDistanceUnit(SpeedUnit unit) { distances_.unit = unit; }
   // Unfolds or folds the drive of a row; false when the row is no drive (nothing changes).
   // A rebuild is then due.
   bool ToggleDrive(int row);
@@ -78,4 +90,5 @@ class RecordListPresenter {
   bool driveRows_ = false;
   std::vector<int64_t> lengths_;  // by record index; -1: not known
   QSet<qint64> unfolded_;         // keys of the drives shown unfolded
+  DriveDistances distances_;      // of the drives read so far
 };

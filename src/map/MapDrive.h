@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "telemetry/DrivingEvents.h"
+#include "telemetry/GpsFix.h"
+
+// The drive of the open recording as the maps show it beside that recording's own route:
+// each recording's per-second fixes (empty while not read) and the drive's events.
+struct MapDrive {
+  struct Recording {
+    int recordIndex = -1;
+    std::vector<GpsFix> fixes;  // per second
+  };
+  struct Event {
+    int member = 0;  // the recording it is in
+    DrivingEvent event;
+  };
+  std::vector<Recording> recordings;  // in drive order
+  int openMember = -1;                // the open recording's place; its route is drawn apart
+  std::vector<Event> events;
+};
+
+// A place of the drive: a recording (record index) and its second.
+struct MapDrivePlace {
+  int recordIndex = -1;
+  int second = 0;
+  bool operator==(const MapDrivePlace&) const = default;
+};
+
+// The page's setDriveRoute argument: {"route": segments of every recording but the open one
+// (as RouteJson gives them: a second without a position ends a segment, and each recording
+// is segments of its own, never joined to the next), "events": [[latitude, longitude,
+// "impact" or another kind name], ...] at the position of each event's second that has one}.
+QString DriveRouteJson(const MapDrive& drive);
+
+// The place of the drive whose position lies nearest to the point; nullopt without any.
+std::optional<MapDrivePlace> NearestDrivePlace(const MapDrive& drive, double latitude,
+                                               double longitude);
