@@ -65,13 +65,19 @@ TEST(MapNotice, TableOfTexts) {
   }
 }
 
-TEST(MapNotice, RouteClickCarriesThePoint) {
+TEST(MapNotice, RouteAndDriveClicksCarryThePoint) {
   const MapNotice south = ParseMapNotice(u"clickRoute:-33.868820&151.209296", S);
   EXPECT_EQ(south.kind, K::RouteClick);
   EXPECT_DOUBLE_EQ(south.latitude, -33.86882);
   EXPECT_DOUBLE_EQ(south.longitude, 151.209296);
+  const MapNotice west = ParseMapNotice(u"clickDrive:37.5&-122.25", MapWindowRole::Large);
+  EXPECT_EQ(west.kind, K::DriveClick);
+  EXPECT_DOUBLE_EQ(west.latitude, 37.5);
+  EXPECT_DOUBLE_EQ(west.longitude, -122.25);
+  EXPECT_EQ(ParseMapNotice(u"clickDrive:1&2", MapWindowRole::Capture).kind, K::None);
   for (const char16_t* bad : {u"clickRoute:95&10", u"clickRoute:10&181", u"clickRoute:nan&1",
-                              u"clickRoute:1", u"clickRoute:a&b"}) {
+                              u"clickRoute:1", u"clickRoute:a&b", u"clickDrive:95&10",
+                              u"clickDrive:1", u"clickDrive:inf&1"}) {
     SCOPED_TRACE(QString::fromUtf16(bad).toStdString());
     EXPECT_EQ(ParseMapNotice(bad, S).kind, K::None);
   }

@@ -2,8 +2,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <limits>
 
+#include "map/MapDrive.h"
 #include "map/MapRoute.h"
 #include "support/GpsFixes.h"
 
@@ -59,6 +61,47 @@ TEST(MapRoute, NearestSecondSkipsInvalidFixesAndCrossesTheDateLine) {
   EXPECT_EQ(NearestSecond(fixes, -36.95, -179.99), 3);  // across 180 degrees
   EXPECT_EQ(NearestSecond({fixes::At(1, 1, false)}, 1, 1), -1);
   EXPECT_EQ(NearestSecond({}, 1, 1), -1);
+}
+
+// A drive of three recordings, the second open: the page gets the other two as segments of
+// their own (never joined across recordings) and the events where their seconds have a
+// position; a click anywhere finds the nearest place over all three.
+TEST(MapDrive, RouteLeavesOutTheOpenRecordingAndClicksFindTheirRecording) {
+  MapDrive drive;
+  drive.recordings = {{4, {fixes::At(35.00, 139.00), fixes::At(35.01, 139.01)}},
+                      {7, {fixes::At(35.02, 139.02), fixes::At(35.03, 139.03)}},
+                      {9, {fixes::At(35.04, 139.04), fixes::At(0, 0, false), fixes::At(35.06, 139.06)}}};
+  drive.openMember = 1;
+  DrivingEvent impact;
+  impact.kind = DrivingEventKind::kImpact;
+  impact.timeMs = 2400;  // second 2 of the third recording
+  DrivingEvent noPosition;
+  noPosition.kind = DrivingEventKind::kSharpTurn;
+  noPosition.timeMs = 1000;  // second 1 has no fix: not marked
+  DrivingEvent pastTheEnd;
+  pastTheEnd.timeMs = 9000;
+  drive.events = {{2, impact}, {2, noPosition}, {0, pastTheEnd}, {5, impact}};
+
+  const QJsonObject root = QJsonDocument::fromJson(DriveRouteJson(drive).toUtf8()).object();
+  const QJsonArray route = root[QStringLiteral("route")].toArray();
+  ASSERT_EQ(route.size(), 3);  // the first recording, then the third cut at its gap
+  EXPECT_EQ(route[0].toArray().size(), 2);
+  EXPECT_DOUBLE_EQ(route[0][0][0].toDouble(), 35.00);
+  EXPECT_DOUBLE_EQ(route[1][0][0].toDouble(), 35.04);
+  EXPECT_DOUBLE_EQ(route[2][0][0].toDouble(), 35.06);
+  const QJsonArray events = root[QStringLiteral("events")].toArray();
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0], (QJsonArray{35.06, 139.06, QStringLiteral("impact")}));
+
+  const struct {
+    double lat, lng;
+    MapDrivePlace place;
+  } clicks[] = {{35.0001, 139.0001, {4, 0}}, {35.029, 139.031, {7, 1}}, {35.07, 139.07, {9, 2}},
+                {35.049, 139.049, {9, 0}}};  // by second 1, which has no position
+  for (const auto& click : clicks) {
+    EXPECT_EQ(NearestDrivePlace(drive, click.lat, click.lng), click.place) << click.lat;
+  }
+  EXPECT_EQ(NearestDrivePlace(MapDrive{}, 1, 1), std::nullopt);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class PlaybackControllerTest : public QObject {
   void selectOpensBothPlayersReadsTelemetryAndPlays();
   void selectingThePlayingRowDoesNothing();
   void seekToSecondPausesOnTheExactFrameAndFollowsTheMap();
+  void selectRecordingAtOpensTheListedRecordingAtTheSecond();
   void frameStepsMoveOneFrameWhilePaused();
   void stepsStopAtTheEdges();
   void commandsByState_data();
@@ -186,6 +187,36 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   QVERIFY(rig.follower.moves[0].first < 0 && rig.follower.moves[0].second < 0);
   const GpsFix& fix = c.Telemetry().Timeline().GpsFixes()[1];
   QCOMPARE(rig.follower.moves[0], std::make_pair(fix.latitude, fix.longitude));
+}
+
+void PlaybackControllerTest::selectRecordingAtOpensTheListedRecordingAtTheSecond() {
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder_, table_);
+  c.SetRowOrder({2, 0});  // record 1 is not listed
+  QVERIFY(rig.Select(1));  // record 0
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  QVERIFY(!c.SelectRecordingAt(1, 1));
+  QVERIFY(!c.SelectRecordingAt(-1, 1));
+  QVERIFY(!c.IsOpening());
+
+  // Another recording: opened, then paused on the second asked.
+  QVERIFY(c.SelectRecordingAt(2, 1));
+  QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
+  QCOMPARE(loaded.size(), 1);
+  QCOMPARE(c.RecordIndex(), 2);
+  QCOMPARE(c.CurrentRow(), 0);
+  QCOMPARE(StateOf(c), ControlState::Paused);
+  QCOMPARE(c.CurrentSecond(), 1);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), kFps);
+
+  // The open recording: a seek, no open. A later plain selection seeks nowhere.
+  QVERIFY(c.SelectRecordingAt(2, 0));
+  QVERIFY(!c.IsOpening());
+  QCOMPARE(c.CurrentSecond(), 0);
+  QVERIFY(rig.Select(1));
+  QCOMPARE(StateOf(c), ControlState::Playing);
 }
 
 void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {

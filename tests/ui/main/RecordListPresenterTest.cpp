@@ -2,6 +2,8 @@
 // recording's row and its noted mark, told to a recorded list.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <optional>
 #include <vector>
 
 #include "app/Language.h"
@@ -125,6 +127,46 @@ RecordingTable DriveCard() {
     table.push_back(MakeRecEntry(QString(), QLatin1String(name)));
   }
   return table;
+}
+
+// A drive's distance goes on its row once known, in the unit chosen; the drive of a
+// recording follows the lengths known.
+TEST(RecordListPresenter, DriveRowsShowTheirDistanceOnceKnown) {
+  RecordedRows rows;
+  RecordListPresenter list(&rows, kLanguageEnglish);
+  const RecordingTable table = DriveCard();
+  list.SetDriveRows(true);
+  EXPECT_EQ(list.DriveOfRecording(table, 1).members, std::vector<int>{1});  // no lengths yet
+  list.SetLengths(0, {60000, 20000, 60000, 60000});
+  EXPECT_EQ(list.DriveOfRecording(table, 1).members, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(list.DriveOfRecording(table, 3).members, std::vector<int>{3});
+  EXPECT_TRUE(list.DriveOfRecording(table, 9).members.empty());
+
+  const qint64 key = QDateTime(QDate(2024, 1, 1), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
+  const struct {
+    std::optional<double> km;
+    SpeedUnit unit;
+    const char16_t* text;
+  } cases[] = {
+      {std::nullopt, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 (3)"},
+      {3.04, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 3.0 km (3)"},
+      {12.36, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 12.4 km (3)"},
+      {12.36, SpeedUnit::kMiles, u"\u25B8 24.01.01 10:00 2:00 7.7 mi (3)"},
+      {0.0, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 0.0 km (3)"},
+  };
+  for (const auto& c : cases) {
+    RecordListPresenter fresh(&rows, kLanguageEnglish);
+    fresh.SetDriveRows(true);
+    fresh.SetLengths(0, {60000, 20000, 60000, 60000});
+    fresh.SetDistanceUnit(c.unit);
+    if (c.km) fresh.SetDriveDistance(key, *c.km);
+    fresh.SetDriveDistance(key + 1, 99.0);  // another drive's: not this row's
+    fresh.Rebuild(table, -1);
+    ASSERT_EQ(fresh.View().rows.size(), 2);
+    EXPECT_EQ(ShownRowText(fresh.View().rows[0].displayText), QString::fromUtf16(c.text));
+    // The drive of one recording has no drive row, so no distance either.
+    EXPECT_FALSE(ShownRowText(fresh.View().rows[1].displayText).contains(u"km"));
+  }
 }
 
 TEST(RecordListPresenter, DriveRowsFormAsLengthsArriveAndUnfold) {
