@@ -13,7 +13,8 @@ QString DriveRowText(const QDateTime& start, int64_t lengthMs, int count, bool u
   // The type digit picks the icon strip: a drive holding an event recording shows as one.
   return QString(hasEvent ? u'1' : u'0') + (unfolded ? kUnfolded : kFolded) + u' ' +
          start.toString(QStringLiteral("yy.MM.dd HH:mm")) + u' ' + DriveLengthText(lengthMs) +
-         (distance.isEmpty() ? QString() : u' ' + distance) + QStringLiteral(" (%1)").arg(count);
+         // The list is narrow: a distance, once known, takes the place of the count.
+         (distance.isEmpty() ? QStringLiteral(" (%1)").arg(count) : u' ' + distance);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 // recording's row is current, or its drive's row while that drive is folded.
 // `drives` come from drives::GroupDrives over the whole table; `unfolded` holds the keys
 // (RecordListView::DriveRow::key) of the drives shown unfolded.
-// A drive row shows its distance where `distances` knows it (by the same key), in its unit.
+// A drive row shows its distance where `distances` knows it (by the same key), in its unit,
+// in place of its count of recordings.
 struct DriveDistances {
   QHash<qint64, double> km;
   SpeedUnit unit = SpeedUnit::kKilometres;

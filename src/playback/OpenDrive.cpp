@@ -78,3 +78,18 @@ void OpenDrive::Fold() {
     }
   }
 }
+
+MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex) {
+  MapDrive map;
+  for (const DriveStop& stop : drive.Stops()) {
+    if (stop.recordIndex == openRecordIndex)
+      map.openMember = static_cast<int>(map.recordings.size());
+    MapDrive::Recording recording{stop.recordIndex, {}};
+    if (const DriveRecordingTelemetry* part = drive.PartOf(stop.recordIndex))
+      recording.fixes = part->fixes;
+    map.recordings.push_back(std::move(recording));
+  }
+  for (const DriveEventMark& mark : drive.Telemetry().events)
+    map.events.push_back({mark.member, mark.event});
+  return map;
+}

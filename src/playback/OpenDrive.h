@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "map/MapDrive.h"
 #include "playback/DriveTelemetryReader.h"
 #include "telemetry/DriveTelemetry.h"
 
@@ -57,3 +58,7 @@ class OpenDrive : public QObject {
   DriveTelemetry telemetry_;
   QHash<qint64, double> distances_;
 };
+
+// The drive as the maps show it beside the open recording (its record index); no recordings
+// when no drive is shown.
+MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex);

@@ -9,6 +9,7 @@
 #include "app/InstanceHandover.h"
 #include "app/WorkFolder.h"
 #include "map/MapDrive.h"
+#include "map/RedrawPacer.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
 #include "telemetry/window/GraphPanel.h"
@@ -18,24 +19,7 @@ namespace {
 
 // How often a handed-over folder waits for a modal window or a capture to end.
 constexpr int kHandoverRetryMs = 250;
-// The maps redraw the drive read in the background at most this often: a drive of an hour
-// arrives as dozens of recordings, and each redraw hands the whole route to two pages.
-constexpr int kDriveMapRedrawMs = 300;
 
-// The open recording's drive as the maps show it; no recordings when it has none.
-MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex) {
-  MapDrive map;
-  for (const DriveStop& stop : drive.Stops()) {
-    if (stop.recordIndex == openRecordIndex) map.openMember = static_cast<int>(map.recordings.size());
-    MapDrive::Recording recording{stop.recordIndex, {}};
-    if (const DriveRecordingTelemetry* part = drive.PartOf(stop.recordIndex))
-      recording.fixes = part->fixes;
-    map.recordings.push_back(std::move(recording));
-  }
-  for (const DriveEventMark& mark : drive.Telemetry().events)
-    map.events.push_back({mark.member, mark.event});
-  return map;
-}
 
 // Runs a job once, as soon as a widget has been painted for the first time: start-up work
 // the first screen does not need waits until the user sees the window.
@@ -132,13 +116,9 @@ void Viewer::MakeMapWindows() {
     maps->ShowCurrent();
   };
   // The rest of the drive, as its recordings are read; a click on it opens that recording.
-  auto* driveRedraw = new QTimer(maps);
-  driveRedraw->setSingleShot(true);
-  driveRedraw->setInterval(kDriveMapRedrawMs);
-  QObject::connect(driveRedraw, &QTimer::timeout, maps, showDrive);
-  QObject::connect(&window->OpenRecordingDrive(), &OpenDrive::changed, driveRedraw, [driveRedraw] {
-    if (!driveRedraw->isActive()) driveRedraw->start();
-  });
+  auto* driveRedraw = new RedrawPacer(kDriveRedrawMs, showDrive, maps);
+  QObject::connect(&window->OpenRecordingDrive(), &OpenDrive::changed, driveRedraw,
+                   &RedrawPacer::Request);
   QObject::connect(maps, &MapWindows::driveSeekRequested, &controller_,
                    &PlaybackController::SelectRecordingAt);
   QObject::connect(&controller_, &PlaybackController::telemetryShown, maps, showRoute);

@@ -149,10 +149,10 @@ TEST(RecordListPresenter, DriveRowsShowTheirDistanceOnceKnown) {
     const char16_t* text;
   } cases[] = {
       {std::nullopt, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 (3)"},
-      {3.04, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 3.0 km (3)"},
-      {12.36, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 12.4 km (3)"},
-      {12.36, SpeedUnit::kMiles, u"\u25B8 24.01.01 10:00 2:00 7.7 mi (3)"},
-      {0.0, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 0.0 km (3)"},
+      {3.04, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 3.0 km"},
+      {12.36, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 12.4 km"},
+      {12.36, SpeedUnit::kMiles, u"\u25B8 24.01.01 10:00 2:00 7.7 mi"},
+      {0.0, SpeedUnit::kKilometres, u"\u25B8 24.01.01 10:00 2:00 0.0 km"},
   };
   for (const auto& c : cases) {
     RecordListPresenter fresh(&rows, kLanguageEnglish);
