@@ -8,29 +8,15 @@
 #include "library/Drives.h"
 #include "playback/RecordingParser.h"
 #include "playback/RecordingTelemetry.h"
+#include "telemetry/DriveTelemetry.h"
 
 namespace {
 
 struct ReadRecording {
   QString path;
   QDateTime start;
-  double distanceKm = 0;
-  std::vector<DrivingEvent> events;
+  DriveRecordingTelemetry part;  // not read: a file that cannot be read as a recording
 };
-
-// Whether a normal recording of the drive covers the event recording's time: the camera wrote
-// the same moment twice, and its distance and jolts count once.
-bool Repeats(const std::vector<DriveMember>& members, const Drive& drive, int index) {
-  const DriveMember& e = members[static_cast<size_t>(index)];
-  if (!e.event || !e.start.isValid()) return false;
-  const QDateTime end = e.start.addMSecs(std::max<int64_t>(e.lengthMs, 0));
-  for (int other : drive.members) {
-    const DriveMember& m = members[static_cast<size_t>(other)];
-    if (m.event || m.lengthMs < 0) continue;
-    if (m.start <= e.start && m.start.addMSecs(m.lengthMs) >= end) return true;
-  }
-  return false;
-}
 
 double Rounded(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
@@ -51,13 +37,12 @@ QByteArray ListDriveEvents(const RecordingListing& listing, const EventThreshold
   for (const ListingRow& row : listing.rows) {
     RecordingTelemetry telemetry;
     telemetry.SetEventThresholds(thresholds);
-    ReadRecording read{row.filePath, drives::StartOfRecId(row.entry.recId)};
+    ReadRecording read{row.filePath, drives::StartOfRecId(row.entry.recId), {}};
     DriveMember member{read.start, -1, row.entry.type != kRecTypeNormal};
     // A recording that cannot be read is a drive of its own, without events.
     if (telemetry.Open(row.filePath)) {
       member.lengthMs = telemetry.Parser()->DurationMs();
-      read.distanceKm = telemetry.Trip().distanceKm;
-      read.events = telemetry.Timeline().Events();
+      read.part = DriveRecordingOf(static_cast<int>(recordings.size()), telemetry.Timeline());
     }
     recordings.push_back(std::move(read));
     members.push_back(member);
@@ -68,19 +53,24 @@ QByteArray ListDriveEvents(const RecordingListing& listing, const EventThreshold
   int number = 0;
   for (const Drive& drive : drives::GroupDrives(members)) {
     ++number;
-    double distanceKm = 0;
+    // The drive's distance as the viewer gives it; its events, those of a moment the camera
+    // wrote twice once.
+    std::vector<DriveStop> stops;
+    std::vector<const DriveRecordingTelemetry*> parts;
+    for (int index : drive.members) {
+      const DriveMember& m = members[static_cast<size_t>(index)];
+      stops.push_back({index, m.start, m.lengthMs, m.event});
+      parts.push_back(&recordings[static_cast<size_t>(index)].part);
+    }
+    const double distanceKm = FoldDrive(stops, parts).distanceKm;
     QJsonArray paths;
     QJsonArray events;
     QString eventLines;
-    for (int index : drive.members) {
-      const ReadRecording& r = recordings[static_cast<size_t>(index)];
-      if (Repeats(members, drive, index)) {
-        paths.append(r.path);
-        continue;
-      }
-      distanceKm += r.distanceKm;
+    for (size_t place = 0; place < drive.members.size(); ++place) {
+      const ReadRecording& r = recordings[static_cast<size_t>(drive.members[place])];
       paths.append(r.path);
-      for (const DrivingEvent& e : r.events) {
+      if (RepeatsNormalRecording(stops, place)) continue;
+      for (const DrivingEvent& e : r.part.events) {
         const QString wall = WallTime(r.start, e.timeMs);
         const double offset = Rounded(e.timeMs / 1000.0, 1);
         const double peak = Rounded(e.peakG, 2);
