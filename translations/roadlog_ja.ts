@@ -610,6 +610,21 @@
     </message>
 </context>
 <context>
+    <name>MapWindows</name>
+    <message>
+        <source>Reading the drive: %1 of %2 recordings</source>
+        <translation>ドライブを読み込み中: %2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4</source>
+        <translation>ドライブ %1、平均 / 最高 %2 / %3 %4</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4 (%5 not readable)</source>
+        <translation>ドライブ %1、平均 / 最高 %2 / %3 %4（読み込めないファイル %5 件）</translation>
+    </message>
+</context>
+<context>
     <name>MemoDialog</name>
     <message>
         <source>Memo</source>

@@ -610,6 +610,21 @@
     </message>
 </context>
 <context>
+    <name>MapWindows</name>
+    <message>
+        <source>Reading the drive: %1 of %2 recordings</source>
+        <translation>주행 정보 읽는 중: %2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4</source>
+        <translation>주행 %1, 평균 / 최고 %2 / %3 %4</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4 (%5 not readable)</source>
+        <translation>주행 %1, 평균 / 최고 %2 / %3 %4 (읽을 수 없는 파일 %5개)</translation>
+    </message>
+</context>
+<context>
     <name>MemoDialog</name>
     <message>
         <source>Memo</source>

@@ -607,6 +607,21 @@
     </message>
 </context>
 <context>
+    <name>MapWindows</name>
+    <message>
+        <source>Reading the drive: %1 of %2 recordings</source>
+        <translation>正在读取行程：第 %1 个，共 %2 个录像</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4</source>
+        <translation>行程 %1，平均 / 最高 %2 / %3 %4</translation>
+    </message>
+    <message>
+        <source>Drive %1, average / max %2 / %3 %4 (%5 not readable)</source>
+        <translation>行程 %1，平均 / 最高 %2 / %3 %4（%5 个文件无法读取）</translation>
+    </message>
+</context>
+<context>
     <name>MemoDialog</name>
     <message>
         <source>Memo</source>

@@ -83,7 +83,7 @@ void TimeDriveRead(const QStringList& paths, int seconds) {
     RedrawPacer redrawDue(kDriveRedrawMs, [&] {
       QElapsedTimer made;
       made.start();
-      const QString json = DriveRouteJson(MapDriveOf(drive, 0));
+      const QString json = DriveRouteJson(MapDriveOf(drive, 0, SpeedUnit::kKilometres));
       redrawMs = std::max(redrawMs, made.nsecsElapsed() / 1e6);
       if (drawnMs < 0 && drive.Telemetry().Complete()) drawnMs = clock.nsecsElapsed() / 1e6;
       ticksSinceRedraw = 0;

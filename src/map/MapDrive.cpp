@@ -1,5 +1,6 @@
 #include "map/MapDrive.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,9 +11,30 @@
 
 namespace {
 
+constexpr const char* kReading =
+    QT_TRANSLATE_NOOP("MapWindows", "Reading the drive: %1 of %2 recordings");
+constexpr const char* kFigures = QT_TRANSLATE_NOOP("MapWindows", "Drive %1, average / max %2 / %3 %4");
+constexpr const char* kFiguresSkipped =
+    QT_TRANSLATE_NOOP("MapWindows", "Drive %1, average / max %2 / %3 %4 (%5 not readable)");
+
+QString Translated(const char* source) { return QCoreApplication::translate("MapWindows", source); }
+
 double Rounded(double degrees) { return std::round(degrees * 1e6) / 1e6; }
 
 }  // namespace
+
+QString DriveNoteText(const DriveTelemetry& drive, SpeedUnit unit) {
+  if (drive.total == 0) return QString();
+  if (!drive.Complete()) return Translated(kReading).arg(drive.read).arg(drive.total);
+  const QString distance = QString::number(InUnit(drive.distanceKm, unit), 'f', 1) + u' ' +
+                           DistanceUnitText(unit);
+  const auto speed = [unit](int kmh) { return QString::number(qRound(InUnit(kmh, unit))); };
+  QString text = Translated(drive.skipped > 0 ? kFiguresSkipped : kFigures)
+                     .arg(distance, speed(drive.averageSpeedKmh), speed(drive.maximumSpeedKmh),
+                          SpeedUnitText(unit));
+  if (drive.skipped > 0) text = text.arg(drive.skipped);
+  return text;
+}
 
 QString DriveRouteJson(const MapDrive& drive) {
   QJsonArray segments;
@@ -33,7 +55,9 @@ QString DriveRouteJson(const MapDrive& drive) {
     events.append(QJsonArray{Rounded(fix.latitude), Rounded(fix.longitude),
                              QString::fromLatin1(EventKindName(mark.event.kind))});
   }
-  const QJsonObject root{{QStringLiteral("route"), segments}, {QStringLiteral("events"), events}};
+  const QJsonObject root{{QStringLiteral("note"), drive.note},
+                         {QStringLiteral("route"), segments},
+                         {QStringLiteral("events"), events}};
   return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/DriveSettings.h"
+#include "telemetry/DriveTelemetry.h"
 #include "telemetry/DrivingEvents.h"
 #include "telemetry/GpsFix.h"
 
@@ -21,6 +23,7 @@ struct MapDrive {
   std::vector<Recording> recordings;  // in drive order
   int openMember = -1;                // the open recording's place; its route is drawn apart
   std::vector<Event> events;
+  QString note;  // the drive's figures or the reading's progress, shown over the map
 };
 
 // The maps redraw a drive read in the background at most this often: a drive of an hour
@@ -35,7 +38,13 @@ struct MapDrivePlace {
   bool operator==(const MapDrivePlace&) const = default;
 };
 
-// The page's setDriveRoute argument: {"route": segments of every recording but the open one
+// What the maps say of a drive, in the unit: while its recordings are read, how many of
+// them are ("Reading the drive: 12 of 60 recordings"); then its distance, average and
+// maximum speed ("Drive 37.9 km, average / max 45 / 82 km/h"), and how many recordings
+// could not be read, if any. Translated (context "MapWindows").
+QString DriveNoteText(const DriveTelemetry& drive, SpeedUnit unit);
+
+// The page's setDriveRoute argument: {"note": the note, "route": segments of every recording but the open one
 // (as RouteJson gives them: a second without a position ends a segment, and each recording
 // is segments of its own, never joined to the next), "events": [[latitude, longitude,
 // "impact" or another kind name], ...] at the position of each event's second that has one}.

@@ -79,7 +79,7 @@ void OpenDrive::Fold() {
   }
 }
 
-MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex) {
+MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex, SpeedUnit unit) {
   MapDrive map;
   for (const DriveStop& stop : drive.Stops()) {
     if (stop.recordIndex == openRecordIndex)
@@ -91,5 +91,6 @@ MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex) {
   }
   for (const DriveEventMark& mark : drive.Telemetry().events)
     map.events.push_back({mark.member, mark.event});
+  map.note = DriveNoteText(drive.Telemetry(), unit);
   return map;
 }

@@ -59,6 +59,6 @@ class OpenDrive : public QObject {
   QHash<qint64, double> distances_;
 };
 
-// The drive as the maps show it beside the open recording (its record index); no recordings
-// when no drive is shown.
-MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex);
+// The drive as the maps show it beside the open recording (its record index), its note in
+// the unit; no recordings when no drive is shown.
+MapDrive MapDriveOf(const OpenDrive& drive, int openRecordIndex, SpeedUnit unit);

@@ -108,7 +108,8 @@ void Viewer::MakeMapWindows() {
   QObject::connect(maps, &MapWindows::seekRequested, &controller_,
                    &PlaybackController::SeekToSecond);
   const auto showDrive = [this, maps] {
-    maps->SetDrive(MapDriveOf(window_->OpenRecordingDrive(), controller_.RecordIndex()));
+    maps->SetDrive(MapDriveOf(window_->OpenRecordingDrive(), controller_.RecordIndex(),
+                              window_->Drives().unit));
   };
   const auto showRoute = [this, maps, showDrive] {
     maps->SetRoute(controller_.Telemetry().Timeline().GpsFixes());

@@ -33,12 +33,19 @@ j_pixels() {
     -fill black +opaque "$2" -fill white -opaque "$2" -depth 8 txt:- |
     awk -F'[,: ]+' '/#FFFFFF/ { print $1, $2 }'
 }
+# The drive is drawn at the zoom asked (about twice the pixels of the zoom before), and the
+# zoom has settled: two shots in a row count the same pixels.
+J_LAST_COUNTS=
 drive_drawn() {
+  local route drive
   J_DRIVE_SHOT=$(j_shot drive-check)
-  [ "$(j_pixels "$J_DRIVE_SHOT" "$DRIVE_COLOUR" 6 | wc -l)" -ge 150 ] &&
-    [ "$(j_pixels "$J_DRIVE_SHOT" "$ROUTE_COLOUR" 12 | wc -l)" -ge 40 ]
+  drive=$(j_pixels "$J_DRIVE_SHOT" "$DRIVE_COLOUR" 6 | wc -l)
+  route=$(j_pixels "$J_DRIVE_SHOT" "$ROUTE_COLOUR" 12 | wc -l)
+  local previous=$J_LAST_COUNTS
+  J_LAST_COUNTS="$route $drive"
+  [ "$drive" -ge 300 ] && [ "$route" -ge 150 ] && [ "$previous" = "$J_LAST_COUNTS" ]
 }
-j_until 30 drive_drawn || j_fail "the large map shows no drive beside the route"
+j_until 30 drive_drawn || j_fail "the large map shows no drive beside the route ($J_LAST_COUNTS)"
 cp "$J_DRIVE_SHOT" "$J_OUT/drive-route.png"
 
 # Where the second recording's middle lies: the open recording's route runs from the marker

@@ -102,6 +102,37 @@ TEST(MapDrive, RouteLeavesOutTheOpenRecordingAndClicksFindTheirRecording) {
     EXPECT_EQ(NearestDrivePlace(drive, click.lat, click.lng), click.place) << click.lat;
   }
   EXPECT_EQ(NearestDrivePlace(MapDrive{}, 1, 1), std::nullopt);
+  drive.note = QStringLiteral("Drive <b>\"1\"</b>");
+  EXPECT_EQ(QJsonDocument::fromJson(DriveRouteJson(drive).toUtf8())["note"].toString(), drive.note);
+}
+
+TEST(MapDrive, NoteTellsTheReadingThenTheFiguresInTheUnit) {
+  const auto telemetry = [](int total, int read, int skipped) {
+    DriveTelemetry drive;
+    drive.total = total;
+    drive.read = read;
+    drive.skipped = skipped;
+    drive.distanceKm = 37.94;
+    drive.averageSpeedKmh = 45;
+    drive.maximumSpeedKmh = 82;
+    return drive;
+  };
+  const struct {
+    DriveTelemetry drive;
+    SpeedUnit unit;
+    const char* note;
+  } cases[] = {
+      {telemetry(0, 0, 0), SpeedUnit::kKilometres, ""},
+      {telemetry(60, 0, 0), SpeedUnit::kKilometres, "Reading the drive: 0 of 60 recordings"},
+      {telemetry(60, 12, 1), SpeedUnit::kKilometres, "Reading the drive: 12 of 60 recordings"},
+      {telemetry(60, 60, 0), SpeedUnit::kKilometres, "Drive 37.9 km, average / max 45 / 82 km/h"},
+      {telemetry(60, 60, 0), SpeedUnit::kMiles, "Drive 23.6 mi, average / max 28 / 51 mph"},
+      {telemetry(60, 60, 2), SpeedUnit::kKilometres,
+       "Drive 37.9 km, average / max 45 / 82 km/h (2 not readable)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DriveNoteText(c.drive, c.unit), QString::fromUtf8(c.note)) << c.note;
+  }
 }
 
 }  // namespace
