@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "library/Drives.h"
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
 #include "library/UserNotesStore.h"
@@ -13,7 +14,11 @@
 using namespace PlaybackRules;
 
 PlaybackController::PlaybackController(QObject* parent)
-    : QObject(parent), opener_([this](std::unique_ptr<OpenedRecording> opened, bool automatic) {
+    : QObject(parent),
+      ahead_([this](std::unique_ptr<OpenedRecording> opened,
+                    bool) { aheadOpened_ = std::move(opened); },
+             "rl-open-ahead"),
+      opener_([this](std::unique_ptr<OpenedRecording> opened, bool automatic) {
         FinishOpen(std::move(opened), automatic);
       }) {
   positionTimer_.setInterval(kPositionPollMs);
@@ -27,6 +32,11 @@ PlaybackController::PlaybackController(QObject* parent)
   connect(&busyTimer_, &QTimer::timeout, this, [this] {
     busy_ = false;
     emit busyChanged(false);
+  });
+  // The end comes from the presenter thread at the moment the last picture has had its time;
+  // the poll would notice it up to a poll later.
+  transport_.Main().SetEndCallback([this] {
+    QMetaObject::invokeMethod(this, &PlaybackController::OnMainEnded, Qt::QueuedConnection);
   });
 }
 
@@ -108,8 +118,7 @@ void PlaybackController::OpenRow(int row, bool automatic) {
   TellOpening();
 }
 
-void PlaybackController::BeginOpen(bool automatic) {
-  const RecEntry& entry = *cursor_.CurrentEntry();
+RecordingOpenJob PlaybackController::MakeOpenJob(const RecEntry& entry) const {
   RecordingOpenJob job;
   const NotesPlace notes = NotesPlaceOf(cursor_.Folder(), entry);
   job.databasePath = notes.databasePath;
@@ -118,6 +127,11 @@ void PlaybackController::BeginOpen(bool automatic) {
   job.inUserStore = notes.inUserStore;
   job.events = eventThresholds_;
   transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
+  return job;
+}
+
+void PlaybackController::BeginOpen(bool automatic) {
+  RecordingOpenJob job = MakeOpenJob(*cursor_.CurrentEntry());
   CancelOpen();
   opener_.PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
@@ -147,7 +161,12 @@ void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, boo
     return;
   }
   // Full screen is on here only when playback moved on by itself: the full-screen window
-  // shows the new recording. A failed full-screen open only leaves it without a picture.
+  // shows the new recording.
+  StartOpened(std::move(opened));
+}
+
+void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
+  // A failed full-screen open only leaves that window without a picture.
   transport_.Adopt(*opened, rateAndSound_.Rate());
   duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
                                                    MetadataTimeline::kMaxDurationSeconds));
@@ -162,6 +181,63 @@ void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, boo
   emit bookmarksChanged();
   emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
   ShowTripSummary();
+  OpenAhead();
+}
+
+void PlaybackController::OpenAhead() {
+  DropAhead();
+  const int target = cursor_.StepTarget(+1);
+  const RecEntry* current = cursor_.CurrentEntry();
+  if (target < 0 || !current) return;
+  const int record = cursor_.RecordAt(target);
+  const RecEntry& next = cursor_.Recordings()[static_cast<size_t>(record)];
+  // Only a recording that carries on where this one ends: the camera's next file of the same
+  // drive. Any other row opens when playback gets there, as a new recording.
+  if (!drives::Continues(drives::StartOfRecId(current->recId),
+                         MediaTime::ToMs(MainPlayer().Duration()),
+                         drives::StartOfRecId(next.recId))) {
+    return;
+  }
+  RecordingOpenJob job = MakeOpenJob(next);
+  job.main.preroll = true;
+  if (job.fullScreen) job.fullScreen->preroll = true;
+  aheadRecord_ = record;
+  ahead_.Begin(std::move(job), true);
+}
+
+void PlaybackController::DropAhead() {
+  ahead_.Cancel();
+  aheadOpened_.reset();
+  aheadRecord_ = -1;
+}
+
+bool PlaybackController::ContinueIntoAhead() {
+  // An open ahead that failed leaves it to the ordinary step, which skips the recording.
+  if (!aheadOpened_ || !aheadOpened_->main) return false;
+  const int target = cursor_.StepTarget(+1);
+  if (target < 0 || cursor_.RecordAt(target) != aheadRecord_) return false;
+  std::unique_ptr<OpenedRecording> opened = std::move(aheadOpened_);
+  aheadRecord_ = -1;
+  // The picture of the recording that ended stays on screen until the next one's first
+  // picture replaces it: no stop, no loading state in between.
+  emit steppedToRow(target);
+  SetCurrentRow(target);
+  StartOpened(std::move(opened));
+  return true;
+}
+
+void PlaybackController::OnMainEnded() {
+  if (state_ != ControlState::Playing || !MainAtEnd()) return;  // a seek or a new file came first
+  if (ContinueIntoAhead()) return;
+  StepFile(+1, true);
+}
+
+bool PlaybackController::MainAtEnd() const {
+  const Player& main = transport_.Main();
+  // A recording longer than the timeline can hold ends where the timeline does.
+  return main.IsLoaded() && (main.Position() >= main.Duration() ||
+                             (duration_ >= MetadataTimeline::kMaxDurationSeconds &&
+                              transport_.CurrentSecond() >= duration_));
 }
 
 void PlaybackController::ReportOpenFailure() {
@@ -178,8 +254,8 @@ void PlaybackController::ReportOpenFailure() {
 }
 
 void PlaybackController::PollPosition() {
-  if (transport_.CurrentSecond() >= duration_) {
-    StepFile(+1, true);
+  if (MainAtEnd()) {
+    if (!ContinueIntoAhead()) StepFile(+1, true);
     return;
   }
   const int second = transport_.ShownSecond();
@@ -444,6 +520,7 @@ bool PlaybackController::StartBusy(int ms) {
 
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
+  DropAhead();
   transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();
   transport_.FullScreen().Close();

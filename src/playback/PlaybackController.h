@@ -76,6 +76,10 @@ class PlaybackController : public QObject {
   // Whether an open is on its way.
   bool IsOpening() const { return opener_.IsOpening(); }
   const RecordingOpener& Opener() const { return opener_; }
+  // The record of the next row, opened ahead while the current one plays because it
+  // continues the same drive; -1 while none is (or its open is still on its way).
+  int RecordOpenedAhead() const { return aheadOpened_ ? aheadRecord_ : -1; }
+  const RecordingOpener& AheadOpener() const { return ahead_; }
   // The end of the recording moves on to the next row; otherwise the second of the picture
   // on screen is reported when it changed (and once a second).
   void PollPosition();
@@ -211,10 +215,24 @@ class PlaybackController : public QObject {
   // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
   // which keeps full screen on and skips a recording that cannot be opened.
   void OpenRow(int row, bool automatic);
+  // What the worker needs to open a record of the table.
+  RecordingOpenJob MakeOpenJob(const RecEntry& entry) const;
   // Starts the open of the current record on the worker.
   void BeginOpen(bool automatic);
   // Back on this thread: adopts what was opened, or reports the failure.
   void FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic);
+  // Starts a recording opened on the worker in both players and shows what it holds.
+  void StartOpened(std::unique_ptr<OpenedRecording> opened);
+  // The main player's recording came to its end while playing (or the poll found it there).
+  void OnMainEnded();
+  bool MainAtEnd() const;
+  // Opens the next row ahead when its recording continues the drive of the one playing, so
+  // that playback goes on into it without a gap; DropAhead forgets it (and any open of it on
+  // its way). ContinueIntoAhead switches to it at the end of the current one: false when
+  // nothing usable is ready for the row that follows.
+  void OpenAhead();
+  void DropAhead();
+  bool ContinueIntoAhead();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
   bool CancelOpen() { return opener_.Cancel(); }
@@ -259,6 +277,9 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  // Last, so that it goes first: an open on its way is dropped before the rest.
+  std::unique_ptr<OpenedRecording> aheadOpened_;  // the next row's recording, ready to play
+  int aheadRecord_ = -1;                          // its record, or the one on its way
+  // Last, so that they go first: an open on its way is dropped before the rest.
+  RecordingOpener ahead_;
   RecordingOpener opener_;
 };

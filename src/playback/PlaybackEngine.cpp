@@ -90,9 +90,9 @@ void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
   }
 }
 
-void PlaybackEngine::Start() {
-  if (started_) return;
-  started_ = true;
+void PlaybackEngine::Preroll() {
+  if (prerolled_) return;
+  prerolled_ = true;
   for (auto& source : sources_) {
     if (!source->demuxer) continue;
     Source* flushed = source.get();
@@ -107,13 +107,7 @@ void PlaybackEngine::Start() {
     flushed->demuxer->SetSeekDoneCallback([this] { Wake(); });
   }
   for (auto& channel : video_) channel->SetPictureCallback([this] { Wake(); });
-  for (const auto& surface : surfaces_) {
-    if (surface)
-      surface->SetChangeCallback([this] {
-        redraw_ = true;
-        Wake();
-      });
-  }
+  // The streams of the views shown now are read; the presenter follows later changes.
   for (auto& channel : video_) channel->UpdateActive();
   clock_.SetPaused(true);
   clock_.Set(0);
@@ -126,6 +120,19 @@ void PlaybackEngine::Start() {
   for (auto& source : sources_) {
     if (source->demuxer) source->demuxer->Start();
   }
+}
+
+void PlaybackEngine::Start() {
+  if (started_) return;
+  started_ = true;
+  for (const auto& surface : surfaces_) {
+    if (surface)
+      surface->SetChangeCallback([this] {
+        redraw_ = true;
+        Wake();
+      });
+  }
+  Preroll();
   presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
@@ -244,6 +251,25 @@ void PlaybackEngine::NotifySettled() {
   if (onSettled_) onSettled_();
 }
 
+void PlaybackEngine::SetEndCallback(std::function<void()> callback) {
+  std::lock_guard lock(endMutex_);
+  onEnd_ = std::move(callback);
+}
+
+void PlaybackEngine::NotifyEndWhenDue(std::chrono::nanoseconds* wait) {
+  if (!clock_.IsRunning() || held_ || AnySeekPending()) return;
+  const int64_t seeks = seeks_;
+  if (endToldAtSeeks_ == seeks) return;
+  const int64_t left = duration_ - clock_.Get();
+  if (left > 0) {
+    *wait = std::min(*wait, std::chrono::nanoseconds(static_cast<int64_t>(left * 100 / speed_)));
+    return;
+  }
+  endToldAtSeeks_ = seeks;
+  std::lock_guard lock(endMutex_);
+  if (onEnd_) onEnd_();
+}
+
 PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
 
 void PlaybackEngine::Wake() {
@@ -358,6 +384,7 @@ void PlaybackEngine::PresenterLoop() {
       notifiedSeeks = seeks;
       NotifySettled();
     }
+    NotifyEndWhenDue(&wait);
     if (wait <= std::chrono::nanoseconds(0)) continue;
     // A hidden player (the full-screen window's while it is closed) has nothing due and
     // sleeps until woken.

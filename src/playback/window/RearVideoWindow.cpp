@@ -69,6 +69,11 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
   connect(controller_, &PlaybackController::controlStateChanged, this, [this](ControlState state) {
     if (state == ControlState::Idle || state == ControlState::Loading) hide();
   });
+  // Playback that runs on into the next recording of a drive passes no loading state: a
+  // recording without a rear camera takes the window away here.
+  connect(controller_, &PlaybackController::recordingLoaded, this, [this] {
+    if (!ShouldShow()) hide();
+  });
   connect(controller_, &PlaybackController::mirrorChanged, this, [this](Camera camera, bool) {
     if (camera == Camera::kRear) UpdateCaption();
   });
