@@ -228,7 +228,6 @@ bool PlaybackController::ContinueIntoAhead() {
 
 void PlaybackController::OnMainEnded() {
   if (state_ != ControlState::Playing || !MainAtEnd()) return;  // a seek or a new file came first
-  if (ContinueIntoAhead()) return;
   StepFile(+1, true);
 }
 
@@ -255,7 +254,7 @@ void PlaybackController::ReportOpenFailure() {
 
 void PlaybackController::PollPosition() {
   if (MainAtEnd()) {
-    if (!ContinueIntoAhead()) StepFile(+1, true);
+    StepFile(+1, true);
     return;
   }
   const int second = transport_.ShownSecond();
@@ -329,6 +328,12 @@ void PlaybackController::Stop() {
 void PlaybackController::StepFile(int direction, bool automatic) {
   if (state_ == ControlState::Idle) return;
   const int target = cursor_.StepTarget(direction);
+  if (direction > 0 && target >= 0) {
+    // The next file of the drive, opened ahead, plays at once; a step the user makes ends
+    // full screen as any other does.
+    if (!automatic && aheadOpened_) LeaveFullScreen();
+    if (ContinueIntoAhead()) return;
+  }
   CloseBothPlayers(automatic && target >= 0);
   if (target >= 0) {
     emit steppedToRow(target);

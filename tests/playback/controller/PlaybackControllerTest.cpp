@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -495,16 +496,27 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
     QCOMPARE(states.at(i).at(0).value<ControlState>(), ControlState::Playing);
   }
   QCOMPARE(states.last().at(0).value<ControlState>(), ControlState::Loading);
-  std::lock_guard lock(mutex);
-  // The numbers only grow (no picture of the previous recording after the next one's), and
-  // at each seam the last picture of one recording is followed by the first of the next.
-  QVERIFY(std::is_sorted(shown.begin(), shown.end()));
-  QCOMPARE(shown.back(), 3 * kFrames - 1);
-  for (int seam = 1; seam < 3; ++seam) {
-    const auto last = std::find(shown.begin(), shown.end(), seam * kFrames - 1);
-    QVERIFY2(last != shown.end() && last + 1 != shown.end() && *(last + 1) == seam * kFrames,
-             qPrintable(QStringLiteral("seam %1").arg(seam)));
+  {
+    std::lock_guard lock(mutex);
+    // The numbers only grow (no picture of the previous recording after the next one's), and
+    // at each seam the last picture of one recording is followed by the first of the next.
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.back(), 3 * kFrames - 1);
+    for (int seam = 1; seam < 3; ++seam) {
+      const auto last = std::find(shown.begin(), shown.end(), seam * kFrames - 1);
+      QVERIFY2(last != shown.end() && last + 1 != shown.end() && *(last + 1) == seam * kFrames,
+               qPrintable(QStringLiteral("seam %1").arg(seam)));
+    }
   }
+
+  // The next-file command takes the recording opened ahead: it plays at once.
+  QVERIFY(rig.Select(0));
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
+  c.NextFile();
+  QCOMPARE(c.CurrentRow(), 1);
+  QVERIFY(!c.IsOpening());
+  QCOMPARE(c.State(), ControlState::Playing);
+  QCOMPARE(QFileInfo(c.MainPlayer().Path()).completeBaseName(), table[1].stem);
 }
 
 void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
