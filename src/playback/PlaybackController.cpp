@@ -479,6 +479,7 @@ void PlaybackController::ToggleFullScreen() {
   if (!transport_.HasFullScreen()) return;
   if (fullScreen_) {
     LeaveFullScreen();
+    ReopenAhead();
     // Playback always runs after the switch, in either direction.
     if (state_ == ControlState::Paused) Play();
     return;
@@ -486,7 +487,14 @@ void PlaybackController::ToggleFullScreen() {
   if (!IsOpen()) return;
   fullScreen_ = true;
   emit fullScreenChanged(true);
+  ReopenAhead();
   if (state_ != ControlState::Playing) Play();
+}
+
+void PlaybackController::ReopenAhead() {
+  // The recording opened ahead decoded its first pictures for the views shown then; after a
+  // switch to or from full screen the other views show, so it is opened again for them.
+  if (aheadRecord_ >= 0) OpenAhead();
 }
 
 void PlaybackController::LeaveFullScreen() {

@@ -232,6 +232,7 @@ class PlaybackController : public QObject {
   // nothing usable is ready for the row that follows.
   void OpenAhead();
   void DropAhead();
+  void ReopenAhead();
   bool ContinueIntoAhead();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.

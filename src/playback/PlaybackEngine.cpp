@@ -132,7 +132,13 @@ void PlaybackEngine::Start() {
         Wake();
       });
   }
+  const bool prerolled = prerolled_;
+  bool shownSincePreroll = false;
+  for (auto& channel : video_) shownSincePreroll |= channel->UpdateActive();
   Preroll();
+  // A view shown since the preroll has no picture decoded: every file is read again from the
+  // start while the clock still stands at 0, so its first picture is the recording's first.
+  if (prerolled && shownSincePreroll) Seek(0);
   presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
