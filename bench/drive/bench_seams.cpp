@@ -12,12 +12,12 @@
 //    ahead (reading, probing, decoders, notes, telemetry) against the whole process's while
 //    the drive plays; goal under 5 %.
 // Options: --front WxH (default 1280x720; the rear is half of it), --files N (default 21).
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -45,8 +45,8 @@ double ProcessCpuSeconds() {
 double ThreadCpuSeconds(const QString& name) {
   double seconds = 0;
   const long ticks = sysconf(_SC_CLK_TCK);
-  for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs |
-                                                                                QDir::NoDotAndDotDot)) {
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     const QString base = QStringLiteral("/proc/self/task/") + task;
     QFile comm(base + QStringLiteral("/comm"));
     if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toUtf8()) continue;
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   front->SetFrameCallback([&] {
     const int index = cardgen::ReadFrameIndex(front->Image());
     std::lock_guard lock(mutex);
-    if (shown.empty() || shown.back().index != index) shown.push_back({clock.nsecsElapsed(), index});
+    if (shown.empty() || shown.back().index != index)
+      shown.push_back({clock.nsecsElapsed(), index});
   });
 
   PlaybackController controller;
@@ -133,9 +134,10 @@ int main(int argc, char** argv) {
   int lostAtSeams = 0;
   for (int seam = 1; seam < files; ++seam) {
     const int last = seam * framesPerFile - 1;
-    const auto a = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.index == last; });
-    const auto b =
-        std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.index == last + 1; });
+    const auto a =
+        std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.index == last; });
+    const auto b = std::find_if(shown.begin(), shown.end(),
+                                [&](const Shown& s) { return s.index == last + 1; });
     lostAtSeams += (a == shown.end()) + (b == shown.end());
     if (a != shown.end() && b != shown.end()) gaps.push_back((b->ns - a->ns) / 1e6);
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "playback/VideoSurface.h"
 #include "playback/NamedThread.h"
+#include "playback/VideoSurface.h"
 
 namespace {
 // The presenter sleeps until the earliest due picture of all views, or until woken (a
@@ -62,8 +62,8 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
 }
 
 void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
-                             std::shared_ptr<VideoSurface> rear, bool withAudio,
-                             bool soundAllowed, int rearCamera) {
+                             std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
+                             int rearCamera) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
   if (rearCamera < 1 || rearCamera >= VideoStreamCount()) rearCamera = 1;
@@ -84,8 +84,7 @@ void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
   if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
     // A player that may not sound needs no device; without one the clock runs alone.
     std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
-    audio_ =
-        std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
+    audio_ = std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
     Front()->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
 }

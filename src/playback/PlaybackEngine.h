@@ -75,8 +75,8 @@ class PlaybackEngine {
   // started engine may draw on the same surfaces.
   void Start();
   // Prepare and Start in one.
-  void Start(int channels, std::shared_ptr<VideoSurface> front,
-             std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed);
+  void Start(int channels, std::shared_ptr<VideoSurface> front, std::shared_ptr<VideoSurface> rear,
+             bool withAudio, bool soundAllowed);
   bool IsStarted() const { return started_; }
 
   // User-interface thread (Position: any thread).

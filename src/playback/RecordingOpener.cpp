@@ -2,8 +2,7 @@
 
 #include "playback/AudioOutput.h"
 
-RecordingOpener::RecordingOpener(FinishedHandler finished, const char* threadName,
-                                 QObject* parent)
+RecordingOpener::RecordingOpener(FinishedHandler finished, const char* threadName, QObject* parent)
     : QObject(parent),
       finished_(std::move(finished)),
       worker_(std::make_unique<RecordingOpenThread>(

@@ -9,9 +9,9 @@
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/VideoView.h"
 #include "playback/window/WindowDrag.h"
-#include "ui/skin/SkinButton.h"
 #include "ui/skin/ScreenWatch.h"
 #include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
 
