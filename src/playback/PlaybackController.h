@@ -14,6 +14,7 @@
 #include "playback/PlaybackTransport.h"
 #include "playback/Player.h"
 #include "playback/RateAndSound.h"
+#include "playback/RecordingAhead.h"
 #include "playback/RecordingListCursor.h"
 #include "playback/RecordingOpener.h"
 #include "telemetry/DrivingEvents.h"
@@ -78,8 +79,8 @@ class PlaybackController : public QObject {
   const RecordingOpener& Opener() const { return opener_; }
   // The record of the next row, opened ahead while the current one plays because it
   // continues the same drive; -1 while none is (or its open is still on its way).
-  int RecordOpenedAhead() const { return aheadOpened_ ? aheadRecord_ : -1; }
-  const RecordingOpener& AheadOpener() const { return ahead_; }
+  int RecordOpenedAhead() const { return ahead_.HasResult() ? ahead_.Record() : -1; }
+  const RecordingOpener& AheadOpener() const { return ahead_.Opener(); }
   // The end of the recording moves on to the next row; otherwise the second of the picture
   // on screen is reported when it changed (and once a second).
   void PollPosition();
@@ -227,11 +228,10 @@ class PlaybackController : public QObject {
   void OnMainEnded();
   bool MainAtEnd() const;
   // Opens the next row ahead when its recording continues the drive of the one playing, so
-  // that playback goes on into it without a gap; DropAhead forgets it (and any open of it on
-  // its way). ContinueIntoAhead switches to it at the end of the current one: false when
-  // nothing usable is ready for the row that follows.
+  // that playback goes on into it without a gap. ContinueIntoAhead switches to it (at the end
+  // of the current one, or the next-file command): false when nothing playable is ready for
+  // the row that follows.
   void OpenAhead();
-  void DropAhead();
   void ReopenAhead();
   bool ContinueIntoAhead();
   void ReportOpenFailure();
@@ -278,9 +278,7 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  std::unique_ptr<OpenedRecording> aheadOpened_;  // the next row's recording, ready to play
-  int aheadRecord_ = -1;                          // its record, or the one on its way
   // Last, so that they go first: an open on its way is dropped before the rest.
-  RecordingOpener ahead_;
+  RecordingAhead ahead_;
   RecordingOpener opener_;
 };
