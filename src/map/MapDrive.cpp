@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kReading =
     QT_TRANSLATE_NOOP("MapWindows", "Reading the drive: %1 of %2 recordings");
-constexpr const char* kFigures = QT_TRANSLATE_NOOP("MapWindows", "Drive %1, average / max %2 / %3 %4");
+constexpr const char* kFigures =
+    QT_TRANSLATE_NOOP("MapWindows", "Drive %1, average / max %2 / %3 %4");
 constexpr const char* kFiguresSkipped =
     QT_TRANSLATE_NOOP("MapWindows", "Drive %1, average / max %2 / %3 %4 (%5 not readable)");
 
@@ -26,8 +27,8 @@ double Rounded(double degrees) { return std::round(degrees * 1e6) / 1e6; }
 QString DriveNoteText(const DriveTelemetry& drive, SpeedUnit unit) {
   if (drive.total == 0) return QString();
   if (!drive.Complete()) return Translated(kReading).arg(drive.read).arg(drive.total);
-  const QString distance = QString::number(InUnit(drive.distanceKm, unit), 'f', 1) + u' ' +
-                           DistanceUnitText(unit);
+  const QString distance =
+      QString::number(InUnit(drive.distanceKm, unit), 'f', 1) + u' ' + DistanceUnitText(unit);
   const auto speed = [unit](int kmh) { return QString::number(qRound(InUnit(kmh, unit))); };
   QString text = Translated(drive.skipped > 0 ? kFiguresSkipped : kFigures)
                      .arg(distance, speed(drive.averageSpeedKmh), speed(drive.maximumSpeedKmh),
@@ -68,8 +69,8 @@ std::optional<MapDrivePlace> NearestDrivePlace(const MapDrive& drive, double lat
   for (const MapDrive::Recording& recording : drive.recordings) {
     const int second = NearestSecond(recording.fixes, latitude, longitude);
     if (second < 0) continue;
-    const double distance = MapPointDistance(recording.fixes[static_cast<size_t>(second)],
-                                             latitude, longitude);
+    const double distance =
+        MapPointDistance(recording.fixes[static_cast<size_t>(second)], latitude, longitude);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = MapDrivePlace{recording.recordIndex, second};

@@ -44,9 +44,9 @@ struct MapDrivePlace {
 // could not be read, if any. Translated (context "MapWindows").
 QString DriveNoteText(const DriveTelemetry& drive, SpeedUnit unit);
 
-// The page's setDriveRoute argument: {"note": the note, "route": segments of every recording but the open one
-// (as RouteJson gives them: a second without a position ends a segment, and each recording
-// is segments of its own, never joined to the next), "events": [[latitude, longitude,
+// The page's setDriveRoute argument: {"note": the note, "route": segments of every recording but
+// the open one (as RouteJson gives them: a second without a position ends a segment, and each
+// recording is segments of its own, never joined to the next), "events": [[latitude, longitude,
 // "impact" or another kind name], ...] at the position of each event's second that has one}.
 QString DriveRouteJson(const MapDrive& drive);
 

@@ -24,7 +24,8 @@ void OpenDrive::Show(std::vector<DriveStop> stops, std::vector<QString> paths,
   stops_ = std::move(stops);
   std::vector<DriveTelemetryReader::Item> unread;
   for (size_t i = 0; i < stops_.size() && i < paths.size(); ++i) {
-    if (!parts_.contains(stops_[i].recordIndex)) unread.push_back({stops_[i].recordIndex, paths[i]});
+    if (!parts_.contains(stops_[i].recordIndex))
+      unread.push_back({stops_[i].recordIndex, paths[i]});
   }
   if (!unread.empty()) reader_.Start(std::move(unread), thresholds);
   Fold();

@@ -13,7 +13,7 @@ class MetadataTimeline;
 // folded from it: the per-second fixes and speeds and the recording's own totals.
 struct DriveRecordingTelemetry {
   int recordIndex = -1;
-  bool read = false;  // false: the file could not be read as a recording
+  bool read = false;          // false: the file could not be read as a recording
   std::vector<GpsFix> fixes;  // per second
   std::vector<int> speeds;    // km/h per second
   double distanceMetres = 0;  // the recording's own distance (its fixes, chained)

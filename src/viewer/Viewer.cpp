@@ -20,7 +20,6 @@ namespace {
 // How often a handed-over folder waits for a modal window or a capture to end.
 constexpr int kHandoverRetryMs = 250;
 
-
 // Runs a job once, as soon as a widget has been painted for the first time: start-up work
 // the first screen does not need waits until the user sees the window.
 class AfterFirstPaint : public QObject {

@@ -75,9 +75,9 @@ TEST(MapNotice, RouteAndDriveClicksCarryThePoint) {
   EXPECT_DOUBLE_EQ(west.latitude, 37.5);
   EXPECT_DOUBLE_EQ(west.longitude, -122.25);
   EXPECT_EQ(ParseMapNotice(u"clickDrive:1&2", MapWindowRole::Capture).kind, K::None);
-  for (const char16_t* bad : {u"clickRoute:95&10", u"clickRoute:10&181", u"clickRoute:nan&1",
-                              u"clickRoute:1", u"clickRoute:a&b", u"clickDrive:95&10",
-                              u"clickDrive:1", u"clickDrive:inf&1"}) {
+  for (const char16_t* bad :
+       {u"clickRoute:95&10", u"clickRoute:10&181", u"clickRoute:nan&1", u"clickRoute:1",
+        u"clickRoute:a&b", u"clickDrive:95&10", u"clickDrive:1", u"clickDrive:inf&1"}) {
     SCOPED_TRACE(QString::fromUtf16(bad).toStdString());
     EXPECT_EQ(ParseMapNotice(bad, S).kind, K::None);
   }

@@ -68,9 +68,10 @@ TEST(MapRoute, NearestSecondSkipsInvalidFixesAndCrossesTheDateLine) {
 // position; a click anywhere finds the nearest place over all three.
 TEST(MapDrive, RouteLeavesOutTheOpenRecordingAndClicksFindTheirRecording) {
   MapDrive drive;
-  drive.recordings = {{4, {fixes::At(35.00, 139.00), fixes::At(35.01, 139.01)}},
-                      {7, {fixes::At(35.02, 139.02), fixes::At(35.03, 139.03)}},
-                      {9, {fixes::At(35.04, 139.04), fixes::At(0, 0, false), fixes::At(35.06, 139.06)}}};
+  drive.recordings = {
+      {4, {fixes::At(35.00, 139.00), fixes::At(35.01, 139.01)}},
+      {7, {fixes::At(35.02, 139.02), fixes::At(35.03, 139.03)}},
+      {9, {fixes::At(35.04, 139.04), fixes::At(0, 0, false), fixes::At(35.06, 139.06)}}};
   drive.openMember = 1;
   DrivingEvent impact;
   impact.kind = DrivingEventKind::kImpact;
@@ -96,7 +97,9 @@ TEST(MapDrive, RouteLeavesOutTheOpenRecordingAndClicksFindTheirRecording) {
   const struct {
     double lat, lng;
     MapDrivePlace place;
-  } clicks[] = {{35.0001, 139.0001, {4, 0}}, {35.029, 139.031, {7, 1}}, {35.07, 139.07, {9, 2}},
+  } clicks[] = {{35.0001, 139.0001, {4, 0}},
+                {35.029, 139.031, {7, 1}},
+                {35.07, 139.07, {9, 2}},
                 {35.049, 139.049, {9, 0}}};  // by second 1, which has no position
   for (const auto& click : clicks) {
     EXPECT_EQ(NearestDrivePlace(drive, click.lat, click.lng), click.place) << click.lat;

@@ -68,10 +68,9 @@ class DriveTelemetryTest : public testing::Test {
       const std::vector<DriveTelemetryReader::Item>& items) {
     DriveTelemetryReader reader;
     std::map<int, DriveRecordingTelemetry> parts;
-    QObject::connect(&reader, &DriveTelemetryReader::recordingRead,
-                     [&](const DriveRecordingTelemetry& part, int, int) {
-                       parts[part.recordIndex] = part;
-                     });
+    QObject::connect(
+        &reader, &DriveTelemetryReader::recordingRead,
+        [&](const DriveRecordingTelemetry& part, int, int) { parts[part.recordIndex] = part; });
     QSignalSpy finished(&reader, &DriveTelemetryReader::finished);
     reader.Start(items, EventThresholds{});
     EXPECT_TRUE(finished.wait(kWaitMs));
@@ -191,10 +190,9 @@ TEST_F(DriveTelemetryTest, SkipsWhatCannotBeReadAndJoinsOnlyRecordingsThatContin
 TEST_F(DriveTelemetryTest, AnotherStartDropsTheReadingAndDestroyingStopsIt) {
   DriveTelemetryReader reader;
   std::vector<int> read;
-  QObject::connect(&reader, &DriveTelemetryReader::recordingRead,
-                   [&](const DriveRecordingTelemetry& part, int, int) {
-                     read.push_back(part.recordIndex);
-                   });
+  QObject::connect(
+      &reader, &DriveTelemetryReader::recordingRead,
+      [&](const DriveRecordingTelemetry& part, int, int) { read.push_back(part.recordIndex); });
   QSignalSpy finished(&reader, &DriveTelemetryReader::finished);
   reader.Start(Items(), EventThresholds{});
   reader.Start({{kCount - 1, (*paths_)[kCount - 1]}}, EventThresholds{});
