@@ -41,9 +41,7 @@ QString DriveRouteJson(const MapDrive& drive) {
   QJsonArray segments;
   for (size_t i = 0; i < drive.recordings.size(); ++i) {
     if (static_cast<int>(i) == drive.openMember) continue;
-    const QJsonArray own =
-        QJsonDocument::fromJson(RouteJson(drive.recordings[i].fixes).toUtf8()).array();
-    for (const QJsonValue& segment : own) segments.append(segment);
+    for (const auto& segment : RouteSegments(drive.recordings[i].fixes)) segments.append(segment);
   }
   QJsonArray events;
   for (const MapDrive::Event& mark : drive.events) {

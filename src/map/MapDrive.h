@@ -28,7 +28,7 @@ struct MapDrive {
 
 // The maps redraw a drive read in the background at most this often: a drive of an hour
 // arrives as dozens of recordings a few milliseconds apart, and each redraw hands the whole
-// route to two pages (about 5 ms for an hour's route on the window thread).
+// route to two pages (about 2.5 ms for an hour's route on the window thread).
 inline constexpr int kDriveRedrawMs = 100;
 
 // A place of the drive: a recording (record index) and its second.

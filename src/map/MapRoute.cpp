@@ -18,6 +18,10 @@ std::optional<MapPositionTexts> MoveMapArguments(const GpsFix& fix) {
 }
 
 QString RouteJson(const std::vector<GpsFix>& fixes) {
+  return QString::fromUtf8(QJsonDocument(RouteSegments(fixes)).toJson(QJsonDocument::Compact));
+}
+
+QJsonArray RouteSegments(const std::vector<GpsFix>& fixes) {
   QJsonArray segments;
   QJsonArray segment;
   for (const GpsFix& fix : fixes) {
@@ -31,7 +35,7 @@ QString RouteJson(const std::vector<GpsFix>& fixes) {
     }
   }
   if (!segment.isEmpty()) segments.append(segment);
-  return QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact));
+  return segments;
 }
 
 double MapPointDistance(const GpsFix& fix, double latitude, double longitude) {

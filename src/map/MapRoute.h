@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ std::optional<MapPositionTexts> MoveMapArguments(const GpsFix& fix);
 // of [latitude, longitude] pairs of consecutive seconds with a map position. A second
 // without one ends a segment, so a gap in the fixes is not bridged by a straight line.
 QString RouteJson(const std::vector<GpsFix>& fixes);
+// The same segments as a JSON array, to build larger texts from.
+QJsonArray RouteSegments(const std::vector<GpsFix>& fixes);
 
 // The second whose position lies nearest to the point, or -1 when no second has one.
 int NearestSecond(const std::vector<GpsFix>& fixes, double latitude, double longitude);
