@@ -119,6 +119,7 @@ void Viewer::MakeMapWindows() {
   auto* driveRedraw = new RedrawPacer(kDriveRedrawMs, showDrive, maps);
   QObject::connect(&window->OpenRecordingDrive(), &OpenDrive::changed, driveRedraw,
                    &RedrawPacer::Request);
+  QObject::connect(window, &MainWindow::speedUnitChanged, driveRedraw, &RedrawPacer::Request);
   QObject::connect(maps, &MapWindows::driveSeekRequested, &controller_,
                    &PlaybackController::SelectRecordingAt);
   QObject::connect(&controller_, &PlaybackController::telemetryShown, maps, showRoute);

@@ -11,6 +11,7 @@
 
 #include "cardgen/CardGen.h"
 #include "playback/DriveTelemetryReader.h"
+#include "playback/OpenDrive.h"
 #include "playback/RecordingTelemetry.h"
 #include "playback/formats/Mp4Index.h"
 #include "telemetry/DriveTelemetry.h"
@@ -209,6 +210,44 @@ TEST_F(DriveTelemetryTest, AnotherStartDropsTheReadingAndDestroyingStopsIt) {
   dropped.reset();
   QCoreApplication::processEvents();
   EXPECT_EQ(read, std::vector<int>{kCount - 1});
+}
+
+// The open recording's drive: read once for the folder, its distance kept by the start of its
+// first recording, forgotten with the folder.
+TEST_F(DriveTelemetryTest, OpenDriveReadsADriveOnceAndKeepsItsDistance) {
+  OpenDrive drive;
+  QSignalSpy changed(&drive, &OpenDrive::changed);
+  QSignalSpy known(&drive, &OpenDrive::distanceKnown);
+  std::vector<QString> files(paths_->begin(), paths_->begin() + kCount);
+  drive.Show(Stops(), files, EventThresholds{});
+  EXPECT_TRUE(drive.IsReading());
+  ASSERT_TRUE(known.wait(kWaitMs));
+  const qint64 key = kStart.toMSecsSinceEpoch();
+  EXPECT_EQ(known[0][0].toLongLong(), key);
+  ASSERT_TRUE(drive.DistanceKm(key).has_value());
+  EXPECT_DOUBLE_EQ(*drive.DistanceKm(key), drive.Telemetry().distanceKm);
+  EXPECT_EQ(changed.size(), kCount + 1);  // shown, then each recording read
+  for (int i = 0; i < kCount; ++i) EXPECT_NE(drive.PartOf(i), nullptr) << i;
+  const MapDrive map = MapDriveOf(drive, 1, SpeedUnit::kKilometres);
+  EXPECT_EQ(map.openMember, 1);
+  EXPECT_EQ(map.recordings.size(), size_t(kCount));
+  EXPECT_TRUE(map.note.startsWith(u"Drive "));
+
+  // The same drive again reads nothing; a part of it (a recording alone) neither.
+  drive.Show(Stops(), files, EventThresholds{});
+  EXPECT_FALSE(drive.IsReading());
+  drive.Clear();
+  EXPECT_TRUE(drive.Stops().empty());
+  EXPECT_EQ(MapDriveOf(drive, 1, SpeedUnit::kKilometres).recordings.size(), 0u);
+  const std::vector<DriveStop> stops = Stops();
+  const std::vector<DriveStop> firstTwo(stops.begin(), stops.begin() + 2);
+  drive.Show(firstTwo, files, EventThresholds{});
+  EXPECT_FALSE(drive.IsReading());
+  EXPECT_TRUE(drive.Telemetry().Complete());
+
+  drive.Reset();
+  EXPECT_FALSE(drive.DistanceKm(key).has_value());
+  EXPECT_EQ(drive.PartOf(0), nullptr);
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ class MainWindow : public QWidget, public IMessageBoxOwner {
  signals:
   // The close command's shutdown sequence has run; the program may end.
   void shutDownFinished();
+  // Speeds and distances are shown in another unit from now on.
+  void speedUnitChanged(SpeedUnit unit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

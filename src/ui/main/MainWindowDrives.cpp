@@ -77,6 +77,7 @@ void MainWindow::SetSpeedUnit(SpeedUnit unit) {
   status_->SetSpeedUnit(unit);
   list_->SetDistanceUnit(unit);
   if (list_->DriveRows()) ShowList();
+  emit speedUnitChanged(unit);
   // The dial under the needle: the background's in km/h, laid over in mph.
   if (unit == SpeedUnit::kMiles && mphDial_.isNull())
     mphDial_ = QPixmap::fromImage(LoadSkinImage(skin::bitmap::kGaugeDialMph));
