@@ -387,7 +387,7 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
     case KeyCommand::kNextEvent:
       return JumpToEvent(+1);
     case KeyCommand::kNextCamera:
-      transport_.ShowNextRearCamera();
+      cameraSwitch_.ShowNext();
       return;
     case KeyCommand::kNone:
       return;
@@ -444,6 +444,7 @@ bool PlaybackController::StartBusy(int ms) {
 
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
+  cameraSwitch_.Cancel();
   transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();
   transport_.FullScreen().Close();
@@ -458,6 +459,11 @@ void PlaybackController::SeekAndReport(int second) {
 void PlaybackController::ChangePosition(int second) {
   currentSecond_ = second;
   emit positionChanged(second, duration_);
+}
+
+QString PlaybackController::NextCameraName() const {
+  const std::optional<int> next = cameraSwitch_.NextCamera();
+  return next ? transport_.Main().CameraNames().value(*next) : QString();
 }
 
 bool PlaybackController::CardPresent() const { return QFileInfo(cursor_.Folder()).isDir(); }

@@ -14,6 +14,7 @@
 #include "playback/PlaybackTransport.h"
 #include "playback/Player.h"
 #include "playback/RateAndSound.h"
+#include "playback/RearCameraSwitch.h"
 #include "playback/RecordingListCursor.h"
 #include "playback/RecordingOpener.h"
 #include "telemetry/DrivingEvents.h"
@@ -156,6 +157,11 @@ class PlaybackController : public QObject {
   int Brightness() const { return transport_.Brightness(); }
   bool Mirror(Camera camera) const { return transport_.Mirror(camera); }
   int VideoStreamCount() const { return transport_.VideoStreamCount(); }
+  // The camera the next camera switch (kNextCamera) puts on the rear view, by its name
+  // ("left_repeater", ...); empty when the recording has no other camera to switch to.
+  QString NextCameraName() const;
+  // A camera switch is on its way (its files are being opened again on a worker).
+  bool IsSwitchingCamera() const { return cameraSwitch_.IsSwitching(); }
   QString Memo() const { return recording_.Memo(); }
   bool MemoRead() const { return recording_.MemoRead(); }
   QString Folder() const { return cursor_.Folder(); }
@@ -203,6 +209,8 @@ class PlaybackController : public QObject {
   void rearWindowDue();
   // The telemetry is read and the trip shown: the graph and the maps may show.
   void telemetryShown(bool hasGraphData);
+  // A camera switch began, landed or was dropped: NextCameraName may have changed.
+  void rearCameraChanged();
 
  private:
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
@@ -259,6 +267,8 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
+  // Before the opener: a switch on its way is dropped before the players close.
+  RearCameraSwitch cameraSwitch_{transport_, [this] { emit rearCameraChanged(); }};
   // Last, so that it goes first: an open on its way is dropped before the rest.
   RecordingOpener opener_;
 };

@@ -84,10 +84,20 @@ void PlaybackTransport::SendMirror(Camera camera, bool on) {
   full_.SetMirror(camera, on);
 }
 
-bool PlaybackTransport::ShowNextRearCamera() {
-  if (!main_.SetRearCamera(main_.RearCamera() + 1)) return false;
+std::optional<RecordingOpenJob> PlaybackTransport::RearCameraJob(int camera) const {
+  std::optional<Player::OpenRequest> request = main_.MakeRearCameraRequest(camera);
+  if (!request) return std::nullopt;
+  RecordingOpenJob job;
+  job.camerasOnly = true;
+  job.main = std::move(*request);
+  if (full_.IsLoaded()) job.fullScreen = full_.MakeRearCameraRequest(camera);
+  return job;
+}
+
+bool PlaybackTransport::AdoptRearCamera(OpenedRecording& opened) {
+  if (!main_.AdoptRearCamera(std::move(opened.main))) return false;
   ApplyPicture(main_);
-  if (full_.IsLoaded() && full_.SetRearCamera(main_.RearCamera())) ApplyPicture(full_);
+  if (full_.AdoptRearCamera(std::move(opened.fullScreen))) ApplyPicture(full_);
   return true;
 }
 

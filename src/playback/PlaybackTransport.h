@@ -54,9 +54,13 @@ class PlaybackTransport {
   int Brightness() const { return brightness_; }
   void SetMirror(Camera camera, bool on);
   bool Mirror(Camera camera) const { return camera == Camera::kRear ? mirrorRear_ : mirrorFront_; }
-  // Both players' rear views show the next of the other cameras (a recording of three or
-  // more camera files), at the same position and state; false when there is none to show.
-  bool ShowNextRearCamera();
+  // The switch of both players' rear views to camera (Player::RearCameraFor) in steps: the
+  // job that opens their files again with it, for a worker (RecordingOpener); none when the
+  // main player has no other camera to show. AdoptRearCamera: each player takes what the
+  // job prepared at its own position and state, with the picture settings; false when the
+  // main player no longer plays those files.
+  std::optional<RecordingOpenJob> RearCameraJob(int camera) const;
+  bool AdoptRearCamera(OpenedRecording& opened);
   // Mirroring sent to both players without changing the setting (a one-stream recording's
   // rear camera, which the player ignores).
   void SendMirror(Camera camera, bool on);

@@ -75,6 +75,8 @@ struct RecordingOptions {
   int gsensorPerSecond = 10;               // 'M' records per second
   bool gps = true;                         // 'G' records
   bool metadataTrack = true;               // false: a file without the metadata track
+  int firstCamera = 0;  // the camera of the first video stream, which sets its tint: 0 front
+                        // (bluish), 1 rear (reddish), 2 greenish, 3 purplish, then round again
   int noFixStartSec = 25;                  // drive second (mod 60) where the no-fix stretch starts
   int noFixLengthSec = 4;                  // length of the no-fix stretch, 0 for none
   std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
@@ -172,5 +174,8 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored
 // picture is read with mirrored = true.
 int ReadFrameIndex(const QImage& frame, bool mirrored = false);
+// The camera whose tint the picture's background has (RecordingOptions::firstCamera, modulo
+// the four tints), read near its top left corner; -1 for a picture of no tint (none, grey).
+int ReadCameraTint(const QImage& frame);
 
 }  // namespace cardgen

@@ -125,6 +125,8 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
     const std::vector<CameraFileSpec> files = FilesOfRecording(layout, rec, k, &counter);
     for (size_t i = 0; i < files.size(); ++i) {
       RecordingOptions o = CameraOptions(rec, files[i]);
+      // Each camera's file is tinted as that camera (an action camera's chapters: front).
+      if (layout != CardLayoutKind::kActionCam) o.firstCamera = static_cast<int>(i);
       if (layout == CardLayoutKind::kActionCam && i > 0) {
         o.start = rec.start.addSecs(static_cast<qint64>(i) * rec.durationSec);
         o.driveOffsetSec = rec.driveOffsetSec + static_cast<int>(i) * rec.durationSec;

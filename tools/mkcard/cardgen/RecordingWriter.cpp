@@ -323,7 +323,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   std::vector<std::thread> workers;
   for (size_t i = 0; i < videoEncoders.size(); ++i) {
     workers.emplace_back(EncodeVideo, videoEncoders[i].get(), std::cref(o), std::cref(start),
-                         static_cast<int>(i), o.video[i].noise, &produced[i]);
+                         o.firstCamera + static_cast<int>(i), o.video[i].noise, &produced[i]);
   }
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
