@@ -29,6 +29,9 @@ struct VideoOptions {
   // every frame (0: a clean picture). Noise is what makes camera footage cost to decode.
   int noise = 0;
   int bitRateKbps = 0;  // average video bit rate; 0: the encoder's default quality
+  // Frames from one keyframe to the next; 0: a keyframe every second. (Cameras writing a
+  // file each encode separately, so their keyframes need not fall at the same moments.)
+  int keyframeEvery = 0;
 };
 
 // One record placed in the metadata track as given (tests use it for odd records:
