@@ -28,6 +28,11 @@ PlaybackController::PlaybackController(QObject* parent)
     busy_ = false;
     emit busyChanged(false);
   });
+  // The end comes from the presenter thread at the moment the last picture has had its time;
+  // the poll would notice it up to a poll later.
+  transport_.Main().SetEndCallback([this] {
+    QMetaObject::invokeMethod(this, &PlaybackController::OnMainEnded, Qt::QueuedConnection);
+  });
 }
 
 // The opener goes first (it is the last member): an open on its way gives up its reading,
@@ -95,90 +100,8 @@ void PlaybackController::SetControlState(ControlState state) {
   emit controlStateChanged(state);
 }
 
-void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
-
-void PlaybackController::OpenRow(int row, bool automatic) {
-  if (row == cursor_.CurrentRow()) return;
-  if (cursor_.RecordAt(row) < 0) return;
-  // The recording playing so far stops at once; the new one follows when it is open.
-  CloseBothPlayers(automatic);
-  SetControlState(ControlState::Loading);
-  SetCurrentRow(row);
-  BeginOpen(automatic);
-  TellOpening();
-}
-
-void PlaybackController::BeginOpen(bool automatic) {
-  const RecEntry& entry = *cursor_.CurrentEntry();
-  RecordingOpenJob job;
-  const NotesPlace notes = NotesPlaceOf(cursor_.Folder(), entry);
-  job.databasePath = notes.databasePath;
-  job.recId = entry.recId;
-  job.rowKey = notes.rowKey;
-  job.inUserStore = notes.inUserStore;
-  job.events = eventThresholds_;
-  transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
-  CancelOpen();
-  opener_.PrepareAudioDevices();
-  // The connection of the previous recording goes before the worker opens its own.
-  recording_.CloseDatabase();
-  opener_.Begin(std::move(job), automatic);
-  TellOpening();
-}
-
-void PlaybackController::TellOpening() {
-  const bool opening = opener_.IsOpening();
-  if (opening == openingTold_) return;
-  openingTold_ = opening;
-  emit openingChanged(opening);
-}
-
-void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic) {
-  TellOpening();
-  if (!opened || !opened->main) {
-    // Moving on by itself, playback passes over a recording it cannot play; a gone card is
-    // reported as always.
-    if (automatic && CardPresent()) {
-      emit recordingSkipped(FileNameLabel(*cursor_.CurrentEntry()));
-      StepFile(+1, true);
-      return;
-    }
-    ReportOpenFailure();
-    return;
-  }
-  // Full screen is on here only when playback moved on by itself: the full-screen window
-  // shows the new recording. A failed full-screen open only leaves it without a picture.
-  transport_.Adopt(*opened, rateAndSound_.Rate());
-  duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
-                                                   MetadataTimeline::kMaxDurationSeconds));
-  currentSecond_ = 0;
-  emit positionChanged(0, duration_);
-  rateAndSound_.ApplyForNewRecording();
-  if (transport_.VideoStreamCount() > 1) rearTimer_.start();
-  Play();
-
-  recording_.Take(*opened);
-  emit memoChanged(recording_.Memo());
-  emit bookmarksChanged();
-  emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
-  ShowTripSummary();
-}
-
-void PlaybackController::ReportOpenFailure() {
-  // The row is not kept as current, so the user can pick it again (the card reinserted).
-  CloseBothPlayers();
-  SetCurrentRow(-1);
-  if (CardPresent()) {
-    emit loadFailed(LoadFailure::kLoadingError);
-  } else {
-    cursor_.ForgetRecordings();
-    emit recordingsLost();
-    emit loadFailed(LoadFailure::kInvalidDrive);
-  }
-}
-
 void PlaybackController::PollPosition() {
-  if (transport_.CurrentSecond() >= duration_) {
+  if (MainAtEnd()) {
     StepFile(+1, true);
     return;
   }
@@ -253,6 +176,12 @@ void PlaybackController::Stop() {
 void PlaybackController::StepFile(int direction, bool automatic) {
   if (state_ == ControlState::Idle) return;
   const int target = cursor_.StepTarget(direction);
+  if (direction > 0 && target >= 0) {
+    // The next file of the drive, opened ahead, plays at once; a step the user makes ends
+    // full screen as any other does.
+    if (!automatic && ahead_.IsReadyFor(cursor_.RecordAt(target))) LeaveFullScreen();
+    if (ContinueIntoAhead()) return;
+  }
   CloseBothPlayers(automatic && target >= 0);
   if (target >= 0) {
     emit steppedToRow(target);
@@ -398,6 +327,7 @@ void PlaybackController::ToggleFullScreen() {
   if (!transport_.HasFullScreen()) return;
   if (fullScreen_) {
     LeaveFullScreen();
+    ReopenAhead();
     // Playback always runs after the switch, in either direction.
     if (state_ == ControlState::Paused) Play();
     return;
@@ -405,6 +335,7 @@ void PlaybackController::ToggleFullScreen() {
   if (!IsOpen()) return;
   fullScreen_ = true;
   emit fullScreenChanged(true);
+  ReopenAhead();
   if (state_ != ControlState::Playing) Play();
 }
 
@@ -444,6 +375,7 @@ bool PlaybackController::StartBusy(int ms) {
 
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
+  ahead_.Drop();
   cameraSwitch_.Cancel();
   transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();

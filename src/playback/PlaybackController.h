@@ -15,6 +15,7 @@
 #include "playback/Player.h"
 #include "playback/RateAndSound.h"
 #include "playback/RearCameraSwitch.h"
+#include "playback/RecordingAhead.h"
 #include "playback/RecordingListCursor.h"
 #include "playback/RecordingOpener.h"
 #include "telemetry/DrivingEvents.h"
@@ -77,6 +78,10 @@ class PlaybackController : public QObject {
   // Whether an open is on its way.
   bool IsOpening() const { return opener_.IsOpening(); }
   const RecordingOpener& Opener() const { return opener_; }
+  // The record of the next row, opened ahead while the current one plays because it
+  // continues the same drive; -1 while none is (or its open is still on its way).
+  int RecordOpenedAhead() const { return ahead_.HasResult() ? ahead_.Record() : -1; }
+  const RecordingOpener& AheadOpener() const { return ahead_.Opener(); }
   // The end of the recording moves on to the next row; otherwise the second of the picture
   // on screen is reported when it changed (and once a second).
   void PollPosition();
@@ -219,10 +224,24 @@ class PlaybackController : public QObject {
   // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
   // which keeps full screen on and skips a recording that cannot be opened.
   void OpenRow(int row, bool automatic);
+  // What the worker needs to open a record of the table.
+  RecordingOpenJob MakeOpenJob(const RecEntry& entry) const;
   // Starts the open of the current record on the worker.
   void BeginOpen(bool automatic);
   // Back on this thread: adopts what was opened, or reports the failure.
   void FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic);
+  // Starts a recording opened on the worker in both players and shows what it holds.
+  void StartOpened(std::unique_ptr<OpenedRecording> opened);
+  // The main player's recording came to its end while playing (or the poll found it there).
+  void OnMainEnded();
+  bool MainAtEnd() const;
+  // Opens the next row ahead when its recording continues the drive of the one playing, so
+  // that playback goes on into it without a gap. ContinueIntoAhead switches to it (at the end
+  // of the current one, or the next-file command): false when nothing playable is ready for
+  // the row that follows.
+  void OpenAhead();
+  void ReopenAhead();
+  bool ContinueIntoAhead();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
   bool CancelOpen() { return opener_.Cancel(); }
@@ -267,8 +286,9 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  // Before the opener: a switch on its way is dropped before the players close.
+  // Before the openers: a switch on its way is dropped before the players close.
   RearCameraSwitch cameraSwitch_{transport_, [this] { emit rearCameraChanged(); }};
-  // Last, so that it goes first: an open on its way is dropped before the rest.
+  // Last, so that they go first: an open on its way is dropped before the rest.
+  RecordingAhead ahead_;
   RecordingOpener opener_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "playback/VideoSurface.h"
 #include "playback/NamedThread.h"
+#include "playback/VideoSurface.h"
 
 namespace {
 // The presenter sleeps until the earliest due picture of all views, or until woken (a
@@ -62,8 +62,8 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
 }
 
 void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
-                             std::shared_ptr<VideoSurface> rear, bool withAudio,
-                             bool soundAllowed, int rearCamera) {
+                             std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
+                             int rearCamera) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
   if (rearCamera < 1 || rearCamera >= VideoStreamCount()) rearCamera = 1;
@@ -84,15 +84,14 @@ void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
   if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
     // A player that may not sound needs no device; without one the clock runs alone.
     std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
-    audio_ =
-        std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
+    audio_ = std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
     Front()->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
 }
 
-void PlaybackEngine::Start() {
-  if (started_) return;
-  started_ = true;
+void PlaybackEngine::Preroll() {
+  if (prerolled_) return;
+  prerolled_ = true;
   for (auto& source : sources_) {
     if (!source->demuxer) continue;
     Source* flushed = source.get();
@@ -107,13 +106,7 @@ void PlaybackEngine::Start() {
     flushed->demuxer->SetSeekDoneCallback([this] { Wake(); });
   }
   for (auto& channel : video_) channel->SetPictureCallback([this] { Wake(); });
-  for (const auto& surface : surfaces_) {
-    if (surface)
-      surface->SetChangeCallback([this] {
-        redraw_ = true;
-        Wake();
-      });
-  }
+  // The streams of the views shown now are read; the presenter follows later changes.
   for (auto& channel : video_) channel->UpdateActive();
   clock_.SetPaused(true);
   clock_.Set(0);
@@ -126,6 +119,25 @@ void PlaybackEngine::Start() {
   for (auto& source : sources_) {
     if (source->demuxer) source->demuxer->Start();
   }
+}
+
+void PlaybackEngine::Start() {
+  if (started_) return;
+  started_ = true;
+  for (const auto& surface : surfaces_) {
+    if (surface)
+      surface->SetChangeCallback([this] {
+        redraw_ = true;
+        Wake();
+      });
+  }
+  const bool prerolled = prerolled_;
+  bool shownSincePreroll = false;
+  for (auto& channel : video_) shownSincePreroll |= channel->UpdateActive();
+  Preroll();
+  // A view shown since the preroll has no picture decoded: every file is read again from the
+  // start while the clock still stands at 0, so its first picture is the recording's first.
+  if (prerolled && shownSincePreroll) Seek(0);
   presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
@@ -244,6 +256,25 @@ void PlaybackEngine::NotifySettled() {
   if (onSettled_) onSettled_();
 }
 
+void PlaybackEngine::SetEndCallback(std::function<void()> callback) {
+  std::lock_guard lock(endMutex_);
+  onEnd_ = std::move(callback);
+}
+
+void PlaybackEngine::NotifyEndWhenDue(std::chrono::nanoseconds* wait) {
+  if (!clock_.IsRunning() || held_ || AnySeekPending()) return;
+  const int64_t seeks = seeks_;
+  if (endToldAtSeeks_ == seeks) return;
+  const int64_t left = duration_ - clock_.Get();
+  if (left > 0) {
+    *wait = std::min(*wait, std::chrono::nanoseconds(static_cast<int64_t>(left * 100 / speed_)));
+    return;
+  }
+  endToldAtSeeks_ = seeks;
+  std::lock_guard lock(endMutex_);
+  if (onEnd_) onEnd_();
+}
+
 PresentStats PlaybackEngine::Stats() const { return {shown_, late_, dropped_}; }
 
 void PlaybackEngine::Wake() {
@@ -358,6 +389,7 @@ void PlaybackEngine::PresenterLoop() {
       notifiedSeeks = seeks;
       NotifySettled();
     }
+    NotifyEndWhenDue(&wait);
     if (wait <= std::chrono::nanoseconds(0)) continue;
     // A hidden player (the full-screen window's while it is closed) has nothing due and
     // sleeps until woken.

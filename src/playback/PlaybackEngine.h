@@ -65,13 +65,18 @@ class PlaybackEngine {
   void Prepare(int channels, std::shared_ptr<VideoSurface> front,
                std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
                int rearCamera = 1);
-  // Owner's thread, after Prepare. Hooks the surfaces, starts every thread and cues the
-  // first picture with the clock paused at 0. No other started engine may draw on the same
-  // surfaces.
+  // Any thread, once, after Prepare and before Start: starts reading and decoding with the
+  // clock paused at 0, so the first pictures are decoded and waiting when Start shows them.
+  // Nothing is drawn yet: an engine that plays on another's surfaces opens the next one this
+  // way while the first still plays.
+  void Preroll();
+  // Owner's thread, after Prepare (and Preroll, when it ran). Hooks the surfaces, starts every
+  // thread not yet running and cues the first picture with the clock paused at 0. No other
+  // started engine may draw on the same surfaces.
   void Start();
   // Prepare and Start in one.
-  void Start(int channels, std::shared_ptr<VideoSurface> front,
-             std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed);
+  void Start(int channels, std::shared_ptr<VideoSurface> front, std::shared_ptr<VideoSurface> rear,
+             bool withAudio, bool soundAllowed);
   bool IsStarted() const { return started_; }
 
   // User-interface thread (Position: any thread).
@@ -99,6 +104,10 @@ class PlaybackEngine {
   // call of the previous callback is in progress.
   void SetSettledCallback(std::function<void()> callback);
   PresentStats Stats() const;
+  // Any thread. callback runs on the presenter thread when the running clock reaches the end
+  // of the recording (the last picture has had its time on screen), once until the next seek.
+  // Empty for none. Returns only when no call of the previous callback is in progress.
+  void SetEndCallback(std::function<void()> callback);
 
  private:
   // One file read by its own demuxer, with the serial of its last flush.
@@ -128,6 +137,9 @@ class PlaybackEngine {
   // Holds the clock until the pictures of the next serial are on screen (holdMutex_ held).
   void HoldLocked();
   void NotifySettled();
+  // Presenter thread: tells of the end once the running clock passed it; otherwise shortens
+  // *wait to the time left until the end.
+  void NotifyEndWhenDue(std::chrono::nanoseconds* wait);
 
   std::vector<std::unique_ptr<Source>> sources_;  // the front file's first
   std::vector<CameraStream> videoStreams_;
@@ -141,6 +153,7 @@ class PlaybackEngine {
   std::vector<std::shared_ptr<VideoSurface>> surfaces_;
   bool soundAllowed_ = false;
   bool started_ = false;
+  bool prerolled_ = false;
   std::atomic<bool> running_{false};
   std::atomic<double> speed_{1.0};
 
@@ -156,6 +169,9 @@ class PlaybackEngine {
   std::atomic<int64_t> seeks_{0};  // seeks requested since the start
   std::mutex settledMutex_;        // a callback being replaced is never running
   std::function<void()> onSettled_;
+  std::mutex endMutex_;  // a callback being replaced is never running
+  std::function<void()> onEnd_;
+  std::atomic<int64_t> endToldAtSeeks_{-1};  // the seek count when the end was last told
   std::atomic<int64_t> shown_{0};
   std::atomic<int64_t> late_{0};
   std::atomic<int64_t> dropped_{0};

@@ -86,6 +86,7 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
       request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
   engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
                   request.withSound, prepared->rearCamera_);
+  if (request.preroll) engine->Preroll();
   prepared->engine_ = std::move(engine);
   return prepared;
 }
@@ -106,6 +107,7 @@ bool Player::Adopt(std::unique_ptr<Prepared> prepared) {
     std::lock_guard lock(engineMutex_);
     engine_ = std::move(prepared->engine_);
   }
+  engine_->SetEndCallback(onEnd_);
   engine_->Start();
   engine_->SetRunning(false, rate_);
   state_ = State::kStopped;
@@ -215,6 +217,11 @@ bool Player::IsPictureSettled() const { return !engine_ || engine_->IsSettled();
 
 void Player::SetPictureSettledCallback(std::function<void()> callback) {
   if (engine_) engine_->SetSettledCallback(std::move(callback));
+}
+
+void Player::SetEndCallback(std::function<void()> callback) {
+  onEnd_ = std::move(callback);
+  if (engine_) engine_->SetEndCallback(onEnd_);
 }
 
 PresentStats Player::Statistics() const { return engine_ ? engine_->Stats() : PresentStats{}; }

@@ -48,6 +48,9 @@ class Player {
     std::shared_ptr<VideoSurface> front;
     std::shared_ptr<VideoSurface> rear;
     bool withSound = false;
+    // Start decoding as soon as it is prepared, so that its first pictures are ready when it
+    // is adopted (a recording opened ahead, to follow the one playing without a gap).
+    bool preroll = false;
   };
 
   // A file read and set up for playing by Prepare, not yet drawing on any view. Dropped
@@ -182,6 +185,10 @@ class Player {
   void SetPictureSettledCallback(std::function<void()> callback);
   // Pictures shown, shown late and dropped since the open.
   PresentStats Statistics() const;
+  // callback runs on a playback thread when a running file reaches its end (its last picture
+  // has had its time on screen), once until the next seek; for every file opened from now
+  // on, until replaced. Hand the news to the window with a queued call.
+  void SetEndCallback(std::function<void()> callback);
 
  private:
   std::shared_ptr<VideoSurface> front_;
@@ -190,6 +197,7 @@ class Player {
   mutable std::mutex engineMutex_;  // guards engine_ against Position from other threads
   std::unique_ptr<PlaybackEngine> engine_;
   std::unique_ptr<RecordingParser> parser_;
+  std::function<void()> onEnd_;
   State state_ = State::kNothingLoaded;
   RecordingFiles files_;
   QStringList cameraNames_;

@@ -2,8 +2,8 @@
 
 #include "playback/NamedThread.h"
 
-RecordingOpenThread::RecordingOpenThread(Done done, QObject* parent)
-    : QObject(parent), done_(std::move(done)) {}
+RecordingOpenThread::RecordingOpenThread(Done done, const char* threadName, QObject* parent)
+    : QObject(parent), done_(std::move(done)), threadName_(threadName) {}
 
 RecordingOpenThread::~RecordingOpenThread() {
   {
@@ -21,7 +21,7 @@ void RecordingOpenThread::Start(int generation, RecordingOpenJob job,
     tasks_.push_back({generation, std::move(job), std::move(cancel)});
   }
   wake_.notify_all();
-  if (!thread_.joinable()) thread_ = NamedThread("rl-open", [this] { Run(); });
+  if (!thread_.joinable()) thread_ = NamedThread(threadName_, [this] { Run(); });
 }
 
 void RecordingOpenThread::Run() {

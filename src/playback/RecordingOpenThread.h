@@ -25,7 +25,9 @@ class RecordingOpenThread : public QObject {
  public:
   using Done = std::function<void(int generation, std::unique_ptr<OpenedRecording> opened)>;
 
-  explicit RecordingOpenThread(Done done, QObject* parent = nullptr);
+  // threadName: what top and /proc call the thread (at most 15 characters).
+  explicit RecordingOpenThread(Done done, const char* threadName = "rl-open",
+                               QObject* parent = nullptr);
   // Waits for the open in progress (a set cancel flag makes it quick); jobs not begun and
   // results not yet taken are released unused.
   ~RecordingOpenThread() override;
@@ -50,6 +52,7 @@ class RecordingOpenThread : public QObject {
   void Deliver();
 
   Done done_;
+  const char* threadName_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Task> tasks_;       // under mutex_

@@ -2,13 +2,14 @@
 
 #include "playback/AudioOutput.h"
 
-RecordingOpener::RecordingOpener(FinishedHandler finished, QObject* parent)
+RecordingOpener::RecordingOpener(FinishedHandler finished, const char* threadName, QObject* parent)
     : QObject(parent),
       finished_(std::move(finished)),
       worker_(std::make_unique<RecordingOpenThread>(
           [this](int generation, std::unique_ptr<OpenedRecording> opened) {
             Finish(generation, std::move(opened));
-          })) {}
+          },
+          threadName)) {}
 
 RecordingOpener::~RecordingOpener() {
   // The reading on its way gives up; the thread waits for it and releases its result.

@@ -22,7 +22,9 @@ class RecordingOpener : public QObject {
   using FinishedHandler =
       std::function<void(std::unique_ptr<OpenedRecording> opened, bool automatic)>;
 
-  explicit RecordingOpener(FinishedHandler finished, QObject* parent = nullptr);
+  // threadName: what top and /proc call its worker (at most 15 characters).
+  explicit RecordingOpener(FinishedHandler finished, const char* threadName = "rl-open",
+                           QObject* parent = nullptr);
   // An open on its way gives up its reading; its result is released with this object.
   ~RecordingOpener() override;
 

@@ -52,7 +52,8 @@ class VideoSurface {
   void SetChangeCallback(std::function<void()> callback);
 
  private:
-  mutable std::mutex mutex_;
+  // Recursive: a frame callback, called under it, may read the picture it is told of.
+  mutable std::recursive_mutex mutex_;
   QImage image_;
   YuvPicture planes_;
   bool wantsPlanes_ = false;

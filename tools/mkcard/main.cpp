@@ -45,6 +45,8 @@ constexpr const char* kUsage =
     "  --bframes            allow B-frames in the video\n"
     "  --preset P           x264 preset, ultrafast .. veryslow (default veryfast)\n"
     "  --flat               write the files directly into OUTDIR\n"
+    "  --drive-frame-index  number the pictures from the start of the drive, so the\n"
+    "                       frame index runs on from one recording into the next\n"
     "  --layout L           another camera's card: a file per camera, named and placed\n"
     "                       as that camera does: record (Record/, .gps and .3gf files\n"
     "                       beside), movie (DCIM/Movie/, locked in RO/), teslacam\n"
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
       layout = kind;
     } else if (arg == "--flat") {
       card.flat = true;
+    } else if (arg == "--drive-frame-index") {
+      rec.driveFrameIndex = true;
     } else if (arg == "--seed" && value(&v)) {
       rec.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
     } else if (!arg.empty() && arg[0] != '-' && outDir.isEmpty()) {

@@ -9,9 +9,9 @@
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/VideoView.h"
 #include "playback/window/WindowDrag.h"
-#include "ui/skin/SkinButton.h"
 #include "ui/skin/ScreenWatch.h"
 #include "ui/skin/SkinBitmaps.h"
+#include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
 
@@ -69,6 +69,11 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
   });
   connect(controller_, &PlaybackController::controlStateChanged, this, [this](ControlState state) {
     if (state == ControlState::Idle || state == ControlState::Loading) hide();
+  });
+  // Playback that runs on into the next recording of a drive passes no loading state: a
+  // recording without a rear camera takes the window away here.
+  connect(controller_, &PlaybackController::recordingLoaded, this, [this] {
+    if (!ShouldShow()) hide();
   });
   connect(controller_, &PlaybackController::mirrorChanged, this, [this](Camera camera, bool) {
     if (camera == Camera::kRear) UpdateCaption();

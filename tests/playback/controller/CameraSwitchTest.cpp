@@ -129,9 +129,9 @@ void CameraSwitchTest::switchOpensOnAWorkerAndCarriesPositionAndState() {
   c.RunKeyCommand(KeyCommand::kNextCamera);
   QVERIFY(c.IsSwitchingCamera());
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
-  c.NextFile();
+  c.NextFile();  // the next file of the drive may be open already: then it plays at once
   QVERIFY(!c.IsSwitchingCamera());
-  QVERIFY(loaded.wait(kSettleMs));
+  QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, kSettleMs);
   QCOMPARE(c.MainPlayer().RearCamera(), 1);
   QCOMPARE(c.NextCameraName(), QStringLiteral("left_repeater"));
 }

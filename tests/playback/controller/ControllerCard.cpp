@@ -9,8 +9,9 @@ RecordingTable WriteCard(const QString& dir, int count, QStringList* paths) {
   return WriteCard(dir, count, kSeconds, 2, kFps, paths);
 }
 
-RecordingTable WriteCard(const QString& dir, int count, int seconds, int streams, int fps,
-                         QStringList* paths) {
+namespace {
+RecordingTable Write(const QString& dir, int count, int seconds, int streams, int fps,
+                     bool driveFrameIndex, QStringList* paths) {
   cardgen::CardOptions options;
   options.count = count;
   options.eventEvery = 0;
@@ -22,11 +23,22 @@ RecordingTable WriteCard(const QString& dir, int count, int seconds, int streams
   options.recording.south = true;
   options.recording.west = true;
   options.recording.noFixLengthSec = 0;
+  options.recording.driveFrameIndex = driveFrameIndex;
   const QStringList written = cardgen::WriteCard(dir, options);
   if (written.size() != count) return {};
   if (paths) *paths = written;
   RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
   return scanner.ScanRecordFolder(dir);
+}
+}  // namespace
+
+RecordingTable WriteCard(const QString& dir, int count, int seconds, int streams, int fps,
+                         QStringList* paths) {
+  return Write(dir, count, seconds, streams, fps, false, paths);
+}
+
+RecordingTable WriteDriveCard(const QString& dir, int count, int seconds, int fps) {
+  return Write(dir, count, seconds, 1, fps, true, nullptr);
 }
 
 }  // namespace controller_card

@@ -19,4 +19,8 @@ RecordingTable WriteCard(const QString& dir, int count, QStringList* paths = nul
 RecordingTable WriteCard(const QString& dir, int count, int seconds, int streams, int fps,
                          QStringList* paths = nullptr);
 
+// One drive of `count` recordings of `seconds`, one front stream at `fps`, whose pictures are
+// numbered from the start of the drive: the frame index runs on across the files.
+RecordingTable WriteDriveCard(const QString& dir, int count, int seconds, int fps);
+
 }  // namespace controller_card

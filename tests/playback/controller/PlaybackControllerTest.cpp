@@ -3,12 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QStandardPaths>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
@@ -84,6 +87,7 @@ class PlaybackControllerTest : public QObject {
   void bookmarksAreStoredInTheInformationDatabase();
   void anotherCamerasBookmarksStayOffItsCard();
   void playsToTheEndOfTheListInOrder();
+  void playsOnIntoTheNextRecordingOfADriveWithoutAGap();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
   void keyCommandsRunTheirCommands();
@@ -444,6 +448,75 @@ void PlaybackControllerTest::playsToTheEndOfTheListInOrder() {
   QCOMPARE(c.CurrentRow(), -1);
   QVERIFY(!c.HasRecording());
   QCOMPARE(c.Recordings().size(), size_t(3));  // the list stays
+}
+
+void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
+  constexpr int kDriveFps = 10;
+  constexpr int kFileSeconds = 2;
+  constexpr int kFrames = kDriveFps * kFileSeconds;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteDriveCard(folder, 3, kFileSeconds, kDriveFps);
+  QCOMPARE(table.size(), size_t(3));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  // Every picture the front view is given, by the number burnt into it.
+  std::mutex mutex;
+  std::vector<int> shown;
+  rig.front->SetFrameCallback([&] {
+    const int index = cardgen::ReadFrameIndex(rig.front->Image());
+    std::lock_guard lock(mutex);
+    if (shown.empty() || shown.back() != index) shown.push_back(index);
+  });
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  c.SetRecordings(folder, table);
+
+  // Sorted newest first, the next row is an earlier recording: nothing is opened ahead.
+  c.SetRowOrder({2, 1, 0});
+  QVERIFY(rig.Select(0));
+  QVERIFY(!c.AheadOpener().IsOpening());
+  QCOMPARE(c.RecordOpenedAhead(), -1);
+
+  c.SetRowOrder({0, 1, 2});
+  QVERIFY(rig.Select(0));
+  states.clear();
+  loaded.clear();
+  {
+    std::lock_guard lock(mutex);
+    shown.clear();
+  }
+  // While the first recording plays, the second is opened ahead.
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
+  QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == -1; }, 20000));
+  QCOMPARE(loaded.size(), 2);
+  // Into the next recording straight from playing: no loading in between, until the list ends.
+  QVERIFY(!states.isEmpty());
+  for (int i = 0; i + 1 < states.size(); ++i) {
+    QCOMPARE(states.at(i).at(0).value<ControlState>(), ControlState::Playing);
+  }
+  QCOMPARE(states.last().at(0).value<ControlState>(), ControlState::Loading);
+  {
+    std::lock_guard lock(mutex);
+    // The numbers only grow (no picture of the previous recording after the next one's), and
+    // at each seam the last picture of one recording is followed by the first of the next.
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.back(), 3 * kFrames - 1);
+    for (int seam = 1; seam < 3; ++seam) {
+      const auto last = std::find(shown.begin(), shown.end(), seam * kFrames - 1);
+      QVERIFY2(last != shown.end() && last + 1 != shown.end() && *(last + 1) == seam * kFrames,
+               qPrintable(QStringLiteral("seam %1").arg(seam)));
+    }
+  }
+
+  // The next-file command takes the recording opened ahead: it plays at once.
+  QVERIFY(rig.Select(0));
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
+  c.NextFile();
+  QCOMPARE(c.CurrentRow(), 1);
+  QVERIFY(!c.IsOpening());
+  QCOMPARE(c.State(), ControlState::Playing);
+  QCOMPARE(QFileInfo(c.MainPlayer().Path()).completeBaseName(), table[1].stem);
 }
 
 void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {

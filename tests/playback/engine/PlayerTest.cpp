@@ -84,6 +84,9 @@ class PlayerTest : public QObject {
   void exactSeekWhileRunningKeepsRunning();
   void settledCallbackFollowsEachSeek();
   void runAtTheEndStartsAgain();
+  void prerolledFileShowsItsFirstPicture_data();
+  void prerolledFileShowsItsFirstPicture();
+  void endIsToldOnceUntilTheNextSeek();
   void playingReachesTheLastPictureOfEachStream_data();
   void playingReachesTheLastPictureOfEachStream();
   void mirrorAndBrightnessReachThePicture();
@@ -391,6 +394,71 @@ void PlayerTest::runAtTheEndStartsAgain() {
   player.Seek(duration - 100ms);
   QTRY_VERIFY_WITH_TIMEOUT(player.Position() == duration, 3000);
   QCOMPARE(player.CurrentState(), State::kRunning);
+}
+
+void PlayerTest::prerolledFileShowsItsFirstPicture_data() {
+  QTest::addColumn<bool>("shownBeforePreroll");
+  QTest::newRow("views shown all along") << true;
+  // Opened ahead while another window showed the video: nothing was decoded for these views.
+  QTest::newRow("views shown after the preroll") << false;
+}
+
+void PlayerTest::prerolledFileShowsItsFirstPicture() {
+  QFETCH(bool, shownBeforePreroll);
+  Rig rig(shownBeforePreroll);
+  Player& player = rig.player;
+  Player::OpenRequest request = player.MakeOpenRequest(RecordingFiles{{CameraFile{twoAac_, {}}}});
+  request.preroll = true;
+  std::unique_ptr<Player::Prepared> prepared = Player::Prepare(request, nullptr);
+  QVERIFY(prepared);
+  if (!shownBeforePreroll) {
+    rig.front.show();
+    rig.rear.show();
+  }
+  // Time for the decoders to run ahead; the clock must still start at the first picture.
+  QTest::qWait(100);
+  QVERIFY(player.Adopt(std::move(prepared)));
+  QVERIFY(player.Run());
+  QVERIFY(Settle(player));
+  QVERIFY(player.Pause());
+  QVERIFY(Settle(player));
+  // Paused at once: the picture is at most a few frames on from the first, never skipped
+  // past it by a late seek.
+  const std::optional<Duration> shown = player.ShownPosition();
+  QVERIFY(shown);
+  const int index = GrabbedIndex(player, Camera::kFront);
+  QVERIFY2(index >= 0 && index == ExpectedIndexAt(*shown), qPrintable(QString::number(index)));
+  // Every picture up to it was shown (or dropped for a later one when late): none was passed
+  // over by a seek.
+  const PresentStats stats = player.Statistics();
+  QVERIFY2(stats.shown + stats.dropped >= 2 * (index + 1),
+           qPrintable(QStringLiteral("%1 shown, %2 dropped by picture %3")
+                          .arg(stats.shown)
+                          .arg(stats.dropped)
+                          .arg(index)));
+}
+
+void PlayerTest::endIsToldOnceUntilTheNextSeek() {
+  Rig rig;
+  Player& player = rig.player;
+  std::atomic<int> ends{0};
+  player.SetEndCallback([&ends] { ++ends; });
+  QVERIFY(player.Open(oneNone_));
+  const Duration duration = player.Duration();
+  player.Seek(duration - 200ms);
+  QVERIFY(Settle(player));
+  QVERIFY(player.Run());
+  QTRY_COMPARE_WITH_TIMEOUT(ends.load(), 1, kSettleMs);
+  // Told when the last picture has had its time: the clock stands at the end.
+  QCOMPARE(player.Position(), duration);
+  QCOMPARE(GrabbedIndex(player, Camera::kFront), kLastFrame);
+  // Running on at the end tells nothing more; a seek back and the end comes again.
+  player.Seek(duration - 100ms);
+  QTRY_COMPARE_WITH_TIMEOUT(ends.load(), 2, kSettleMs);
+  QVERIFY(player.Pause());
+  player.Seek(duration - 100ms);
+  QVERIFY(Settle(player));
+  QCOMPARE(ends.load(), 2);  // paused: the clock does not reach the end
 }
 
 void PlayerTest::playingReachesTheLastPictureOfEachStream_data() {

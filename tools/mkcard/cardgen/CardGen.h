@@ -69,8 +69,11 @@ struct RecordingOptions {
   AudioKind audio = AudioKind::kAac;
   bool event = false;  // sharp G-sensor peaks around the middle of the recording
   uint32_t seed = 1;
-  QDateTime start;            // wall-clock start (UTC); default 2024-03-15 14:25:30
-  int driveOffsetSec = 0;     // seconds driven before this recording started
+  QDateTime start;         // wall-clock start (UTC); default 2024-03-15 14:25:30
+  int driveOffsetSec = 0;  // seconds driven before this recording started
+  // Number the pictures from the start of the drive (driveOffsetSec) rather than of the file,
+  // so that the frame index runs on across the recordings of a card.
+  bool driveFrameIndex = false;
   bool south = false;         // route in the southern hemisphere
   bool west = false;          // route in the western hemisphere
   std::string talker = "GP";  // "GP" -> $GPRMC, "GN" -> $GNRMC

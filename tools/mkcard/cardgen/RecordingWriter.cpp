@@ -118,6 +118,7 @@ void EncodeVideo(AVCodecContext* enc, const RecordingOptions& o, const QDateTime
   }
   const int fps = enc->time_base.den;
   const int frames = o.durationSec * fps;
+  const int firstNumber = o.driveFrameIndex ? o.driveOffsetSec * fps : 0;
   for (int i = 0; i < frames; ++i) {
     if (av_frame_make_writable(frame.get()) < 0) {
       out->error = "out of memory";
@@ -125,7 +126,8 @@ void EncodeVideo(AVCodecContext* enc, const RecordingOptions& o, const QDateTime
     }
     const QTime t = start.addSecs(i / fps).time();
     painter.Paint(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
-                  frame->data[2], frame->linesize[2], i, t.hour(), t.minute(), t.second());
+                  frame->data[2], frame->linesize[2], firstNumber + i, t.hour(), t.minute(),
+                  t.second());
     if (noise > 0) AddNoise(frame->data[0], frame->linesize[0], enc->width, enc->height, noise, i);
     frame->pts = i;
     if (avcodec_send_frame(enc, frame.get()) < 0 || !Drain(enc, out)) {

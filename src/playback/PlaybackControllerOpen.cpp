@@ -1,0 +1,157 @@
+// The open sequence of the playback controller: a recording opened on the worker, started in
+// the players, and the next recording of a drive opened ahead and gone on into.
+#include <QFileInfo>
+#include <algorithm>
+
+#include "library/Drives.h"
+#include "library/RecordName.h"
+#include "library/RecordingFiles.h"
+#include "library/UserNotesStore.h"
+#include "playback/MediaTime.h"
+#include "playback/PlaybackController.h"
+
+void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
+
+void PlaybackController::OpenRow(int row, bool automatic) {
+  if (row == cursor_.CurrentRow()) return;
+  if (cursor_.RecordAt(row) < 0) return;
+  // The recording playing so far stops at once; the new one follows when it is open.
+  CloseBothPlayers(automatic);
+  SetControlState(ControlState::Loading);
+  SetCurrentRow(row);
+  BeginOpen(automatic);
+  TellOpening();
+}
+
+RecordingOpenJob PlaybackController::MakeOpenJob(const RecEntry& entry) const {
+  RecordingOpenJob job;
+  const NotesPlace notes = NotesPlaceOf(cursor_.Folder(), entry);
+  job.databasePath = notes.databasePath;
+  job.recId = entry.recId;
+  job.rowKey = notes.rowKey;
+  job.inUserStore = notes.inUserStore;
+  job.events = eventThresholds_;
+  transport_.AddOpenRequests(FilesOf(cursor_.Folder(), entry), job);
+  return job;
+}
+
+void PlaybackController::BeginOpen(bool automatic) {
+  RecordingOpenJob job = MakeOpenJob(*cursor_.CurrentEntry());
+  CancelOpen();
+  opener_.PrepareAudioDevices();
+  // The connection of the previous recording goes before the worker opens its own.
+  recording_.CloseDatabase();
+  opener_.Begin(std::move(job), automatic);
+  TellOpening();
+}
+
+void PlaybackController::TellOpening() {
+  const bool opening = opener_.IsOpening();
+  if (opening == openingTold_) return;
+  openingTold_ = opening;
+  emit openingChanged(opening);
+}
+
+void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, bool automatic) {
+  TellOpening();
+  if (!opened || !opened->main) {
+    // Moving on by itself, playback passes over a recording it cannot play; a gone card is
+    // reported as always.
+    if (automatic && CardPresent()) {
+      emit recordingSkipped(FileNameLabel(*cursor_.CurrentEntry()));
+      StepFile(+1, true);
+      return;
+    }
+    ReportOpenFailure();
+    return;
+  }
+  // Full screen is on here only when playback moved on by itself: the full-screen window
+  // shows the new recording.
+  StartOpened(std::move(opened));
+}
+
+void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
+  // A camera switch of the recording before is for files no longer played.
+  cameraSwitch_.Cancel();
+  // A failed full-screen open only leaves that window without a picture.
+  transport_.Adopt(*opened, rateAndSound_.Rate());
+  duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
+                                                   MetadataTimeline::kMaxDurationSeconds));
+  currentSecond_ = 0;
+  emit positionChanged(0, duration_);
+  rateAndSound_.ApplyForNewRecording();
+  if (transport_.VideoStreamCount() > 1) rearTimer_.start();
+  Play();
+
+  recording_.Take(*opened);
+  emit memoChanged(recording_.Memo());
+  emit bookmarksChanged();
+  emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
+  ShowTripSummary();
+  OpenAhead();
+}
+
+void PlaybackController::OpenAhead() {
+  ahead_.Drop();
+  const int target = cursor_.StepTarget(+1);
+  const RecEntry* current = cursor_.CurrentEntry();
+  if (target < 0 || !current) return;
+  const int record = cursor_.RecordAt(target);
+  const RecEntry& next = cursor_.Recordings()[static_cast<size_t>(record)];
+  // Only a recording that carries on where this one ends: the camera's next file of the same
+  // drive. Any other row opens when playback gets there, as a new recording.
+  if (!drives::Continues(drives::StartOfRecId(current->recId),
+                         MediaTime::ToMs(MainPlayer().Duration()),
+                         drives::StartOfRecId(next.recId))) {
+    return;
+  }
+  RecordingOpenJob job = MakeOpenJob(next);
+  job.main.preroll = true;
+  if (job.fullScreen) job.fullScreen->preroll = true;
+  ahead_.Open(std::move(job), record);
+}
+
+bool PlaybackController::ContinueIntoAhead() {
+  // An open ahead that failed leaves it to the ordinary step, which skips the recording.
+  const int target = cursor_.StepTarget(+1);
+  std::unique_ptr<OpenedRecording> opened = ahead_.Take(cursor_.RecordAt(target));
+  if (!opened) return false;
+  // The picture of the recording that ended stays on screen until the next one's first
+  // picture replaces it: no stop, no loading state in between.
+  emit steppedToRow(target);
+  SetCurrentRow(target);
+  StartOpened(std::move(opened));
+  return true;
+}
+
+void PlaybackController::ReopenAhead() {
+  // The recording opened ahead decoded its first pictures for the views shown then; after a
+  // switch to or from full screen the other views show, so it is opened again for them.
+  if (ahead_.Record() >= 0) OpenAhead();
+}
+
+void PlaybackController::ReportOpenFailure() {
+  // The row is not kept as current, so the user can pick it again (the card reinserted).
+  CloseBothPlayers();
+  SetCurrentRow(-1);
+  if (CardPresent()) {
+    emit loadFailed(LoadFailure::kLoadingError);
+  } else {
+    cursor_.ForgetRecordings();
+    emit recordingsLost();
+    emit loadFailed(LoadFailure::kInvalidDrive);
+  }
+}
+
+void PlaybackController::OnMainEnded() {
+  if (state_ != ControlState::Playing || !MainAtEnd()) return;  // a seek or a new file came first
+  StepFile(+1, true);
+}
+
+bool PlaybackController::MainAtEnd() const {
+  const Player& main = transport_.Main();
+  // A recording longer than the timeline can hold ends where the timeline does.
+  return main.IsLoaded() && (main.Position() >= main.Duration() ||
+                             (duration_ >= MetadataTimeline::kMaxDurationSeconds &&
+                              transport_.CurrentSecond() >= duration_));
+}
