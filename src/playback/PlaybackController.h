@@ -286,8 +286,12 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  // Before the openers: a switch on its way is dropped before the players close.
-  RearCameraSwitch cameraSwitch_{transport_, [this] { emit rearCameraChanged(); }};
+  // Before the openers: a switch on its way is dropped before the players close. The next
+  // file of the drive, opened ahead, is opened again with the camera a switch put in place.
+  RearCameraSwitch cameraSwitch_{transport_, [this](bool landed) {
+                                   if (landed) ReopenAhead();
+                                   emit rearCameraChanged();
+                                 }};
   // Last, so that they go first: an open on its way is dropped before the rest.
   RecordingAhead ahead_;
   RecordingOpener opener_;

@@ -19,7 +19,11 @@ void PlaybackTransport::AttachFullScreen(std::shared_ptr<VideoSurface> front,
 
 void PlaybackTransport::AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const {
   job.main = main_.MakeOpenRequest(files);
-  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(files);
+  job.main.rearCameraName = rearCameraName_;
+  if (fullAttached_) {
+    job.fullScreen = full_.MakeOpenRequest(files);
+    job.fullScreen->rearCameraName = rearCameraName_;
+  }
 }
 
 void PlaybackTransport::Adopt(OpenedRecording& opened, float rate) {
@@ -96,6 +100,7 @@ std::optional<RecordingOpenJob> PlaybackTransport::RearCameraJob(int camera) con
 
 bool PlaybackTransport::AdoptRearCamera(OpenedRecording& opened) {
   if (!main_.AdoptRearCamera(std::move(opened.main))) return false;
+  rearCameraName_ = main_.CameraNames().value(main_.RearCamera());
   ApplyPicture(main_);
   if (full_.AdoptRearCamera(std::move(opened.fullScreen))) ApplyPicture(full_);
   return true;

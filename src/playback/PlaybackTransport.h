@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,8 @@ class PlaybackTransport {
   Player& FullScreen() { return full_; }
   const Player& Main() const { return main_; }
 
-  // What each player needs to open the recording's files on a worker.
+  // What each player needs to open the recording's files on a worker: with the camera last
+  // put on the rear view by a switch, when the recording has a camera of that name.
   void AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const;
   // Starts what was opened in both players (a full-screen open that failed only leaves that
   // window without a picture), at rate, with the picture settings.
@@ -58,7 +60,8 @@ class PlaybackTransport {
   // job that opens their files again with it, for a worker (RecordingOpener); none when the
   // main player has no other camera to show. AdoptRearCamera: each player takes what the
   // job prepared at its own position and state, with the picture settings; false when the
-  // main player no longer plays those files.
+  // main player no longer plays those files. The camera taken is kept, by its name, for the
+  // recordings opened from then on (the next file of a drive goes on with the same camera).
   std::optional<RecordingOpenJob> RearCameraJob(int camera) const;
   bool AdoptRearCamera(OpenedRecording& opened);
   // Mirroring sent to both players without changing the setting (a one-stream recording's
@@ -78,6 +81,7 @@ class PlaybackTransport {
   Player main_;
   Player full_;
   bool fullAttached_ = false;
+  QString rearCameraName_;  // the camera a switch last put on the rear view; empty: none
   MediaTime::Duration lastSeek_{0};
   int brightness_ = 50;
   bool mirrorFront_ = false;

@@ -82,8 +82,14 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
   const int streams = engine->VideoStreamCount();
   const int drawn = single ? (streams == 1 || streams == 2 ? streams : 0) : std::min(streams, 2);
   const bool withAudio = drawn > 0 && request.withSound && engine->HasAudioStream();
-  prepared->rearCamera_ =
-      request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
+  int rearCamera = request.rearCamera;
+  if (!request.rearCameraName.isEmpty() && !single) {
+    const std::vector<int> cameraFiles = engine->CameraFileIndices();
+    for (int camera = 1; camera < static_cast<int>(cameraFiles.size()); ++camera) {
+      if (files.cameras[cameraFiles[camera]].name == request.rearCameraName) rearCamera = camera;
+    }
+  }
+  prepared->rearCamera_ = rearCamera >= 1 && rearCamera < streams ? rearCamera : 1;
   engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
                   request.withSound, prepared->rearCamera_);
   if (request.preroll) engine->Preroll();

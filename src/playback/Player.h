@@ -51,6 +51,9 @@ class Player {
     // Start decoding as soon as it is prepared, so that its first pictures are ready when it
     // is adopted (a recording opened ahead, to follow the one playing without a gap).
     bool preroll = false;
+    // When not empty: the rear view shows the camera of this name (CameraFile::name) instead,
+    // when the recording has one that plays.
+    QString rearCameraName;
   };
 
   // A file read and set up for playing by Prepare, not yet drawing on any view. Dropped

@@ -2,7 +2,8 @@
 
 #include "playback/PlaybackTransport.h"
 
-RearCameraSwitch::RearCameraSwitch(PlaybackTransport& transport, std::function<void()> changed)
+RearCameraSwitch::RearCameraSwitch(PlaybackTransport& transport,
+                                   std::function<void(bool landed)> changed)
     : transport_(transport),
       changed_(std::move(changed)),
       opener_([this](std::unique_ptr<OpenedRecording> opened, bool) {
@@ -23,14 +24,14 @@ bool RearCameraSwitch::ShowNext() {
   if (*next == transport_.Main().RearCamera()) {
     // Round to the camera on screen: the switch on its way is all there was to undo.
     Cancel();
-    changed_();
+    changed_(false);
     return true;
   }
   std::optional<RecordingOpenJob> job = transport_.RearCameraJob(*next);
   if (!job) return false;
   pendingCamera_ = *next;
   opener_.Begin(std::move(*job), false);
-  changed_();
+  changed_(false);
   return true;
 }
 
@@ -42,6 +43,5 @@ void RearCameraSwitch::Cancel() {
 void RearCameraSwitch::Finish(std::unique_ptr<OpenedRecording> opened) {
   pendingCamera_ = 0;
   // Files that could not be opened again leave the camera shown so far.
-  if (opened && opened->main) transport_.AdoptRearCamera(*opened);
-  changed_();
+  changed_(opened && opened->main && transport_.AdoptRearCamera(*opened));
 }

@@ -17,9 +17,10 @@ class PlaybackTransport;
 // Owner's (user-interface) thread only.
 class RearCameraSwitch {
  public:
-  // changed runs on the owner's thread when a switch begins, lands or is dropped by the
-  // next one (the camera the next switch goes to has changed).
-  RearCameraSwitch(PlaybackTransport& transport, std::function<void()> changed);
+  // changed runs on the owner's thread when a switch begins, lands (landed true: the players
+  // show the new camera) or is dropped by the next one (the camera the next switch goes to
+  // has changed).
+  RearCameraSwitch(PlaybackTransport& transport, std::function<void(bool landed)> changed);
 
   // Starts the switch to NextCamera; false (nothing changes) when there is none.
   bool ShowNext();
@@ -35,7 +36,7 @@ class RearCameraSwitch {
   void Finish(std::unique_ptr<OpenedRecording> opened);
 
   PlaybackTransport& transport_;
-  std::function<void()> changed_;
+  std::function<void(bool landed)> changed_;
   int pendingCamera_ = 0;
   // Last, so it is gone (and calls nothing back) before the members above.
   RecordingOpener opener_;

@@ -65,6 +65,7 @@ class CameraSwitchTest : public QObject {
 
  private slots:
   void switchOpensOnAWorkerAndCarriesPositionAndState();
+  void theCameraChosenGoesOnIntoTheNextFile();
   void twoCamerasHaveNothingToSwitchTo();
 };
 
@@ -134,6 +135,36 @@ void CameraSwitchTest::switchOpensOnAWorkerAndCarriesPositionAndState() {
   QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, kSettleMs);
   QCOMPARE(c.MainPlayer().RearCamera(), 1);
   QCOMPARE(c.NextCameraName(), QStringLiteral("left_repeater"));
+}
+
+void CameraSwitchTest::theCameraChosenGoesOnIntoTheNextFile() {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = WriteLayoutCard(folder, cardgen::CardLayoutKind::kTeslaCam);
+  QCOMPARE(table.size(), size_t(2));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetRecordings(folder, table);
+  QVERIFY(controller_card::SelectAndWait(c, 0));
+  // The next file continues the drive: it is opened ahead with the back camera first.
+  QTRY_VERIFY_WITH_TIMEOUT(c.RecordOpenedAhead() >= 0, kSettleMs);
+  const int ahead = c.RecordOpenedAhead();
+  c.RunKeyCommand(KeyCommand::kNextCamera);
+  QVERIFY(rig.SwitchLanded());
+  QCOMPARE(c.MainPlayer().RearCamera(), 2);
+  // Opened again for the left repeater, it goes on with it at once.
+  QTRY_COMPARE_WITH_TIMEOUT(c.RecordOpenedAhead(), ahead, kSettleMs);
+  c.NextFile();
+  QCOMPARE(c.RecordIndex(), ahead);
+  QCOMPARE(c.MainPlayer().RearCamera(), 2);
+  QCOMPARE(c.FullScreenPlayer().RearCamera(), 2);
+  QTRY_COMPARE_WITH_TIMEOUT(rig.RearTint(), 2, kSettleMs);
+  QCOMPARE(c.NextCameraName(), QStringLiteral("right_repeater"));
+
+  // A recording opened anew (not ahead) takes it too.
+  c.PreviousFile();
+  QVERIFY(QTest::qWaitFor([&] { return c.HasRecording() && !c.IsOpening(); }, kSettleMs));
+  QCOMPARE(c.MainPlayer().RearCamera(), 2);
 }
 
 void CameraSwitchTest::twoCamerasHaveNothingToSwitchTo() {
