@@ -6,9 +6,8 @@ RearCameraSwitch::RearCameraSwitch(PlaybackTransport& transport,
                                    std::function<void(bool landed)> changed)
     : transport_(transport),
       changed_(std::move(changed)),
-      opener_([this](std::unique_ptr<OpenedRecording> opened, bool) {
-        Finish(std::move(opened));
-      }) {}
+      opener_(
+          [this](std::unique_ptr<OpenedRecording> opened, bool) { Finish(std::move(opened)); }) {}
 
 int RearCameraSwitch::TargetCamera() const {
   return IsSwitching() ? pendingCamera_ : transport_.Main().RearCamera();

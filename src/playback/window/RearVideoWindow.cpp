@@ -20,9 +20,9 @@ struct ButtonSkin {
   int id, normal, pressed, hover, disabled;
 };
 constexpr ButtonSkin kSkins[] = {
-    {kZoomId, 2235, 2236, 2237, 2234},   {kCollapseId, 2032, 2033, 2034, 2032},
-    {kExpandId, 2288, 2289, 2290, 2288}, {kUndockId, 2213, 2214, 2215, 2213},
-    {kDockId, 2216, 2217, 2218, 2216},   {kCaptionId, 2286, 2286, 2286, 2286},
+    {kZoomId, 2235, 2236, 2237, 2234},       {kCollapseId, 2032, 2033, 2034, 2032},
+    {kExpandId, 2288, 2289, 2290, 2288},     {kUndockId, 2213, 2214, 2215, 2213},
+    {kDockId, 2216, 2217, 2218, 2216},       {kCaptionId, 2286, 2286, 2286, 2286},
     {kNextCameraId, 2294, 2295, 2296, 2294},
 };
 const QColor kCaptionColour(204, 204, 204);
@@ -185,10 +185,13 @@ void RearVideoWindow::Place() {
   background_ = LoadSkinBitmap(p.backgroundId);
   view_->setVisible(!p.picture.isEmpty());
   if (!p.picture.isEmpty()) view_->setGeometry(p.picture);
-  const std::pair<int, const Control*> controls[] = {
-      {kZoomId, &p.zoom},     {kCollapseId, &p.collapse}, {kExpandId, &p.expand},
-      {kUndockId, &p.undock}, {kDockId, &p.dock},         {kCaptionId, &p.caption},
-      {kNextCameraId, &p.nextCamera}};
+  const std::pair<int, const Control*> controls[] = {{kZoomId, &p.zoom},
+                                                     {kCollapseId, &p.collapse},
+                                                     {kExpandId, &p.expand},
+                                                     {kUndockId, &p.undock},
+                                                     {kDockId, &p.dock},
+                                                     {kCaptionId, &p.caption},
+                                                     {kNextCameraId, &p.nextCamera}};
   for (const auto& [id, control] : controls) {
     SkinButton* button = buttons_[id];
     button->setGeometry(control->rect);

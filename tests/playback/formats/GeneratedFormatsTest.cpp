@@ -365,7 +365,8 @@ TEST(NmeaSidecar, ADashcamsMomentSharesItsTrackAndAccelerometerFilesBetweenItsCa
   const QStringList noGps =
       cardgen::WriteLayoutCard(noGpsDir.path(), cardgen::CardLayoutKind::kDatedRecord, card);
   ASSERT_EQ(noGps.size(), 2);
-  EXPECT_FALSE(QFileInfo::exists(noGpsDir.filePath(QStringLiteral("Record/20240315_142530_N.gps"))));
+  EXPECT_FALSE(
+      QFileInfo::exists(noGpsDir.filePath(QStringLiteral("Record/20240315_142530_N.gps"))));
   for (const QString& path : noGps) {
     SCOPED_TRACE(path.toStdString());
     RecordingTelemetry telemetry;

@@ -11,13 +11,13 @@
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
-#include "playback/VideoSurface.h"
+#include "library/RecordFolderScanner.h"
 #include "playback/PlaybackController.h"
+#include "playback/VideoSurface.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/FullScreenWindow.h"
-#include "playback/window/VideoView.h"
-#include "library/RecordFolderScanner.h"
 #include "playback/window/RearVideoWindow.h"
+#include "playback/window/VideoView.h"
 #include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
@@ -302,14 +302,16 @@ void VideoWindowsTest::cameraButtonOnlyForThreeCamerasSwitchesTheRearPicture() {
   card.recording.durationSec = 4;
   card.recording.video = {{96, 64, 10}, {96, 64, 10}};
   card.recording.audio = cardgen::AudioKind::kNone;
-  QVERIFY(!cardgen::WriteLayoutCard(tesla.path(), cardgen::CardLayoutKind::kTeslaCam, card)
-               .isEmpty());
+  QVERIFY(
+      !cardgen::WriteLayoutCard(tesla.path(), cardgen::CardLayoutKind::kTeslaCam, card).isEmpty());
   RecordFolderScanner scanner;
   const QString folder = tesla.path() + u'/';
   rig.controller.SetRecordings(folder, scanner.ScanRecordFolder(folder));
   QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
   rig.rear.ShowWindow();
-  const auto rearTint = [&] { return cardgen::ReadCameraTint(rig.rear.View()->Surface()->Image()); };
+  const auto rearTint = [&] {
+    return cardgen::ReadCameraTint(rig.rear.View()->Surface()->Image());
+  };
   QVERIFY(QTest::qWaitFor([&] { return rearTint() == 1; }, kSettleMs));
   QVERIFY(button->isVisible());
   QCOMPARE(button->toolTip(), QStringLiteral("Show camera: Left repeater"));

@@ -81,8 +81,6 @@ struct RecordingOptions {
   int gsensorPerSecond = 10;               // 'M' records per second
   bool gps = true;                         // 'G' records
   bool metadataTrack = true;               // false: a file without the metadata track
-  int firstCamera = 0;  // the camera of the first video stream, which sets its tint: 0 front
-                        // (bluish), 1 rear (reddish), 2 greenish, 3 purplish, then round again
   int noFixStartSec = 25;                  // drive second (mod 60) where the no-fix stretch starts
   int noFixLengthSec = 4;                  // length of the no-fix stretch, 0 for none
   std::vector<std::string> nmeaSentences;  // when not empty: 'G' records from these RMC
@@ -93,6 +91,9 @@ struct RecordingOptions {
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data
   TelemetryLayout layout = TelemetryLayout::kRecorder;
+  // The camera of the first video stream, which sets its tint: 0 front (bluish), 1 rear
+  // (reddish), 2 greenish, 3 purplish, then round again.
+  int firstCamera = 0;
 };
 
 // The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
