@@ -89,6 +89,7 @@ class PlaybackControllerTest : public QObject {
   void playsToTheEndOfTheListInOrder();
   void playsOnIntoTheNextRecordingOfADriveWithoutAGap();
   void driveTimeLineSeeksIntoTheRecordingThere();
+  void driveGoesOnIntoAFileOfOtherCamerasAndSizes();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
   void keyCommandsRunTheirCommands();
@@ -568,6 +569,48 @@ void PlaybackControllerTest::driveTimeLineSeeksIntoTheRecordingThere() {
 
   c.SetDriveTimeline(false);
   QVERIFY(!c.Drive().IsDrive());
+}
+
+void PlaybackControllerTest::driveGoesOnIntoAFileOfOtherCamerasAndSizes() {
+  // The camera's settings changed between two files of a drive: the first has a front and a
+  // rear stream, the second only a larger front one.
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QDateTime start(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  cardgen::RecordingOptions first;
+  first.durationSec = 2;
+  first.video = {{160, 96, kFps}, {128, 64, kFps}};
+  first.audio = cardgen::AudioKind::kNone;
+  first.start = start;
+  cardgen::RecordingOptions second = first;
+  second.video = {{320, 192, kFps}};
+  second.start = start.addSecs(2);
+  second.driveOffsetSec = 2;
+  for (const cardgen::RecordingOptions* o : {&first, &second}) {
+    const QString name =
+        cardgen::RecordingFileName(o->start, false, static_cast<int>(o->video.size()));
+    QVERIFY(cardgen::WriteRecording(folder + name, *o));
+  }
+  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
+  const RecordingTable table = scanner.ScanRecordFolder(folder);
+  QCOMPARE(table.size(), size_t(2));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  c.SetRecordings(folder, table);
+  QVERIFY(rig.Select(0));
+  QCOMPARE(c.VideoStreamCount(), 2);
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
+  states.clear();
+  QVERIFY(QTest::qWaitFor([&] { return loaded.size() == 2; }, kSettleMs));
+  // Straight on into it, with one camera now: nothing drawn on the rear view any more.
+  QCOMPARE(c.CurrentRow(), 1);
+  QCOMPARE(c.VideoStreamCount(), 1);
+  QVERIFY(!c.MainPlayer().DrawsRearCamera());
+  QVERIFY(states.isEmpty() || states.first().at(0).value<ControlState>() == ControlState::Playing);
+  QVERIFY(rig.Settle());
+  QCOMPARE(c.MainPlayer().Grab(Camera::kFront).size(), QSize(320, 192));
 }
 
 void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
