@@ -51,12 +51,14 @@ void PlaybackController::AttachFullScreenWindows(std::shared_ptr<VideoSurface> r
 
 void PlaybackController::SetRecordings(const QString& folder, RecordingTable table) {
   Unload();
+  lengthsMs_.clear();
   cursor_.SetRecordings(folder, std::move(table));
   if (!cursor_.Recordings().empty()) SetControlState(ControlState::Loading);
 }
 
 void PlaybackController::SetRowOrder(std::vector<int> recordIndexes) {
   if (cursor_.SetRowOrder(std::move(recordIndexes))) emit currentRowChanged(cursor_.CurrentRow());
+  UpdateDrive();
 }
 
 void PlaybackController::Unload() {
@@ -87,6 +89,10 @@ void PlaybackController::SetControlState(ControlState state) {
     cursor_.ForgetRecord();
     currentSecond_ = 0;
     recording_.Clear();
+    if (!drive_.Parts().empty()) {
+      drive_ = DriveTimeline();
+      emit driveChanged();
+    }
     if (state == ControlState::Idle) {
       recording_.CloseDatabase();
       if (rateAndSound_.ResetRate()) TellRate();

@@ -1,5 +1,5 @@
 // Drive rows of the record list: the recordings' lengths measured on a worker, the list
-// rebuilt as they arrive, the setting kept.
+// rebuilt (and the time slider's drive told) as they arrive, the setting kept.
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
 #include "playback/PlaybackController.h"
@@ -13,6 +13,7 @@ void MainWindow::ConnectDrives() {
   connect(&lengths_, &RecordingLengths::measured, this,
           [this](int first, const std::vector<int64_t>& lengths) {
             list_->SetLengths(first, lengths);
+            controller_->SetRecordingLengths(first, lengths);
             if (list_->DriveRows()) ShowList();
           });
 }
@@ -33,6 +34,7 @@ void MainWindow::MeasureLengths() {
 void MainWindow::SetDriveRows(bool on) {
   if (on == list_->DriveRows()) return;
   list_->SetDriveRows(on);
+  controller_->SetDriveTimeline(on);
   driveSettings_.driveRows = on;
   // Lengths are measured once per folder; turning drives on again uses what arrived.
   if (on && !lengths_.IsRunning()) MeasureLengths();
