@@ -722,5 +722,37 @@
         <source>Invalid Drive</source>
         <translation>リムーバブルディスクが削除されました。</translation>
     </message>
+    <message>
+        <source>Show camera: %1</source>
+        <translation>カメラを表示: %1</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>フロント</translation>
+    </message>
+    <message>
+        <source>Rear</source>
+        <translation>リア</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>車内</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>左リピーター</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>右リピーター</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>左ピラー</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>右ピラー</translation>
+    </message>
 </context>
 </TS>

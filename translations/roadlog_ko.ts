@@ -722,5 +722,37 @@
         <source>Invalid Drive</source>
         <translation>이동식 디스크가 제거되었습니다.</translation>
     </message>
+    <message>
+        <source>Show camera: %1</source>
+        <translation>카메라 보기: %1</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>전방</translation>
+    </message>
+    <message>
+        <source>Rear</source>
+        <translation>후방</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>실내</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>왼쪽 리피터</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>오른쪽 리피터</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>왼쪽 필러</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>오른쪽 필러</translation>
+    </message>
 </context>
 </TS>

@@ -719,5 +719,37 @@
         <source>Invalid Drive</source>
         <translation>SD卡被删除</translation>
     </message>
+    <message>
+        <source>Show camera: %1</source>
+        <translation>显示摄像头：%1</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前方</translation>
+    </message>
+    <message>
+        <source>Rear</source>
+        <translation>后方</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>车内</translation>
+    </message>
+    <message>
+        <source>Left repeater</source>
+        <translation>左侧转向灯</translation>
+    </message>
+    <message>
+        <source>Right repeater</source>
+        <translation>右侧转向灯</translation>
+    </message>
+    <message>
+        <source>Left pillar</source>
+        <translation>左侧立柱</translation>
+    </message>
+    <message>
+        <source>Right pillar</source>
+        <translation>右侧立柱</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,9 @@
 //  open_ahead_cpu_percent: the processor time of the thread that opens the next recording
 //    ahead (reading, probing, decoders, notes, telemetry) against the whole process's while
 //    the drive plays; goal under 5 %.
+//  drive_view_open_60_ms: a drive of 60 recordings, their lengths known: from choosing its
+//    first recording to the time slider spanning the drive (the recording opened on the
+//    worker, the drive's time line laid out); goal under 200 ms. Median of 5.
 // Options: --front WxH (default 1280x720; the rear is half of it), --files N (default 21).
 #include <sys/resource.h>
 
@@ -58,6 +61,43 @@ double ThreadCpuSeconds(const QString& name) {
     if (fields.size() > 12) seconds += (fields[11].toDouble() + fields[12].toDouble()) / ticks;
   }
   return seconds;
+}
+
+// Chooses the first of 60 short recordings of one drive and times until the drive spans them.
+void TimeDriveViewOpen() {
+  constexpr int kDriveFiles = 60;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  cardgen::CardOptions card;
+  card.count = kDriveFiles;
+  card.eventEvery = 0;
+  card.flat = true;
+  card.recording.durationSec = 1;
+  card.recording.video = {{320, 192, 10}};
+  card.recording.audio = cardgen::AudioKind::kNone;
+  if (cardgen::WriteCard(folder, card).size() != kDriveFiles) return;
+  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
+  const RecordingTable table = scanner.ScanRecordFolder(folder);
+  auto front = std::make_shared<VideoSurface>();
+  front->SetVisible(true);
+  front->SetTargetSize(QSize(640, 360));
+  std::vector<double> rounds;
+  for (int round = 0; round < 5; ++round) {
+    PlaybackController controller;
+    controller.AttachMainWindows(nullptr, front);
+    controller.SetRecordings(folder, table);
+    controller.SetDriveTimeline(true);
+    controller.SetRecordingLengths(0, std::vector<int64_t>(kDriveFiles, 1000));
+    QElapsedTimer timer;
+    timer.start();
+    controller.SelectRecording(0);
+    if (!bench::WaitFor([&] { return controller.Drive().Parts().size() == kDriveFiles; }, 10000,
+                        1)) {
+      return;
+    }
+    rounds.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  bench::PrintMedianOfRounds("drive_view_open_60_ms", rounds, "ms");
 }
 
 struct Shown {
@@ -165,5 +205,6 @@ int main(int argc, char** argv) {
   bench::Print("play_cpu_s", cpu, "s");
   bench::Print("open_ahead_cpu_s", aheadCpu, "s");
   bench::Print("open_ahead_cpu_percent", cpu > 0 ? 100 * aheadCpu / cpu : 0, "%");
+  TimeDriveViewOpen();
   return 0;
 }

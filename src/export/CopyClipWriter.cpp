@@ -24,6 +24,16 @@ std::vector<int> CopiedStreams(const ExportInput& input) {
   return streams;
 }
 
+// A packet's place in decoding order: its decoding time, else its presentation time.
+int64_t DecodeTime(const AVPacket* p) { return p->dts != AV_NOPTS_VALUE ? p->dts : p->pts; }
+
+// The end of the stream's last picture (its own time base); INT64_MAX when the file does not
+// say.
+int64_t StreamEnd(const AVStream* stream) {
+  if (stream->duration <= 0 || stream->duration == AV_NOPTS_VALUE) return INT64_MAX;
+  return stream->duration + (stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0);
+}
+
 bool SameParameters(const AVCodecParameters* a, const AVCodecParameters* b) {
   return a->codec_type == b->codec_type && a->codec_id == b->codec_id && a->width == b->width &&
          a->height == b->height && a->sample_rate == b->sample_rate &&
@@ -151,9 +161,19 @@ class CopyWriter {
     std::vector<bool> started(streamCount, false);
     std::vector<bool> ended(streamCount, false);
     for (size_t k = 0; k < streams.size(); ++k) outIndex[streams[k]] = static_cast<int>(k);
-    // Sound and records past the range's end wait here until the front keyframe that ends
-    // the clip is known.
+    // Sound, records and rear pictures past the range's end wait here until the front
+    // keyframe that ends the clip is known.
     std::vector<PacketPtr> pending;
+    // The rear pictures end where the front ones do, whatever the rear camera's keyframes
+    // (its own file is encoded apart): before the front keyframe that ends the clip, and never
+    // past the front file's end (the next recording's pictures follow from there). Any
+    // picture can end a stream, so the cut needs no rear keyframe; it goes by decoding order,
+    // so every picture kept can be decoded.
+    const int64_t frontFileEnd = StreamEnd(front);
+    auto rearStop = [&](AVRational base) {
+      const int64_t stop = std::min(cutEnd, frontFileEnd);
+      return stop == INT64_MAX ? INT64_MAX : av_rescale_q(stop, frontBase, base);
+    };
 
     auto write = [&](AVPacket* p) {
       const int s = p->stream_index;
@@ -182,7 +202,11 @@ class CopyWriter {
     auto flushPending = [&] {
       for (PacketPtr& p : pending) {
         const AVRational base = input.Stream(p->stream_index)->time_base;
-        if (cutEnd != INT64_MAX && p->pts >= av_rescale_q(cutEnd, frontBase, base)) continue;
+        if (p->stream_index == input.rear) {
+          if (DecodeTime(p.get()) >= rearStop(base)) continue;
+        } else if (cutEnd != INT64_MAX && p->pts >= av_rescale_q(cutEnd, frontBase, base)) {
+          continue;
+        }
         if (!write(p.get())) return false;
       }
       pending.clear();
@@ -211,17 +235,24 @@ class CopyWriter {
       const int64_t to = toTs == INT64_MAX ? INT64_MAX : av_rescale_q(toTs, frontBase, base);
       bool keep = false;
       if (s == input.front || s == input.rear) {
-        // A picture stream starts at a keyframe and ends before its first keyframe at or
-        // after the range's end, so every copied picture can be decoded. Half a frame of
-        // slack lets the rear camera's keyframe match the front one's.
+        // A picture stream starts at a keyframe, so every copied picture can be decoded; the
+        // front one ends before its first keyframe at or after the range's end. Half a frame
+        // of slack lets the rear camera's keyframe match the front one's.
         const int64_t slack = av_rescale_q(frontFrame / 2, frontBase, base);
         if (!started[s] && key && packet->pts >= start - slack) started[s] = true;
-        if (started[s] && key && packet->pts >= to) {
+        if (s == input.front && started[s] && key && packet->pts >= to) {
           ended[s] = true;
           --open;
-          if (s == input.front) {
-            cutEnd = packet->pts;
-            if (!flushPending()) return false;
+          cutEnd = packet->pts;
+          if (!flushPending()) return false;
+        } else if (s == input.rear && started[s]) {
+          if (DecodeTime(packet.get()) >= rearStop(base)) {
+            ended[s] = true;
+            --open;
+          } else if (DecodeTime(packet.get()) >= to && cutEnd == INT64_MAX) {
+            pending.emplace_back(av_packet_clone(packet.get()));
+            av_packet_unref(packet.get());
+            continue;
           }
         }
         keep = started[s] && !ended[s];

@@ -52,12 +52,14 @@ void PlaybackController::AttachFullScreenWindows(std::shared_ptr<VideoSurface> r
 
 void PlaybackController::SetRecordings(const QString& folder, RecordingTable table) {
   Unload();
+  lengthsMs_.clear();
   cursor_.SetRecordings(folder, std::move(table));
   if (!cursor_.Recordings().empty()) SetControlState(ControlState::Loading);
 }
 
 void PlaybackController::SetRowOrder(std::vector<int> recordIndexes) {
   if (cursor_.SetRowOrder(std::move(recordIndexes))) emit currentRowChanged(cursor_.CurrentRow());
+  UpdateDrive();
 }
 
 void PlaybackController::Unload() {
@@ -88,6 +90,10 @@ void PlaybackController::SetControlState(ControlState state) {
     cursor_.ForgetRecord();
     currentSecond_ = 0;
     recording_.Clear();
+    if (!drive_.Parts().empty()) {
+      drive_ = DriveTimeline();
+      emit driveChanged();
+    }
     if (state == ControlState::Idle) {
       recording_.CloseDatabase();
       if (rateAndSound_.ResetRate()) TellRate();
@@ -317,7 +323,7 @@ void PlaybackController::RunKeyCommand(KeyCommand command) {
     case KeyCommand::kNextEvent:
       return JumpToEvent(+1);
     case KeyCommand::kNextCamera:
-      transport_.ShowNextRearCamera();
+      cameraSwitch_.ShowNext();
       return;
     case KeyCommand::kNone:
       return;
@@ -377,6 +383,7 @@ bool PlaybackController::StartBusy(int ms) {
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
   ahead_.Drop();
+  cameraSwitch_.Cancel();
   transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();
   transport_.FullScreen().Close();
@@ -391,6 +398,11 @@ void PlaybackController::SeekAndReport(int second) {
 void PlaybackController::ChangePosition(int second) {
   currentSecond_ = second;
   emit positionChanged(second, duration_);
+}
+
+QString PlaybackController::NextCameraName() const {
+  const std::optional<int> next = cameraSwitch_.NextCamera();
+  return next ? transport_.Main().CameraNames().value(*next) : QString();
 }
 
 bool PlaybackController::CardPresent() const { return QFileInfo(cursor_.Folder()).isDir(); }

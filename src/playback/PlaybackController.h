@@ -9,11 +9,13 @@
 #include "library/RecEntry.h"
 #include "playback/Camera.h"
 #include "playback/ControlState.h"
+#include "playback/DriveTimeline.h"
 #include "playback/KeyBindings.h"
 #include "playback/LoadedRecording.h"
 #include "playback/PlaybackTransport.h"
 #include "playback/Player.h"
 #include "playback/RateAndSound.h"
+#include "playback/RearCameraSwitch.h"
 #include "playback/RecordingAhead.h"
 #include "playback/RecordingListCursor.h"
 #include "playback/RecordingOpener.h"
@@ -71,10 +73,6 @@ class PlaybackController : public QObject {
   // returns at once; the files are opened on a worker, and recordingLoaded or loadFailed
   // follows. A newer selection (or Stop, Unload, a file step) drops an open still pending.
   void SelectRecording(int row);
-  // Opens the listed recording of a record index at a second (a click on the route of the
-  // drive): the open recording seeks there (SeekToSecond); another opens as SelectRecording
-  // does and then seeks. False, and nothing done, when that recording is not listed.
-  bool SelectRecordingAt(int recordIndex, int second);
   // Sets up the sound devices ahead of the first open (which otherwise does it, on this
   // thread, before it hands the rest to the worker).
   void PrepareAudioDevices() { opener_.PrepareAudioDevices(); }
@@ -85,6 +83,24 @@ class PlaybackController : public QObject {
   // continues the same drive; -1 while none is (or its open is still on its way).
   int RecordOpenedAhead() const { return ahead_.HasResult() ? ahead_.Record() : -1; }
   const RecordingOpener& AheadOpener() const { return ahead_.Opener(); }
+  // Opens a row and shows it from a second (the start when that is past its end), paused
+  // there when paused before; a second of the open row seeks there.
+  void SelectRecordingAt(int row, int second);
+
+  // Drive mode (drives shown in the list): the time line spans the drive of the open
+  // recording. Off, or with a recording that continues no other, there is no drive.
+  void SetDriveTimeline(bool on);
+  // The recordings' lengths as they are measured: record indexes [first, first + size); -1
+  // for unknown. A new folder forgets them.
+  void SetRecordingLengths(int first, const std::vector<int64_t>& lengthsMs);
+  const DriveTimeline& Drive() const { return drive_; }
+  // The position on the drive's time line in whole seconds (the recording's second without
+  // a drive).
+  int DriveSecond() const;
+  // Seeks to a second of the drive: in the open recording as the slider does, or by opening
+  // the recording there at that second.
+  void SeekDrive(int driveSecond);
+
   // The end of the recording moves on to the next row; otherwise the second of the picture
   // on screen is reported when it changed (and once a second).
   void PollPosition();
@@ -165,6 +181,11 @@ class PlaybackController : public QObject {
   int Brightness() const { return transport_.Brightness(); }
   bool Mirror(Camera camera) const { return transport_.Mirror(camera); }
   int VideoStreamCount() const { return transport_.VideoStreamCount(); }
+  // The camera the next camera switch (kNextCamera) puts on the rear view, by its name
+  // ("left_repeater", ...); empty when the recording has no other camera to switch to.
+  QString NextCameraName() const;
+  // A camera switch is on its way (its files are being opened again on a worker).
+  bool IsSwitchingCamera() const { return cameraSwitch_.IsSwitching(); }
   QString Memo() const { return recording_.Memo(); }
   bool MemoRead() const { return recording_.MemoRead(); }
   QString Folder() const { return cursor_.Folder(); }
@@ -212,6 +233,10 @@ class PlaybackController : public QObject {
   void rearWindowDue();
   // The telemetry is read and the trip shown: the graph and the maps may show.
   void telemetryShown(bool hasGraphData);
+  // A camera switch began, landed or was dropped: NextCameraName may have changed.
+  void rearCameraChanged();
+  // The drive of the open recording changed (another recording, lengths, order, the mode).
+  void driveChanged();
 
  private:
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
@@ -219,7 +244,7 @@ class PlaybackController : public QObject {
   void StepFile(int direction, bool automatic = false);
   // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
   // which keeps full screen on and skips a recording that cannot be opened.
-  void OpenRow(int row, bool automatic);
+  void OpenRow(int row, bool automatic, int startSecond = 0);
   // What the worker needs to open a record of the table.
   RecordingOpenJob MakeOpenJob(const RecEntry& entry) const;
   // Starts the open of the current record on the worker.
@@ -237,6 +262,7 @@ class PlaybackController : public QObject {
   // the row that follows.
   void OpenAhead();
   void ReopenAhead();
+  void UpdateDrive();
   bool ContinueIntoAhead();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
@@ -282,7 +308,17 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  int secondAfterOpen_ = -1;  // where SelectRecordingAt seeks once its recording is open
+  int startSecond_ = 0;       // the second the recording being opened is shown from
+  bool startPaused_ = false;  // and whether it then rests paused there
+  bool driveMode_ = false;
+  std::vector<int64_t> lengthsMs_;  // by record index; -1: not known
+  DriveTimeline drive_;
+  // Before the openers: a switch on its way is dropped before the players close. The next
+  // file of the drive, opened ahead, is opened again with the camera a switch put in place.
+  RearCameraSwitch cameraSwitch_{transport_, [this](bool landed) {
+                                   if (landed) ReopenAhead();
+                                   emit rearCameraChanged();
+                                 }};
   // Last, so that they go first: an open on its way is dropped before the rest.
   RecordingAhead ahead_;
   RecordingOpener opener_;

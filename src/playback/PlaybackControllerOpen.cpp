@@ -13,28 +13,22 @@
 
 void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
 
-bool PlaybackController::SelectRecordingAt(int recordIndex, int second) {
-  const std::vector<int>& order = cursor_.RowOrder();
-  const auto it = std::find(order.begin(), order.end(), recordIndex);
-  if (recordIndex < 0 || it == order.end()) return false;
-  const int row = static_cast<int>(it - order.begin());
+void PlaybackController::SelectRecordingAt(int row, int second) {
   if (row == cursor_.CurrentRow()) {
-    if (IsOpen()) {
-      SeekToSecond(second);
-    } else {
-      secondAfterOpen_ = second;  // still opening
-    }
-    return true;
+    if (IsOpen()) SeekSlider(second);
+    return;
   }
-  OpenRow(row, false);
-  secondAfterOpen_ = second;
-  return true;
+  // As a seek within the recording: paused stays paused, on the new picture.
+  const bool paused = state_ == ControlState::Paused;
+  OpenRow(row, false, second);
+  startPaused_ = paused && IsOpening();
 }
 
-void PlaybackController::OpenRow(int row, bool automatic) {
+void PlaybackController::OpenRow(int row, bool automatic, int startSecond) {
   if (row == cursor_.CurrentRow()) return;
   if (cursor_.RecordAt(row) < 0) return;
-  secondAfterOpen_ = -1;
+  startSecond_ = std::max(startSecond, 0);
+  startPaused_ = false;
   // The recording playing so far stops at once; the new one follows when it is open.
   CloseBothPlayers(automatic);
   SetControlState(ControlState::Loading);
@@ -88,26 +82,78 @@ void PlaybackController::FinishOpen(std::unique_ptr<OpenedRecording> opened, boo
   // Full screen is on here only when playback moved on by itself: the full-screen window
   // shows the new recording.
   StartOpened(std::move(opened));
-  if (secondAfterOpen_ >= 0) SeekToSecond(std::exchange(secondAfterOpen_, -1));
 }
 
 void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
+  // A camera switch of the recording before is for files no longer played.
+  cameraSwitch_.Cancel();
   // A failed full-screen open only leaves that window without a picture.
   transport_.Adopt(*opened, rateAndSound_.Rate());
   duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
                                                    MetadataTimeline::kMaxDurationSeconds));
-  currentSecond_ = 0;
-  emit positionChanged(0, duration_);
+  // Shown from a second (a seek on the drive's time line into this recording): the exact
+  // picture comes before playback starts.
+  const int start = std::exchange(startSecond_, 0);
+  currentSecond_ = start < duration_ ? start : 0;
+  if (currentSecond_ > 0) transport_.Seek(MediaTime::OfSeconds(currentSecond_));
+  emit positionChanged(currentSecond_, duration_);
   rateAndSound_.ApplyForNewRecording();
   if (transport_.VideoStreamCount() > 1) rearTimer_.start();
-  Play();
+  if (std::exchange(startPaused_, false)) {
+    Pause();
+  } else {
+    Play();
+  }
 
   recording_.Take(*opened);
   emit memoChanged(recording_.Memo());
   emit bookmarksChanged();
   emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
   ShowTripSummary();
+  UpdateDrive();
   OpenAhead();
+}
+
+void PlaybackController::SetDriveTimeline(bool on) {
+  driveMode_ = on;
+  UpdateDrive();
+}
+
+void PlaybackController::SetRecordingLengths(int first, const std::vector<int64_t>& lengthsMs) {
+  if (first < 0) return;
+  const size_t end = static_cast<size_t>(first) + lengthsMs.size();
+  if (lengthsMs_.size() < end) lengthsMs_.resize(end, -1);
+  std::copy(lengthsMs.begin(), lengthsMs.end(), lengthsMs_.begin() + first);
+  UpdateDrive();
+}
+
+void PlaybackController::UpdateDrive() {
+  const int record = cursor_.RecordIndex();
+  if (!driveMode_ || !HasRecording() || record < 0) {
+    drive_ = DriveTimeline();
+  } else {
+    // The open recording's length is the player's, whether or not it was measured yet.
+    std::vector<int64_t> lengths = lengthsMs_;
+    if (lengths.size() <= static_cast<size_t>(record)) lengths.resize(record + 1, -1);
+    lengths[static_cast<size_t>(record)] = MediaTime::ToMs(MainPlayer().Duration());
+    drive_ = DriveTimeline::Around(cursor_.Recordings(), cursor_.RowOrder(), lengths,
+                                   cursor_.CurrentRow());
+  }
+  emit driveChanged();
+}
+
+int PlaybackController::DriveSecond() const {
+  const int part = drive_.PartOfRow(cursor_.CurrentRow());
+  if (part < 0) return currentSecond_;
+  return static_cast<int>(drive_.Parts()[static_cast<size_t>(part)].startMs / 1000) +
+         currentSecond_;
+}
+
+void PlaybackController::SeekDrive(int driveSecond) {
+  if (!drive_.IsDrive()) return SeekSlider(driveSecond);
+  const DriveTimeline::Place place = drive_.Locate(int64_t{driveSecond} * 1000);
+  const DriveTimeline::Part& part = drive_.Parts()[static_cast<size_t>(place.part)];
+  SelectRecordingAt(part.row, static_cast<int>(place.offsetMs / 1000));
 }
 
 void PlaybackController::OpenAhead() {
@@ -139,6 +185,8 @@ bool PlaybackController::ContinueIntoAhead() {
   // picture replaces it: no stop, no loading state in between.
   emit steppedToRow(target);
   SetCurrentRow(target);
+  startSecond_ = 0;
+  startPaused_ = false;
   StartOpened(std::move(opened));
   return true;
 }

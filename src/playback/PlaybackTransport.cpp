@@ -19,7 +19,11 @@ void PlaybackTransport::AttachFullScreen(std::shared_ptr<VideoSurface> front,
 
 void PlaybackTransport::AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const {
   job.main = main_.MakeOpenRequest(files);
-  if (fullAttached_) job.fullScreen = full_.MakeOpenRequest(files);
+  job.main.rearCameraName = rearCameraName_;
+  if (fullAttached_) {
+    job.fullScreen = full_.MakeOpenRequest(files);
+    job.fullScreen->rearCameraName = rearCameraName_;
+  }
 }
 
 void PlaybackTransport::Adopt(OpenedRecording& opened, float rate) {
@@ -84,10 +88,21 @@ void PlaybackTransport::SendMirror(Camera camera, bool on) {
   full_.SetMirror(camera, on);
 }
 
-bool PlaybackTransport::ShowNextRearCamera() {
-  if (!main_.SetRearCamera(main_.RearCamera() + 1)) return false;
+std::optional<RecordingOpenJob> PlaybackTransport::RearCameraJob(int camera) const {
+  std::optional<Player::OpenRequest> request = main_.MakeRearCameraRequest(camera);
+  if (!request) return std::nullopt;
+  RecordingOpenJob job;
+  job.camerasOnly = true;
+  job.main = std::move(*request);
+  if (full_.IsLoaded()) job.fullScreen = full_.MakeRearCameraRequest(camera);
+  return job;
+}
+
+bool PlaybackTransport::AdoptRearCamera(OpenedRecording& opened) {
+  if (!main_.AdoptRearCamera(std::move(opened.main))) return false;
+  rearCameraName_ = main_.CameraNames().value(main_.RearCamera());
   ApplyPicture(main_);
-  if (full_.IsLoaded() && full_.SetRearCamera(main_.RearCamera())) ApplyPicture(full_);
+  if (full_.AdoptRearCamera(std::move(opened.fullScreen))) ApplyPicture(full_);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,8 @@ class PlaybackTransport {
   Player& FullScreen() { return full_; }
   const Player& Main() const { return main_; }
 
-  // What each player needs to open the recording's files on a worker.
+  // What each player needs to open the recording's files on a worker: with the camera last
+  // put on the rear view by a switch, when the recording has a camera of that name.
   void AddOpenRequests(const RecordingFiles& files, RecordingOpenJob& job) const;
   // Starts what was opened in both players (a full-screen open that failed only leaves that
   // window without a picture), at rate, with the picture settings.
@@ -54,9 +56,14 @@ class PlaybackTransport {
   int Brightness() const { return brightness_; }
   void SetMirror(Camera camera, bool on);
   bool Mirror(Camera camera) const { return camera == Camera::kRear ? mirrorRear_ : mirrorFront_; }
-  // Both players' rear views show the next of the other cameras (a recording of three or
-  // more camera files), at the same position and state; false when there is none to show.
-  bool ShowNextRearCamera();
+  // The switch of both players' rear views to camera (Player::RearCameraFor) in steps: the
+  // job that opens their files again with it, for a worker (RecordingOpener); none when the
+  // main player has no other camera to show. AdoptRearCamera: each player takes what the
+  // job prepared at its own position and state, with the picture settings; false when the
+  // main player no longer plays those files. The camera taken is kept, by its name, for the
+  // recordings opened from then on (the next file of a drive goes on with the same camera).
+  std::optional<RecordingOpenJob> RearCameraJob(int camera) const;
+  bool AdoptRearCamera(OpenedRecording& opened);
   // Mirroring sent to both players without changing the setting (a one-stream recording's
   // rear camera, which the player ignores).
   void SendMirror(Camera camera, bool on);
@@ -74,6 +81,7 @@ class PlaybackTransport {
   Player main_;
   Player full_;
   bool fullAttached_ = false;
+  QString rearCameraName_;  // the camera a switch last put on the rear view; empty: none
   MediaTime::Duration lastSeek_{0};
   int brightness_ = 50;
   bool mirrorFront_ = false;

@@ -10,6 +10,11 @@ namespace {
 // A running player never plays faster or slower than this, whatever rate it was given.
 constexpr float kMinRate = 0.5f;
 constexpr float kMaxRate = 2.0f;
+
+bool SamePaths(const RecordingFiles& a, const RecordingFiles& b) {
+  return std::equal(a.cameras.begin(), a.cameras.end(), b.cameras.begin(), b.cameras.end(),
+                    [](const CameraFile& x, const CameraFile& y) { return x.path == y.path; });
+}
 }  // namespace
 
 Player::Prepared::Prepared() = default;
@@ -77,8 +82,14 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
   const int streams = engine->VideoStreamCount();
   const int drawn = single ? (streams == 1 || streams == 2 ? streams : 0) : std::min(streams, 2);
   const bool withAudio = drawn > 0 && request.withSound && engine->HasAudioStream();
-  prepared->rearCamera_ =
-      request.rearCamera >= 1 && request.rearCamera < streams ? request.rearCamera : 1;
+  int rearCamera = request.rearCamera;
+  if (!request.rearCameraName.isEmpty() && !single) {
+    const std::vector<int> cameraFiles = engine->CameraFileIndices();
+    for (int camera = 1; camera < static_cast<int>(cameraFiles.size()); ++camera) {
+      if (files.cameras[cameraFiles[camera]].name == request.rearCameraName) rearCamera = camera;
+    }
+  }
+  prepared->rearCamera_ = rearCamera >= 1 && rearCamera < streams ? rearCamera : 1;
   engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
                   request.withSound, prepared->rearCamera_);
   if (request.preroll) engine->Preroll();
@@ -221,21 +232,41 @@ void Player::SetEndCallback(std::function<void()> callback) {
 
 PresentStats Player::Statistics() const { return engine_ ? engine_->Stats() : PresentStats{}; }
 
-bool Player::SetRearCamera(int camera) {
-  if (!engine_ || files_.SingleFile() || videoStreams_ < 3) return false;
+std::optional<int> Player::RearCameraFor(int camera) const {
+  if (!engine_ || files_.SingleFile() || videoStreams_ < 3) return std::nullopt;
   const int others = videoStreams_ - 1;
-  camera = 1 + ((camera - 1) % others + others) % others;
-  if (camera == rearCamera_) return true;
+  return 1 + ((camera - 1) % others + others) % others;
+}
+
+bool Player::SetRearCamera(int camera) {
+  const std::optional<int> target = RearCameraFor(camera);
+  if (!target) return false;
+  if (*target == rearCamera_) return true;
+  return AdoptRearCamera(Prepare(*MakeRearCameraRequest(*target), nullptr));
+}
+
+std::optional<Player::OpenRequest> Player::MakeRearCameraRequest(int camera) const {
+  const std::optional<int> target = RearCameraFor(camera);
+  if (!target) return std::nullopt;
   // The engine reads only the cameras it shows, so the other camera comes with a new engine
   // at the same place; the files' indexes are read again, the metadata records are kept.
-  const State state = state_;
-  const MediaTime::Duration position = Position();
-  const float rate = rate_;
   OpenRequest request = MakeOpenRequest(files_);
-  request.rearCamera = camera;
+  request.rearCamera = *target;
   request.metadata = false;
+  return request;
+}
+
+bool Player::AdoptRearCamera(std::unique_ptr<Prepared> prepared) {
+  if (!prepared || !engine_ || !SamePaths(prepared->files_, files_)) return false;
+  // Taken now, not when the switch was asked for: the old engine played on meanwhile. At
+  // rest, the moment of the picture on screen, so the new camera shows that same moment.
+  const State state = state_;
+  const std::optional<MediaTime::Duration> shown =
+      state == State::kRunning || !IsPictureSettled() ? std::nullopt : ShownPosition();
+  const MediaTime::Duration position = shown ? *shown : Position();
+  const float rate = rate_;
   std::unique_ptr<RecordingParser> parser = std::move(parser_);
-  if (!Adopt(Prepare(request, nullptr))) return false;
+  Adopt(std::move(prepared));
   parser_ = std::move(parser);
   if (position.count() > 0) Seek(position);
   rate_ = rate;

@@ -51,6 +51,9 @@ class Player {
     // Start decoding as soon as it is prepared, so that its first pictures are ready when it
     // is adopted (a recording opened ahead, to follow the one playing without a gap).
     bool preroll = false;
+    // When not empty: the rear view shows the camera of this name (CameraFile::name) instead,
+    // when the recording has one that plays.
+    QString rearCameraName;
   };
 
   // A file read and set up for playing by Prepare, not yet drawing on any view. Dropped
@@ -118,10 +121,23 @@ class Player {
   // none).
   bool DrawsRearCamera() const;
   QStringList CameraNames() const { return cameraNames_; }
-  // Chooses the camera the rear view shows among the cameras after the front one (wrapping
-  // around); the recording is opened again at the same position and state. False when there
-  // is no other camera to show.
+  // The camera a request for camera on the rear view comes to: among the cameras after the
+  // front one, wrapping around; none when there is no other camera to show (one file, fewer
+  // than three cameras, nothing loaded).
+  std::optional<int> RearCameraFor(int camera) const;
+  // Chooses the camera the rear view shows (RearCameraFor); the recording is opened again,
+  // here on the owner's thread, at the same position and state. False when there is no other
+  // camera to show or its files could not be opened again (the camera shown so far stays).
   bool SetRearCamera(int camera);
+  // The same in steps, for a worker: the request prepares the open files again with camera
+  // on the rear view (RearCameraFor) without reading the metadata records again; none when
+  // there is no other camera to show. Prepare it on any thread; AdoptRearCamera, back on the
+  // owner's thread, puts it in place of the open engine at the position, state and rate the
+  // player has then, keeping the metadata records. The pictures on screen stay until the new
+  // engine draws its own. False, dropping it, for null or when the player no longer plays
+  // those files.
+  std::optional<OpenRequest> MakeRearCameraRequest(int camera) const;
+  bool AdoptRearCamera(std::unique_ptr<Prepared> prepared);
   // Whether the open file's sound goes to the sound output.
   bool PlaysSound() const;
 

@@ -20,6 +20,7 @@ Placement Place(const State& state) {
     p.undock = {QRect(QPoint(576, 12), kSmallButton), state.docked, true};
     p.dock = {QRect(QPoint(576, 12), kSmallButton), !state.docked, true};
     p.caption = {QRect(QPoint(260, 10), kCaptionButton), true, true};
+    p.nextCamera = {QRect(QPoint(551, 12), kSmallButton), true, true};
   } else {
     p.window = state.open ? kOpenWindow : kStripWindow;
     p.picture = state.open ? QRect(2, 19, 220, 165) : QRect();
@@ -29,6 +30,7 @@ Placement Place(const State& state) {
     p.undock = {QRect(QPoint(174, 1), kSmallButton), false, true};
     p.dock = {QRect(QPoint(174, 1), kSmallButton), false, true};
     p.caption = {QRect(QPoint(41, 0), kCaptionButton), true, true};
+    p.nextCamera = {QRect(QPoint(149, 1), kSmallButton), state.open, true};
   }
   p.draggable = state.open && !state.docked;
   return p;

@@ -15,6 +15,7 @@ inline constexpr int kExpandId = 1068;
 inline constexpr int kUndockId = 1069;
 inline constexpr int kDockId = 1044;
 inline constexpr int kCaptionId = 1045;
+inline constexpr int kNextCameraId = 1070;  // the next of three or more cameras
 
 // The window's places, relative to the main window's top-left corner: open over the lower
 // right corner of the video area, collapsed to a strip at the bottom of that corner, and
@@ -42,7 +43,9 @@ struct Placement {
   QRect window;   // relative to the main window's top-left corner
   QRect picture;  // window client coordinates; empty when the picture is hidden
   int backgroundId = kNormalBackgroundId;
-  Control zoom, collapse, expand, undock, dock, caption;
+  // nextCamera: where the camera switch goes while the picture shows (the window shows it
+  // only for a recording with another camera to switch to).
+  Control zoom, collapse, expand, undock, dock, caption, nextCamera;
   bool draggable = false;  // not docked and open: dragged by any point
 };
 

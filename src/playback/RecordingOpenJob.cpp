@@ -19,6 +19,7 @@ std::unique_ptr<OpenedRecording> RunRecordingOpen(const RecordingOpenJob& job,
     result->main.reset();
     return result;
   }
+  if (job.camerasOnly) return result;
   result->database = std::make_unique<InfoDatabase>();
   const QString rowKey = job.rowKey.isEmpty() ? RecIdText(job.recId) : job.rowKey;
   // The user's store lives in a folder that may not exist yet; a card folder is never made.

@@ -22,6 +22,9 @@ struct RecordingOpenJob {
   QString rowKey;            // the recording's row (NotesRowKey); empty: the RecId text
   bool inUserStore = false;  // the database is the user's store of other cameras' notes
   EventThresholds events;    // driving events are found with these
+  // The recording playing, opened again with another camera on the rear view: only the
+  // players' files are prepared (no database, no telemetry).
+  bool camerasOnly = false;
 };
 
 struct OpenedRecording {

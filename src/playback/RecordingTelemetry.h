@@ -62,7 +62,7 @@ class RecordingTelemetry {
   // The parser Open made (stream facts for listings); null after Read or a failed Open.
   const RecordingParser* Parser() const { return parser_.get(); }
   // Layout the telemetry was read in ("recorder", "gpmf", "camm", "nmea-text", "freegps",
-  // "nmea-box", "nmea-sidecar", "gpx").
+  // "nmea-box", "nmea-sidecar", "3gf-sidecar", "gpx").
   QString Format() const { return format_; }
   // Empty, or what a user is told about the file's telemetry: "this camera's GPS data is
   // not supported" when it holds a variant we cannot read (its tables are then empty).

@@ -21,6 +21,27 @@ inline constexpr const char* kLeaveFullScreen =
     QT_TRANSLATE_NOOP("VideoWindow", "Exit full screen");
 inline constexpr const char* kLoadingError = QT_TRANSLATE_NOOP("VideoWindow", "Loading Error.");
 inline constexpr const char* kInvalidDrive = QT_TRANSLATE_NOOP("VideoWindow", "Invalid Drive");
+// The rear window's camera switch: the camera it puts on the rear view.
+inline constexpr const char* kShowCamera = QT_TRANSLATE_NOOP("VideoWindow", "Show camera: %1");
+// Camera names of a recording kept as a file per camera (RecordingFiles), as shown.
+inline constexpr const char* kCameraNames[][2] = {
+    {"front", QT_TRANSLATE_NOOP("VideoWindow", "Front")},
+    {"rear", QT_TRANSLATE_NOOP("VideoWindow", "Rear")},
+    {"interior", QT_TRANSLATE_NOOP("VideoWindow", "Interior")},
+    {"left_repeater", QT_TRANSLATE_NOOP("VideoWindow", "Left repeater")},
+    {"right_repeater", QT_TRANSLATE_NOOP("VideoWindow", "Right repeater")},
+    {"left_pillar", QT_TRANSLATE_NOOP("VideoWindow", "Left pillar")},
+    {"right_pillar", QT_TRANSLATE_NOOP("VideoWindow", "Right pillar")},
+};
+
+// A camera's name as shown; a name of no known camera is shown as the file calls it.
+inline QString CameraName(const QString& name) {
+  for (const auto& [file, shown] : kCameraNames) {
+    if (name == QLatin1String(file)) return Text(shown);
+  }
+  return name;
+}
+
 // Put before a camera's name while its picture is mirrored: the sign and an ideographic space.
 inline constexpr char16_t kMirrorMark[] = u"◑　";
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -121,7 +122,13 @@ void Viewer::MakeMapWindows() {
                    &RedrawPacer::Request);
   QObject::connect(window, &MainWindow::speedUnitChanged, driveRedraw, &RedrawPacer::Request);
   QObject::connect(maps, &MapWindows::driveSeekRequested, &controller_,
-                   &PlaybackController::SelectRecordingAt);
+                   [this](int recordIndex, int second) {
+                     // Only a listed recording opens (its row); one the filters hide does not.
+                     const std::vector<int>& order = controller_.RowOrder();
+                     const auto row = std::find(order.begin(), order.end(), recordIndex);
+                     if (row != order.end())
+                       controller_.SelectRecordingAt(static_cast<int>(row - order.begin()), second);
+                   });
   QObject::connect(&controller_, &PlaybackController::telemetryShown, maps, showRoute);
   // Keys pressed in a map window do what they do in every window.
   QObject::connect(maps, &MapWindows::keyCommand, &controller_, &PlaybackController::RunKeyCommand);

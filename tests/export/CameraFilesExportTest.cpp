@@ -144,4 +144,42 @@ TEST_F(CameraFilesExportTest, CopyKeepsEachCamerasPackets) {
   EXPECT_NE(written.Audio().index, -1);
 }
 
+TEST_F(CameraFilesExportTest, CopiedRearCameraIsInStepWithTheFrontCut) {
+  // The cameras encode apart: the front has a keyframe every second, the rear every 0.7 s.
+  // Asked 1.2 to 1.8 s: the front is cut at its keyframes 1 s and 2 s; the rear joins at its
+  // first keyframe after the cut, 1.4 s, 0.4 s into the clip, and ends with the front.
+  const auto write = [this](const QString& name, cardgen::VideoOptions video,
+                            cardgen::AudioKind audio) {
+    cardgen::RecordingOptions options;
+    options.video = {video};
+    options.durationSec = 3;
+    options.audio = audio;
+    options.metadataTrack = false;
+    const QString path = out_.filePath(name);
+    EXPECT_TRUE(cardgen::WriteRecording(path, options));
+    return path;
+  };
+  const QString front = write(QStringLiteral("f.mp4"), {160, 96, 10}, cardgen::AudioKind::kAac);
+  cardgen::VideoOptions rearVideo{160, 96, 10};
+  rearVideo.keyframeEvery = 7;
+  const QString rear = write(QStringLiteral("r.mp4"), rearVideo, cardgen::AudioKind::kNone);
+  const QString out = Out(QStringLiteral("copy.mp4"));
+  QProcess process;
+  process.start(QStringLiteral(ROADLOG_EXPORT_EXE),
+                {front, QStringLiteral("--rear"), rear, QStringLiteral("--from"),
+                 QStringLiteral("1.2"), QStringLiteral("--to"), QStringLiteral("1.8"),
+                 QStringLiteral("--copy"), QStringLiteral("--out"), out});
+  ASSERT_TRUE(process.waitForFinished(60'000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out, 0)), Range(10, 19));
+  EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out, 1)), Range(14, 19));
+  const std::vector<double> frontTimes = clip_frames::VideoTimes(out, 0);
+  const std::vector<double> rearTimes = clip_frames::VideoTimes(out, 1);
+  ASSERT_FALSE(frontTimes.empty());
+  ASSERT_FALSE(rearTimes.empty());
+  EXPECT_NEAR(frontTimes.front(), 0.0, 1e-3);
+  EXPECT_NEAR(rearTimes.front(), 0.4, 1e-3);  // frame 14 at its true place after the cut
+  EXPECT_NEAR(rearTimes.back(), frontTimes.back(), 1e-3);
+}
+
 }  // namespace

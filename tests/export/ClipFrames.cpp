@@ -65,6 +65,19 @@ std::vector<QImage> DecodeVideo(const QString& path, int ordinal) {
   return frames;
 }
 
+std::vector<double> VideoTimes(const QString& path, int ordinal) {
+  FormatContextPtr format;
+  CodecContextPtr decoder;
+  int index = -1;
+  std::vector<double> times;
+  if (!Open(path, AVMEDIA_TYPE_VIDEO, ordinal, &format, &decoder, &index)) return times;
+  const AVRational base = format->streams[index]->time_base;
+  DecodeAll(format.get(), decoder.get(), index, [&](const AVFrame* f) {
+    times.push_back(static_cast<double>(f->best_effort_timestamp) * av_q2d(base));
+  });
+  return times;
+}
+
 double SoundSeconds(const QString& path) {
   FormatContextPtr format;
   CodecContextPtr decoder;

@@ -2,7 +2,8 @@
 # Other cameras' cards: each generated layout is listed one row per moment (roadlog-info for
 # all of them, the viewer for a dashcam's Record/ folder, a TeslaCam stick and an action
 # camera's chapters); a recording of another camera plays, takes a memo, and the card stays
-# byte for byte as it was, the memo living in the user's data folder.
+# byte for byte as it was, the memo living in the user's data folder; the rear window's camera
+# button switches a TeslaCam recording's rear picture to the next camera.
 source "$(dirname "$0")/lib.sh"
 j_begin layouts
 
@@ -60,4 +61,50 @@ for layout in teslacam gopro; do
   j_answers
   j_close_viewer
 done
+
+# The TeslaCam recording plays its back camera in the rear window; the window's camera button
+# puts the left repeater there (the generator tints the back camera red, the left repeater
+# green). The shot with the button's tooltip is docs/camera-switch.png.
+j_rear() { j_window_named '^Video window 2$'; }
+# j_rear_tinted RED|GREEN: how many pixels of the rear window's picture have that tint (the
+# text box over the picture is grey, the background around it tinted).
+j_rear_tinted() {
+  local shot x y fx
+  shot=$(j_shot rear-tint)
+  read -r x y _ _ < <(j_geometry "$(j_rear)")
+  case $1 in
+    RED) fx='r - g > 0.08 && r - b > 0.08 ? 1 : 0' ;;
+    GREEN) fx='g - r > 0.08 && g - b > 0.08 ? 1 : 0' ;;
+  esac
+  convert "$shot" -crop "220x165+$((x + 2))+$((y + 19))" +repage -fx "$fx" \
+    -format '%[fx:int(w*h*mean+0.5)]' info:
+}
+j_rear_shows() { [ "$(j_rear_tinted "$1")" -gt 150 ] && [ "$(j_rear_tinted "$2")" -lt 20 ]; }
+j_card "$J_TMP/tesla-long" --layout teslacam --count 2 --duration 20 --rear 128x64@10
+j_start --lang en "$J_TMP/tesla-long"
+j_wait_listed
+j_dclick 900 80
+j_until 10 j_rear >/dev/null || j_fail "the rear window did not show for the TeslaCam recording"
+j_until 10 j_rear_shows RED GREEN ||
+  j_fail "the rear window does not show the back camera ($(j_rear_tinted RED) red pixels)"
+rear=$(j_rear)
+j_click 161 9 "$rear"
+j_until 10 j_rear_shows GREEN RED ||
+  j_fail "the camera button did not show the left repeater ($(j_rear_tinted GREEN) green pixels)"
+j_video_moves || j_fail "playback stopped with the camera switch"
+# Resting on the button names the camera it shows next.
+j_point 150 150 "$rear"
+j_until 10 j_no_tooltip || j_fail "a tooltip stays up away from the camera button"
+shown=no
+for try in 1 2 3; do
+  j_point 160 8 "$rear"
+  j_point $((161 + try % 2)) 9 "$rear"
+  if j_until 3 j_tooltip_shown; then shown=yes; break; fi
+done
+[ "$shown" = yes ] || j_fail "the camera button shows no tooltip"
+shot=$(j_shot camera-switch-screen)
+j_origin
+convert "$shot" -crop "${J_W}x${J_H}+${J_MX}+${J_MY}" +repage "$J_OUT/camera-switch.png"
+j_answers
+j_close_viewer
 j_pass

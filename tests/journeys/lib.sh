@@ -83,12 +83,13 @@ j_until() {
 }
 
 # j_card DIR [roadlog-mkcard options]: a generated card of short recordings. The same
-# options give the same card, so it is made once per build and copied.
+# options give the same card from the same generator, so it is made once per build (and
+# again when the generator changes) and copied.
 j_card() {
   local dir=$1
   shift
   local key
-  key=$(echo "$*" | md5sum | cut -c1-12)
+  key=$( (echo "$*"; md5sum <"$J_MKCARD") | md5sum | cut -c1-12)
   local cached=$J_BUILD/journeys/.cards/$key
   if [ ! -d "$cached" ]; then
     rm -rf "$cached.tmp"

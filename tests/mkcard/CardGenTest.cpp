@@ -269,6 +269,13 @@ TEST_F(CardGenTest, LayoutCardsWriteAFilePerCameraWithTheFrameIndex) {
       for (int f = 0; f < 10; ++f) EXPECT_EQ(cardgen::ReadFrameIndex(frames[size_t(f)]), f);
       EXPECT_TRUE(DecodeFrames(files[i], 1).empty()) << "one camera per file";
     }
+    // Each camera's pictures are tinted as that camera; an action camera's chapters as front.
+    for (qsizetype i = 0; i < c.firstRecording.size(); ++i) {
+      const std::vector<QImage> frames = DecodeFrames(files[i], 0);
+      ASSERT_FALSE(frames.empty());
+      EXPECT_EQ(cardgen::ReadCameraTint(frames[0]),
+                c.layout == cardgen::CardLayoutKind::kActionCam ? 0 : int(i));
+    }
   }
 }
 

@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "                       one per second, in order\n"
     "  --no-fix S:N         N seconds without fix from second S of every minute of drive\n"
     "                       (default 25:4; 0:0 for none)\n"
-    "  --no-gps             no 'G' records\n"
+    "  --no-gps             no 'G' records (with --layout record: no .gps file)\n"
     "  --no-metadata        no metadata track at all\n"
     "  --format F           where the telemetry goes: recorder (our metadata track),\n"
     "                       gpmf (an action camera's gpmd track), camm (camera-motion\n"

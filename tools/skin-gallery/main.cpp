@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   }
   for (const skin::Faces& f :
        {skin::bitmap::kRearZoom, skin::bitmap::kRearExpand, skin::bitmap::kRearUndock,
-        skin::bitmap::kRearDock, skin::bitmap::kDialogButton}) {
+        skin::bitmap::kRearDock, skin::bitmap::kRearNextCamera, skin::bitmap::kDialogButton}) {
     faces.push_back(f);
   }
   int col = 0;

@@ -51,11 +51,13 @@ void AddPinMask(ArtList& out, int id) {
 }  // namespace
 
 void AddCompanionButtons(ArtList& out) {
-  // Rear video window: zoom, expand, undock, dock (collapse reuses the minimise face).
+  // Rear video window: zoom, expand, undock, dock (collapse reuses the minimise face), the
+  // next camera.
   AddButton(out, bitmap::kRearZoom, Symbol("zoom_out_map", 0.85));
   AddButton(out, bitmap::kRearExpand, Symbol("expand_less", 1.0));
   AddButton(out, bitmap::kRearUndock, Symbol("open_in_new", 0.8));
   AddButton(out, bitmap::kRearDock, Symbol("input", 0.8));
+  AddButton(out, bitmap::kRearNextCamera, Symbol("switch_video", 0.9));
   // Large map window: close, and map lock (docked) / unlock (free).
   AddButton(out, bitmap::kLargeMapClose, Symbol("close", 0.9));
   AddButton(out, bitmap::kLargeMapLock, Symbol("lock", 0.8));

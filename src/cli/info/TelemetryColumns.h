@@ -11,7 +11,7 @@
 // "compressed"), "distanceKm", "averageSpeed", "maximumSpeed" (km/h), "firstPosition" and
 // "lastPosition" ("latitude,longitude" of the first and last valid fix, empty without one),
 // "telemetryFormat" (the camera layout read: recorder, gpmf, camm, nmea-text, freegps,
-// nmea-box, nmea-sidecar or gpx) and "telemetryNote" (empty, or "this camera's GPS data is not supported").
+// nmea-box, nmea-sidecar, 3gf-sidecar or gpx) and "telemetryNote" (empty, or "this camera's GPS data is not supported").
 // A recording that cannot be read gets "loadable" false and empty figures. When track is
 // given, each loadable recording adds its valid fixes to it as one segment.
 void AddTelemetryColumns(RecordingListing& listing, std::vector<GpxSegment>* track);

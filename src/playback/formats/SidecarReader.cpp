@@ -34,6 +34,13 @@ std::optional<double> Number(const QString& text) {
   return value;
 }
 
+void AppendAccelerometer(const QString& path, std::vector<TelemetryItem>* items) {
+  const QByteArray records = ReadRegularFile(path);
+  const std::vector<TelemetryItem> g =
+      Read3gfRecords(std::string_view(records.constData(), records.size()));
+  items->insert(items->end(), g.begin(), g.end());
+}
+
 }  // namespace
 
 std::unique_ptr<TelemetryReader> ReadGpxTrack(const QByteArray& bytes) {
@@ -101,6 +108,7 @@ std::unique_ptr<TelemetryReader> OpenSidecar(const QString& videoPath) {
     bases.append(base.chopped(1));
     accelerometer = dir.filePath(base.chopped(1) + QStringLiteral(".3gf"));
   }
+  const bool hasAccelerometer = !accelerometer.isEmpty() && QFileInfo::exists(accelerometer);
   for (const QString& name : bases) {
     for (const QString& suffix : {QStringLiteral("nmea"), QStringLiteral("NMEA"),
                                   QStringLiteral("gps"), QStringLiteral("GPS")}) {
@@ -109,18 +117,20 @@ std::unique_ptr<TelemetryReader> OpenSidecar(const QString& videoPath) {
       const QByteArray bytes = ReadRegularFile(path);
       std::vector<TelemetryItem> items =
           ReadNmeaText(std::string_view(bytes.constData(), bytes.size()));
-      if (!accelerometer.isEmpty() && QFileInfo::exists(accelerometer)) {
-        const QByteArray records = ReadRegularFile(accelerometer);
-        const std::vector<TelemetryItem> g =
-            Read3gfRecords(std::string_view(records.constData(), records.size()));
-        items.insert(items.end(), g.begin(), g.end());
-      }
+      if (hasAccelerometer) AppendAccelerometer(accelerometer, &items);
       return std::make_unique<ListedTelemetry>("nmea-sidecar", std::move(items));
     }
   }
   for (const QString& suffix : {QStringLiteral("gpx"), QStringLiteral("GPX")}) {
     const QString path = dir.filePath(base + u'.' + suffix);
     if (QFileInfo::exists(path)) return ReadGpxTrack(ReadRegularFile(path));
+  }
+  // A camera without a GPS receiver (or with it switched off) writes the accelerometer file
+  // alone: the recording then has G-sensor samples and no position.
+  if (hasAccelerometer) {
+    std::vector<TelemetryItem> items;
+    AppendAccelerometer(accelerometer, &items);
+    return std::make_unique<ListedTelemetry>("3gf-sidecar", std::move(items));
   }
   return nullptr;
 }

@@ -20,9 +20,10 @@ struct ButtonSkin {
   int id, normal, pressed, hover, disabled;
 };
 constexpr ButtonSkin kSkins[] = {
-    {kZoomId, 2235, 2236, 2237, 2234},   {kCollapseId, 2032, 2033, 2034, 2032},
-    {kExpandId, 2288, 2289, 2290, 2288}, {kUndockId, 2213, 2214, 2215, 2213},
-    {kDockId, 2216, 2217, 2218, 2216},   {kCaptionId, 2286, 2286, 2286, 2286},
+    {kZoomId, 2235, 2236, 2237, 2234},       {kCollapseId, 2032, 2033, 2034, 2032},
+    {kExpandId, 2288, 2289, 2290, 2288},     {kUndockId, 2213, 2214, 2215, 2213},
+    {kDockId, 2216, 2217, 2218, 2216},       {kCaptionId, 2286, 2286, 2286, 2286},
+    {kNextCameraId, 2294, 2295, 2296, 2294},
 };
 const QColor kCaptionColour(204, 204, 204);
 }  // namespace
@@ -77,6 +78,10 @@ RearVideoWindow::RearVideoWindow(PlaybackController* controller, int languageInd
   connect(controller_, &PlaybackController::mirrorChanged, this, [this](Camera camera, bool) {
     if (camera == Camera::kRear) UpdateCaption();
   });
+  connect(controller_, &PlaybackController::recordingLoaded, this,
+          &RearVideoWindow::UpdateNextCamera);
+  connect(controller_, &PlaybackController::rearCameraChanged, this,
+          &RearVideoWindow::UpdateNextCamera);
 }
 
 RearVideoWindow::~RearVideoWindow() {
@@ -106,6 +111,17 @@ void RearVideoWindow::UpdateCaption() {
       VideoWindowTexts::CameraCaption(2, controller_->Mirror(Camera::kRear)));
 }
 
+void RearVideoWindow::UpdateNextCamera() {
+  // The camera switch shows only while there is another camera to switch to, and says which.
+  const QString next = controller_->NextCameraName();
+  SkinButton* button = buttons_[kNextCameraId];
+  button->setVisible(RearWindowLayout::Place(state_).nextCamera.visible && !next.isEmpty());
+  if (!next.isEmpty()) {
+    button->setToolTip(VideoWindowTexts::Text(VideoWindowTexts::kShowCamera)
+                           .arg(VideoWindowTexts::CameraName(next)));
+  }
+}
+
 void RearVideoWindow::Command(int id) {
   switch (id) {
     case kZoomId:
@@ -128,6 +144,9 @@ void RearVideoWindow::Command(int id) {
       return;
     case kCaptionId:
       controller_->ToggleMirror(Camera::kRear);
+      return;
+    case kNextCameraId:
+      controller_->RunKeyCommand(KeyCommand::kNextCamera);
       return;
     default:
       return;
@@ -166,15 +185,20 @@ void RearVideoWindow::Place() {
   background_ = LoadSkinBitmap(p.backgroundId);
   view_->setVisible(!p.picture.isEmpty());
   if (!p.picture.isEmpty()) view_->setGeometry(p.picture);
-  const std::pair<int, const Control*> controls[] = {
-      {kZoomId, &p.zoom},     {kCollapseId, &p.collapse}, {kExpandId, &p.expand},
-      {kUndockId, &p.undock}, {kDockId, &p.dock},         {kCaptionId, &p.caption}};
+  const std::pair<int, const Control*> controls[] = {{kZoomId, &p.zoom},
+                                                     {kCollapseId, &p.collapse},
+                                                     {kExpandId, &p.expand},
+                                                     {kUndockId, &p.undock},
+                                                     {kDockId, &p.dock},
+                                                     {kCaptionId, &p.caption},
+                                                     {kNextCameraId, &p.nextCamera}};
   for (const auto& [id, control] : controls) {
     SkinButton* button = buttons_[id];
     button->setGeometry(control->rect);
     button->setVisible(control->visible);
     button->setEnabled(control->enabled);
   }
+  UpdateNextCamera();
   update();
 }
 

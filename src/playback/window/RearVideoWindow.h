@@ -15,7 +15,8 @@ class PlaybackController;
 // main window's front picture that can be collapsed to a strip, enlarged beside the main
 // window (moved onto the screen where that place is off it), and there undocked and dragged. It
 // follows the main window (its owner) when that moves, shows itself when a two-stream recording has
-// opened and hides itself for full screen and while nothing plays. Its view's surface is handed to
+// opened and hides itself for full screen and while nothing plays. For a recording of three or
+// more cameras it has a button that puts the next of them on its picture (as key C does). Its view's surface is handed to
 // the controller as the main player's rear surface.
 class RearVideoWindow : public QWidget {
   Q_OBJECT
@@ -45,6 +46,7 @@ class RearVideoWindow : public QWidget {
 
  private:
   void UpdateCaption();
+  void UpdateNextCamera();
   bool ShouldShow() const;
 
   PlaybackController* controller_;

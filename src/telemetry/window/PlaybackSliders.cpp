@@ -3,20 +3,21 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackRules.h"
 #include "telemetry/TimeSlider.h"
-#include "ui/skin/SkinSlider.h"
 #include "ui/skin/ColorToolTip.h"
+#include "ui/skin/SkinSlider.h"
 
 namespace {
 constexpr int kTipAboveCursor = 10;
 }
 
 PlaybackSliders::PlaybackSliders(PlaybackController* controller, SkinSlider* time,
-                                   SkinSlider* volume, SkinSlider* brightness,
-                                   ColorToolTip* tip, QObject* parent)
+                                 SkinSlider* volume, SkinSlider* brightness, ColorToolTip* tip,
+                                 QObject* parent)
     : QObject(parent),
       controller_(controller),
       time_(time),
@@ -31,21 +32,24 @@ PlaybackSliders::PlaybackSliders(PlaybackController* controller, SkinSlider* tim
     // Nothing is played before a recording opens: without a progress value the track would
     // be drawn as played over its whole width.
     time_->SetValue(0);
-    connect(controller_, &PlaybackController::positionChanged, this, [this](int second, int) {
-      if (dragging_) return;  // the thumb stays under the user's finger
-      const std::vector<int>& x = controller_->Telemetry().Timeline().TimelineX();
-      const int pos = second >= 0 && static_cast<size_t>(second) < x.size()
-                          ? x[static_cast<size_t>(second)]
-                          : 0;
-      time_->SetPos(pos);
-      time_->SetValue(pos);
+    connect(controller_, &PlaybackController::positionChanged, this,
+            [this](int second, int) { ShowTimePosition(second); });
+    // Spanning a drive, the track marks where each recording begins.
+    connect(controller_, &PlaybackController::driveChanged, this, [this] {
+      std::vector<int> seams;
+      const DriveTimeline& drive = controller_->Drive();
+      if (drive.IsDrive()) {
+        for (size_t i = 1; i < drive.Parts().size(); ++i)
+          seams.push_back(DriveValue(static_cast<int>(drive.Parts()[i].startMs / 1000)));
+      }
+      time_->SetMarks(std::move(seams));
+      ShowTimePosition(controller_->CurrentSecond());
     });
   }
   for (SkinSlider* slider : {volume_.data(), brightness_.data()}) {
     if (!slider) continue;
     const bool isVolume = slider == volume_;
-    for (auto signal :
-         {&SkinSlider::pressed, &SkinSlider::dragged, &SkinSlider::released}) {
+    for (auto signal : {&SkinSlider::pressed, &SkinSlider::dragged, &SkinSlider::released}) {
       connect(slider, signal, this,
               isVolume ? &PlaybackSliders::OnVolume : &PlaybackSliders::OnBrightness);
     }
@@ -68,7 +72,34 @@ PlaybackSliders::PlaybackSliders(PlaybackController* controller, SkinSlider* tim
   }
 }
 
+void PlaybackSliders::ShowTimePosition(int second) {
+  if (dragging_) return;  // the thumb stays under the user's finger
+  int pos = 0;
+  if (controller_->Drive().IsDrive()) {
+    pos = DriveValue(controller_->DriveSecond());
+  } else {
+    const std::vector<int>& x = controller_->Telemetry().Timeline().TimelineX();
+    if (second >= 0 && static_cast<size_t>(second) < x.size()) pos = x[static_cast<size_t>(second)];
+  }
+  time_->SetPos(pos);
+  time_->SetValue(pos);
+}
+
+int PlaybackSliders::DriveSeconds() const {
+  return static_cast<int>(controller_->Drive().LengthMs() / 1000);
+}
+
+int PlaybackSliders::DriveValue(int driveSecond) const {
+  const int seconds = DriveSeconds();
+  const int range = time_->Model().Maximum();
+  return seconds > 0 ? static_cast<int>(int64_t{driveSecond} * range / seconds) : 0;
+}
+
 int PlaybackSliders::SecondAt(int x) const {
+  if (controller_->Drive().IsDrive()) {
+    const int range = std::max(time_->Model().Maximum(), 1);
+    return static_cast<int>(int64_t{std::clamp(x, 0, range)} * DriveSeconds() / range);
+  }
   const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
   return TimeSliderSecond(x, timeline.TimelineX(), timeline.PixelsPerSecond(), timeline.Duration());
 }
@@ -97,6 +128,11 @@ void PlaybackSliders::OnTimeReleased() {
   dragging_ = false;
   if (controller_->Duration() < 0) {
     time_->SetPos(0);
+    return;
+  }
+  if (controller_->Drive().IsDrive()) {
+    // Anywhere on the drive: the recording there opens at that second if it is another.
+    controller_->SeekDrive(std::min(dragSecond_, DriveSeconds()));
     return;
   }
   dragSecond_ = std::min(dragSecond_, controller_->Duration());

@@ -9,7 +9,9 @@ class PlaybackController;
 
 // What the main window does with its time, volume and brightness sliders, connected once:
 // the time slider follows the playing second, freezes its thumb while dragged (the tooltip
-// shows the second under the thumb) and seeks both players on release; the volume slider
+// shows the second under the thumb) and seeks both players on release (while drives are shown
+// it spans the open recording's drive, marks where each recording begins and a release opens
+// the recording under the thumb at that second); the volume slider
 // sets the volume and switches the sound on; the brightness slider sets the brightness of
 // every picture. Each slider also tells which one the mouse wheel acts on.
 class PlaybackSliders : public QObject {
@@ -21,8 +23,7 @@ class PlaybackSliders : public QObject {
 
   // Any slider may be null. The tooltip (optional) shows times and values above the cursor.
   PlaybackSliders(PlaybackController* controller, SkinSlider* time, SkinSlider* volume,
-                   SkinSlider* brightness, ColorToolTip* tip = nullptr,
-                   QObject* parent = nullptr);
+                  SkinSlider* brightness, ColorToolTip* tip = nullptr, QObject* parent = nullptr);
 
   // Tooltips of their own for the volume and the brightness values (the time tooltip
   // otherwise shows them too).
@@ -44,7 +45,13 @@ class PlaybackSliders : public QObject {
   void OnVolume();
   void OnBrightness();
   void ShowTip(ColorToolTip* tip, const QString& text);
+  // The second under a pixel of the time slider: of the recording, or of the drive while the
+  // slider spans one.
   int SecondAt(int x) const;
+  // The thumb at the recording's second (or the drive's position while it spans one).
+  void ShowTimePosition(int second);
+  int DriveSeconds() const;
+  int DriveValue(int driveSecond) const;
 
   PlaybackController* controller_;
   QPointer<SkinSlider> time_;

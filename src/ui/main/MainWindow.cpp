@@ -165,6 +165,7 @@ MainWindow::MainWindow(Options options)
   listRows_ = std::make_unique<PanelRows>(controls_->RecordList());
   list_ = std::make_unique<RecordListPresenter>(listRows_.get(), language_);
   list_->SetDriveRows(driveSettings_.driveRows);
+  controller_->SetDriveTimeline(driveSettings_.driveRows);
   ConnectControls();
   ConnectController();
   ConnectDrives();

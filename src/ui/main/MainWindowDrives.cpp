@@ -1,5 +1,6 @@
 // Drive rows of the record list: the recordings' lengths measured on a worker, the list
-// rebuilt as they arrive, the setting kept; the open recording's drive and its distance.
+// rebuilt (and the time slider's drive told) as they arrive, the setting kept; the open
+// recording's drive read in the background and its distance.
 #include "library/Drives.h"
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
@@ -14,6 +15,7 @@ void MainWindow::ConnectDrives() {
   connect(&lengths_, &RecordingLengths::measured, this,
           [this](int first, const std::vector<int64_t>& lengths) {
             list_->SetLengths(first, lengths);
+            controller_->SetRecordingLengths(first, lengths);
             if (list_->DriveRows()) ShowList();
             FollowOpenDrive();
           });
@@ -67,6 +69,7 @@ void MainWindow::MeasureLengths() {
 void MainWindow::SetDriveRows(bool on) {
   if (on == list_->DriveRows()) return;
   list_->SetDriveRows(on);
+  controller_->SetDriveTimeline(on);
   driveSettings_.driveRows = on;
   // Lengths are measured once per folder, drive rows on or not.
   ShowList();

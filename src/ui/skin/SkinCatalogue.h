@@ -61,6 +61,7 @@ inline constexpr Faces kRearZoom{2234, 2235, 2236, 2237};
 inline constexpr Faces kRearExpand{0, 2288, 2289, 2290};
 inline constexpr Faces kRearUndock{0, 2213, 2214, 2215};
 inline constexpr Faces kRearDock{0, 2216, 2217, 2218};
+inline constexpr Faces kRearNextCamera{0, 2294, 2295, 2296};  // three or more cameras
 // Large map window: close, map lock (shown while docked), map unlock (shown while free).
 inline constexpr Faces kLargeMapClose{0, 2276, 2277, 2278};
 inline constexpr Faces kLargeMapLock{0, 2279, 2280, 2281};
@@ -133,6 +134,7 @@ inline constexpr BitmapRange kBitmaps[] = {
     {2234, 2237, {24, 16}},
     {2288, 2290, {24, 16}},
     {2213, 2218, {24, 16}},
+    {2294, 2296, {24, 16}},
     {2231, 2233, {60, 22}},
     {2195, 2197, {13, 44}},
     {2204, 2206, {13, 44}},

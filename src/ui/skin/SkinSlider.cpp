@@ -6,15 +6,18 @@
 
 #include "ui/skin/SkinBitmaps.h"
 
-SkinSlider::SkinSlider(QWidget* parent, int controlId)
-    : QWidget(parent), controlId_(controlId) {
+namespace {
+// The seam marks: light grey, seen on the played (blue) and the unplayed (dark) track alike.
+constexpr QRgb kMarkColour = 0xffd0d0d0;
+}  // namespace
+
+SkinSlider::SkinSlider(QWidget* parent, int controlId) : QWidget(parent), controlId_(controlId) {
   // The main window keeps the keyboard focus; the slider is a mouse control.
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
 }
 
-void SkinSlider::SetSkin(int backgroundId, int width, int height, int thumbWidth,
-                            int thumbHeight) {
+void SkinSlider::SetSkin(int backgroundId, int width, int height, int thumbWidth, int thumbHeight) {
   thumbWidth_ = thumbWidth;
   thumbHeight_ = thumbHeight;
   strip_ = LoadSkinBitmap(backgroundId);
@@ -78,8 +81,20 @@ void SkinSlider::paintEvent(QPaintEvent*) {
                         (span.right - span.left) * scale * ratio, frameH * ratio);
     painter.drawPixmap(target, strip_, source);
   }
+  // The marks lie under the thumb, over the track: a light line across its middle rows.
+  painter.setPen(QColor(kMarkColour));
+  for (const int value : marks_) {
+    const int x = model_.PixelAt(value);
+    painter.drawLine(x, frameH / 4, x, frameH - 1 - frameH / 4);
+  }
   const QPixmap& thumb = thumbs_[model_.Thumb()];
   if (!thumb.isNull()) painter.drawPixmap(model_.ThumbX(), 0, thumb);
+}
+
+void SkinSlider::SetMarks(std::vector<int> values) {
+  if (values == marks_) return;
+  marks_ = std::move(values);
+  update();
 }
 
 void SkinSlider::mousePressEvent(QMouseEvent* event) {

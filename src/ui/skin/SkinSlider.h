@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
-#include "ui/skin/SliderModel.h"
 #include "ui/skin/SkinCatalogue.h"
+#include "ui/skin/SliderModel.h"
 
 // The skinned slider of the main window (time, volume, brightness): a track drawn from a
 // strip of frames with a played part, a thumb, and press / drag / release notifications.
@@ -30,6 +31,9 @@ class SkinSlider : public QWidget {
   void SetValue(int v);
   void SetSliderEnabled(bool enabled);
   const SliderModel& Model() const { return model_; }
+  // Values marked on the track by a thin line each (where one recording of a drive ends and
+  // the next begins); none by default.
+  void SetMarks(std::vector<int> values);
 
  signals:
   void hoverEntered(int controlId);  // the mouse rests on the slider
@@ -52,6 +56,7 @@ class SkinSlider : public QWidget {
   SliderModel model_;
   QPixmap strip_;
   QPixmap thumbs_[3];
+  std::vector<int> marks_;
   int thumbWidth_ = 0;
   int thumbHeight_ = 0;
   bool hoverNotified_ = false;

@@ -53,6 +53,8 @@ class SliderModel {
   int TrackWidth() const { return trackWidth_; }
   int ThumbX() const;
   int ProgressX() const { return progressX_; }
+  // The pixel the thumb's middle is on at a value.
+  int PixelAt(int value) const { return PixelOf(value); }
 
   // What to draw, left to right (frames stretched over their spans), and which thumb.
   std::vector<Span> PaintPlan() const;

@@ -79,7 +79,7 @@ class PlaybackControllerTest : public QObject {
   void selectOpensBothPlayersReadsTelemetryAndPlays();
   void selectingThePlayingRowDoesNothing();
   void seekToSecondPausesOnTheExactFrameAndFollowsTheMap();
-  void selectRecordingAtOpensTheListedRecordingAtTheSecond();
+  void selectRecordingAtOpensAnotherRowPausedAtTheSecond();
   void frameStepsMoveOneFrameWhilePaused();
   void stepsStopAtTheEdges();
   void commandsByState_data();
@@ -89,6 +89,8 @@ class PlaybackControllerTest : public QObject {
   void anotherCamerasBookmarksStayOffItsCard();
   void playsToTheEndOfTheListInOrder();
   void playsOnIntoTheNextRecordingOfADriveWithoutAGap();
+  void driveTimeLineSeeksIntoTheRecordingThere();
+  void driveGoesOnIntoAFileOfOtherCamerasAndSizes();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
   void keyCommandsRunTheirCommands();
@@ -193,34 +195,28 @@ void PlaybackControllerTest::seekToSecondPausesOnTheExactFrameAndFollowsTheMap()
   QCOMPARE(rig.follower.moves[0], std::make_pair(fix.latitude, fix.longitude));
 }
 
-void PlaybackControllerTest::selectRecordingAtOpensTheListedRecordingAtTheSecond() {
+// A click on the map's drive: another recording opens at a second, paused as before.
+void PlaybackControllerTest::selectRecordingAtOpensAnotherRowPausedAtTheSecond() {
   Rig rig;
   PlaybackController& c = rig.controller;
   c.SetRecordings(folder_, table_);
-  c.SetRowOrder({2, 0});  // record 1 is not listed
+  c.SetRowOrder({2, 0});
   QVERIFY(rig.Select(1));  // record 0
+  c.Pause();
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
-  QVERIFY(!c.SelectRecordingAt(1, 1));
-  QVERIFY(!c.SelectRecordingAt(-1, 1));
-  QVERIFY(!c.IsOpening());
-
-  // Another recording: opened, then paused on the second asked.
-  QVERIFY(c.SelectRecordingAt(2, 1));
+  c.SelectRecordingAt(0, 1);  // record 2
   QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(c.RecordIndex(), 2);
-  QCOMPARE(c.CurrentRow(), 0);
   QCOMPARE(StateOf(c), ControlState::Paused);
   QCOMPARE(c.CurrentSecond(), 1);
   QVERIFY(rig.Settle());
   QCOMPARE(rig.FrontIndex(), kFps);
-
-  // The open recording: a seek, no open. A later plain selection seeks nowhere.
-  QVERIFY(c.SelectRecordingAt(2, 0));
+  // The open row: a seek, no open.
+  c.SelectRecordingAt(0, 0);
   QVERIFY(!c.IsOpening());
+  QCOMPARE(loaded.size(), 1);
   QCOMPARE(c.CurrentSecond(), 0);
-  QVERIFY(rig.Select(1));
-  QCOMPARE(StateOf(c), ControlState::Playing);
 }
 
 void PlaybackControllerTest::frameStepsMoveOneFrameWhilePaused() {
@@ -548,6 +544,98 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
   QVERIFY(!c.IsOpening());
   QCOMPARE(c.State(), ControlState::Playing);
   QCOMPARE(QFileInfo(c.MainPlayer().Path()).completeBaseName(), table[1].stem);
+}
+
+void PlaybackControllerTest::driveTimeLineSeeksIntoTheRecordingThere() {
+  constexpr int kDriveFps = 10;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteDriveCard(folder, 3, 2, kDriveFps);
+  QCOMPARE(table.size(), size_t(3));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy driveChanged(&c, &PlaybackController::driveChanged);
+  c.SetRecordings(folder, table);
+  c.SetRowOrder({0, 1, 2});
+  QVERIFY(rig.Select(0));
+  QVERIFY(!c.Drive().IsDrive());  // drive mode is off
+  c.SetDriveTimeline(true);
+  // The other recordings' lengths are not known yet: the open one is a drive of its own.
+  QVERIFY(!c.Drive().IsDrive());
+  c.SetRecordingLengths(0, {2000, 2000, 2000});
+  QVERIFY(c.Drive().IsDrive());
+  QCOMPARE(c.Drive().LengthMs(), int64_t{6000});
+  QVERIFY(driveChanged.size() >= 2);
+  c.Pause();
+
+  // Into the third recording, one second in: it opens there at the exact picture.
+  c.SeekDrive(5);
+  QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == 2 && !c.IsOpening(); }, kSettleMs));
+  QVERIFY(rig.Settle());
+  c.Pause();
+  QVERIFY(rig.Settle());
+  const int frame = rig.FrontIndex();
+  QVERIFY2(frame >= 5 * kDriveFps && frame < 5 * kDriveFps + kDriveFps / 2,
+           qPrintable(QString::number(frame)));
+  QVERIFY(c.DriveSecond() >= 5);
+  QCOMPARE(c.Drive().Parts().size(), size_t(3));
+
+  // Back to the drive's start, and within the open recording a plain seek.
+  c.SeekDrive(0);
+  QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == 0 && !c.IsOpening(); }, kSettleMs));
+  c.Pause();
+  QVERIFY(rig.Settle());
+  QVERIFY2(rig.FrontIndex() < kDriveFps / 2, qPrintable(QString::number(rig.FrontIndex())));
+  c.SeekDrive(1);
+  QCOMPARE(c.CurrentRow(), 0);
+  QVERIFY(rig.Settle());
+  QCOMPARE(rig.FrontIndex(), kDriveFps);
+  QCOMPARE(c.DriveSecond(), 1);
+
+  c.SetDriveTimeline(false);
+  QVERIFY(!c.Drive().IsDrive());
+}
+
+void PlaybackControllerTest::driveGoesOnIntoAFileOfOtherCamerasAndSizes() {
+  // The camera's settings changed between two files of a drive: the first has a front and a
+  // rear stream, the second only a larger front one.
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QDateTime start(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
+  cardgen::RecordingOptions first;
+  first.durationSec = 2;
+  first.video = {{160, 96, kFps}, {128, 64, kFps}};
+  first.audio = cardgen::AudioKind::kNone;
+  first.start = start;
+  cardgen::RecordingOptions second = first;
+  second.video = {{320, 192, kFps}};
+  second.start = start.addSecs(2);
+  second.driveOffsetSec = 2;
+  for (const cardgen::RecordingOptions* o : {&first, &second}) {
+    const QString name =
+        cardgen::RecordingFileName(o->start, false, static_cast<int>(o->video.size()));
+    QVERIFY(cardgen::WriteRecording(folder + name, *o));
+  }
+  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
+  const RecordingTable table = scanner.ScanRecordFolder(folder);
+  QCOMPARE(table.size(), size_t(2));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
+  c.SetRecordings(folder, table);
+  QVERIFY(rig.Select(0));
+  QCOMPARE(c.VideoStreamCount(), 2);
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
+  states.clear();
+  QVERIFY(QTest::qWaitFor([&] { return loaded.size() == 2; }, kSettleMs));
+  // Straight on into it, with one camera now: nothing drawn on the rear view any more.
+  QCOMPARE(c.CurrentRow(), 1);
+  QCOMPARE(c.VideoStreamCount(), 1);
+  QVERIFY(!c.MainPlayer().DrawsRearCamera());
+  QVERIFY(states.isEmpty() || states.first().at(0).value<ControlState>() == ControlState::Playing);
+  QVERIFY(rig.Settle());
+  QCOMPARE(c.MainPlayer().Grab(Camera::kFront).size(), QSize(320, 192));
 }
 
 void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {

@@ -92,6 +92,11 @@ TEST(RearWindowLayout, PlacesTheWindowAndItsControlsByState) {
   EXPECT_TRUE(small.zoom.visible && small.zoom.enabled && small.collapse.visible);
   EXPECT_FALSE(small.expand.visible || small.undock.visible || small.dock.visible);
   EXPECT_EQ(small.caption.rect, QRect(41, 0, 104, 18));
+  // The camera switch between the caption and the zoom button, overlapping neither.
+  EXPECT_EQ(small.nextCamera.rect, QRect(149, 1, 24, 16));
+  EXPECT_TRUE(small.nextCamera.visible);
+  EXPECT_FALSE(small.nextCamera.rect.intersects(small.caption.rect) ||
+               small.nextCamera.rect.intersects(small.zoom.rect));
   EXPECT_FALSE(small.draggable);
 
   const Placement strip = Place({.open = false, .enlarged = false, .docked = true});
@@ -101,6 +106,7 @@ TEST(RearWindowLayout, PlacesTheWindowAndItsControlsByState) {
   EXPECT_FALSE(strip.zoom.enabled);  // no zoom while collapsed
   EXPECT_FALSE(strip.collapse.visible);
   EXPECT_TRUE(strip.expand.visible);
+  EXPECT_FALSE(strip.nextCamera.visible);  // no picture to switch
   EXPECT_EQ(strip.expand.rect.topLeft(), QPoint(199, 1));
   // A collapsed window that was enlarged is a strip all the same.
   EXPECT_EQ(Place({.open = false, .enlarged = true, .docked = true}).window, strip.window);
@@ -113,6 +119,8 @@ TEST(RearWindowLayout, PlacesTheWindowAndItsControlsByState) {
   EXPECT_EQ(big.collapse.rect.topLeft(), QPoint(626, 12));
   EXPECT_EQ(big.caption.rect.topLeft(), QPoint(260, 10));
   EXPECT_TRUE(big.undock.visible);
+  EXPECT_TRUE(big.nextCamera.visible);
+  EXPECT_FALSE(big.nextCamera.rect.intersects(big.undock.rect));
   EXPECT_FALSE(big.dock.visible || big.expand.visible || big.draggable);
 
   const Placement loose = Place({.open = true, .enlarged = true, .docked = false});

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -354,7 +355,29 @@ TEST(NmeaSidecar, ADashcamsMomentSharesItsTrackAndAccelerometerFilesBetweenItsCa
     const std::vector<int>& g = telemetry.Timeline().GValues();
     EXPECT_GT(*std::max_element(g.begin(), g.end()), 0);
   }
-  // Without it the track has positions only.
+  RecordingTelemetry both;
+  ASSERT_TRUE(both.Open(files.front()));
+
+  // A camera without GPS writes the accelerometer file alone: the same G-sensor graph, no
+  // position.
+  QTemporaryDir noGpsDir;
+  card.recording.gps = false;
+  const QStringList noGps =
+      cardgen::WriteLayoutCard(noGpsDir.path(), cardgen::CardLayoutKind::kDatedRecord, card);
+  ASSERT_EQ(noGps.size(), 2);
+  EXPECT_FALSE(
+      QFileInfo::exists(noGpsDir.filePath(QStringLiteral("Record/20240315_142530_N.gps"))));
+  for (const QString& path : noGps) {
+    SCOPED_TRACE(path.toStdString());
+    RecordingTelemetry telemetry;
+    ASSERT_TRUE(telemetry.Open(path));
+    EXPECT_EQ(telemetry.Format(), QStringLiteral("3gf-sidecar"));
+    EXPECT_EQ(telemetry.Timeline().GValues(), both.Timeline().GValues());
+    for (const GpsFix& fix : telemetry.Timeline().GpsFixes()) EXPECT_FALSE(fix.valid);
+    EXPECT_EQ(telemetry.Trip().distanceKm, 0.0);
+  }
+
+  // Without the accelerometer file the track has positions only.
   QFile::remove(dir.filePath(QStringLiteral("Record/20240315_142530_N.3gf")));
   RecordingTelemetry telemetry;
   ASSERT_TRUE(telemetry.Open(files.front()));

@@ -11,12 +11,13 @@
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
 #include "cardgen/CardGen.h"
-#include "playback/VideoSurface.h"
+#include "library/RecordFolderScanner.h"
 #include "playback/PlaybackController.h"
+#include "playback/VideoSurface.h"
 #include "playback/VideoWindowTexts.h"
 #include "playback/window/FullScreenWindow.h"
-#include "playback/window/VideoView.h"
 #include "playback/window/RearVideoWindow.h"
+#include "playback/window/VideoView.h"
 #include "ui/skin/SkinButton.h"
 
 using namespace RearWindowLayout;
@@ -67,6 +68,7 @@ class VideoWindowsTest : public QObject {
   void rearWindowFollowsItsOwnerUnlessUndockedAndEnlarged();
   void fullScreenInAndOut();
   void keysOfTheVideoWindows();
+  void cameraButtonOnlyForThreeCamerasSwitchesTheRearPicture();
 
  private:
   QTemporaryDir dir_;
@@ -283,6 +285,50 @@ void VideoWindowsTest::keysOfTheVideoWindows() {
   QVERIFY(!rig.controller.IsFullScreen());
   QTest::keyClick(&rig.rear, Qt::Key_Return);
   QVERIFY(rig.controller.IsFullScreen());
+}
+
+void VideoWindowsTest::cameraButtonOnlyForThreeCamerasSwitchesTheRearPicture() {
+  Rig rig;
+  rig.controller.SetRecordings(twoFolder_, two_);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
+  rig.rear.ShowWindow();
+  SkinButton* button = rig.rear.Button(kNextCameraId);
+  QVERIFY(button->isHidden());  // two cameras: nothing to switch to
+
+  // A TeslaCam moment: four cameras tinted apart, the rear window showing the back camera.
+  QTemporaryDir tesla;
+  cardgen::CardOptions card;
+  card.count = 1;
+  card.recording.durationSec = 4;
+  card.recording.video = {{96, 64, 10}, {96, 64, 10}};
+  card.recording.audio = cardgen::AudioKind::kNone;
+  QVERIFY(
+      !cardgen::WriteLayoutCard(tesla.path(), cardgen::CardLayoutKind::kTeslaCam, card).isEmpty());
+  RecordFolderScanner scanner;
+  const QString folder = tesla.path() + u'/';
+  rig.controller.SetRecordings(folder, scanner.ScanRecordFolder(folder));
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
+  rig.rear.ShowWindow();
+  const auto rearTint = [&] {
+    return cardgen::ReadCameraTint(rig.rear.View()->Surface()->Image());
+  };
+  QVERIFY(QTest::qWaitFor([&] { return rearTint() == 1; }, kSettleMs));
+  QVERIFY(button->isVisible());
+  QCOMPARE(button->toolTip(), QStringLiteral("Show camera: Left repeater"));
+  QVERIFY(!button->geometry().intersects(rig.rear.Button(kCaptionId)->geometry()));
+  QVERIFY(!button->geometry().intersects(rig.rear.Button(kZoomId)->geometry()));
+
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(button->toolTip(), QStringLiteral("Show camera: Right repeater"));
+  QVERIFY(QTest::qWaitFor([&] { return rearTint() == 2; }, kSettleMs));
+  QCOMPARE(rig.controller.MainPlayer().RearCamera(), 2);
+  QCOMPARE(rig.controller.State(), ControlState::Playing);
+
+  // Collapsed there is no picture to switch; open again, the button is back.
+  QTest::mouseClick(rig.rear.Button(kCollapseId), Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(button->isHidden());
+  QTest::mouseClick(rig.rear.Button(kExpandId), Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(button->isVisible());
 }
 
 QTEST_MAIN(VideoWindowsTest)

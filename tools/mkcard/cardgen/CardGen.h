@@ -29,6 +29,9 @@ struct VideoOptions {
   // every frame (0: a clean picture). Noise is what makes camera footage cost to decode.
   int noise = 0;
   int bitRateKbps = 0;  // average video bit rate; 0: the encoder's default quality
+  // Frames from one keyframe to the next; 0: a keyframe every second. (Cameras writing a
+  // file each encode separately, so their keyframes need not fall at the same moments.)
+  int keyframeEvery = 0;
 };
 
 // One record placed in the metadata track as given (tests use it for odd records:
@@ -88,6 +91,9 @@ struct RecordingOptions {
   std::string x264Preset = "veryfast";  // encoder speed/size trade-off
   bool indexFirst = false;              // write the index (moov) before the media data
   TelemetryLayout layout = TelemetryLayout::kRecorder;
+  // The camera of the first video stream, which sets its tint: 0 front (bluish), 1 rear
+  // (reddish), 2 greenish, 3 purplish, then round again.
+  int firstCamera = 0;
 };
 
 // The benchmark recording: 60 s, 1920x1080 front and 1280x720 rear at 30 fps, AAC,
@@ -175,5 +181,8 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
 // Returns the frame number, or -1 when no valid index is found. A horizontally mirrored
 // picture is read with mirrored = true.
 int ReadFrameIndex(const QImage& frame, bool mirrored = false);
+// The camera whose tint the picture's background has (RecordingOptions::firstCamera, modulo
+// the four tints), read near its top left corner; -1 for a picture of no tint (none, grey).
+int ReadCameraTint(const QImage& frame);
 
 }  // namespace cardgen

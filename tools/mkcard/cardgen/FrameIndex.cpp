@@ -1,3 +1,4 @@
+#include <QColor>
 #include <algorithm>
 
 #include "cardgen/CardGen.h"
@@ -59,6 +60,30 @@ int ReadFrameIndex(const QImage& frame, bool mirrored) {
   const bool closingBlack = levels[kStripCells - 1] <= threshold;
   if (parityCell != parity || !closingBlack) return -1;
   return value;
+}
+
+int ReadCameraTint(const QImage& frame) {
+  if (frame.isNull()) return -1;
+  // The background above the text box (whose top margin is at least 2 pixels, or 1/16 of
+  // the picture above the strip).
+  const int x = std::min(frame.width() - 1, std::max(1, frame.width() / 32));
+  const int y = std::min(frame.height() - 1, frame.height() / 64);
+  const QColor c = frame.pixelColor(x, y);
+  const double u = -0.169 * c.red() - 0.331 * c.green() + 0.5 * c.blue() + 128;
+  const double v = 0.5 * c.red() - 0.419 * c.green() - 0.081 * c.blue() + 128;
+  // Video-range chroma is scaled by 224/255 in full-range RGB: compare offsets from grey.
+  constexpr double kScale = 255.0 / 224.0;
+  int best = -1;
+  double bestDistance = 12 * 12;  // nearer than this to a tint, or no tint
+  for (int i = 0; i < kCameraTints; ++i) {
+    const double du = u - 128 - (kCameraTint[i][0] - 128) * kScale;
+    const double dv = v - 128 - (kCameraTint[i][1] - 128) * kScale;
+    if (du * du + dv * dv < bestDistance) {
+      bestDistance = du * du + dv * dv;
+      best = i;
+    }
+  }
+  return best;
 }
 
 }  // namespace cardgen

@@ -14,4 +14,10 @@ inline constexpr int kStripHeightDivisor = 8;  // strip height = picture height 
 inline constexpr int kLumaWhite = 235;         // video-range white and black
 inline constexpr int kLumaBlack = 16;
 
+// The chroma (U, V) of the background by camera: front bluish, rear reddish, a third camera
+// greenish, a fourth purplish; further cameras take these round again.
+inline constexpr int kCameraTints = 4;
+inline constexpr unsigned char kCameraTint[kCameraTints][2] = {
+    {150, 115}, {110, 150}, {100, 100}, {150, 150}};
+
 }  // namespace cardgen

@@ -71,11 +71,12 @@ void FramePainter::Paint(uint8_t* y, int yStride, uint8_t* u, int uStride, uint8
     std::memcpy(y + static_cast<ptrdiff_t>(row) * yStride, gradient_.data() + offset,
                 static_cast<size_t>(width_));
   }
-  // Chroma: front camera bluish, rear camera reddish.
+  // Chroma: front camera bluish, rear camera reddish, a third camera greenish, a fourth
+  // purplish (a file per camera: each camera's pictures tell which camera they are).
   const int cw = (width_ + 1) / 2;
   const int ch = (height_ + 1) / 2;
-  const uint8_t uTint = cameraIndex_ == 0 ? 150 : 110;
-  const uint8_t vTint = cameraIndex_ == 0 ? 115 : 150;
+  const uint8_t uTint = kCameraTint[cameraIndex_ % kCameraTints][0];
+  const uint8_t vTint = kCameraTint[cameraIndex_ % kCameraTints][1];
   for (int row = 0; row < ch; ++row) {
     std::memset(u + static_cast<ptrdiff_t>(row) * uStride, uTint, static_cast<size_t>(cw));
     std::memset(v + static_cast<ptrdiff_t>(row) * vStride, vTint, static_cast<size_t>(cw));

@@ -109,6 +109,8 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
   const QDir root(dir);
   RecordingOptions rec = options.recording;
   if (layout == CardLayoutKind::kActionCam) rec.layout = TelemetryLayout::kGpmf;
+  // That dashcam keeps its telemetry in the files beside the videos, not in a track.
+  if (layout == CardLayoutKind::kDatedRecord) rec.metadataTrack = false;
   const QDateTime start =
       rec.start.isValid() ? rec.start : QDateTime(QDate(2024, 3, 15), QTime(14, 25, 30), Qt::UTC);
   // An action camera's recording is two chapters long.
@@ -123,6 +125,8 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
     const std::vector<CameraFileSpec> files = FilesOfRecording(layout, rec, k, &counter);
     for (size_t i = 0; i < files.size(); ++i) {
       RecordingOptions o = CameraOptions(rec, files[i]);
+      // Each camera's file is tinted as that camera (an action camera's chapters: front).
+      if (layout != CardLayoutKind::kActionCam) o.firstCamera = static_cast<int>(i);
       if (layout == CardLayoutKind::kActionCam && i > 0) {
         o.start = rec.start.addSecs(static_cast<qint64>(i) * rec.durationSec);
         o.driveOffsetSec = rec.driveOffsetSec + static_cast<int>(i) * rec.durationSec;
@@ -135,9 +139,10 @@ QStringList WriteLayoutCard(const QString& dir, CardLayoutKind layout, const Car
       written << path;
     }
     if (layout == CardLayoutKind::kDatedRecord) {
-      // The camera's telemetry files beside the recording: "<date>_<time>_<type>.gps/.3gf".
+      // The camera's telemetry files beside the recording: "<date>_<time>_<type>.gps/.3gf";
+      // without GPS the camera writes the accelerometer file alone.
       const QString base = root.filePath(files.front().path.chopped(5));
-      if (!WriteBytes(base + QStringLiteral(".gps"), MakeNmeaSidecar(rec), err) ||
+      if ((rec.gps && !WriteBytes(base + QStringLiteral(".gps"), MakeNmeaSidecar(rec), err)) ||
           !WriteBytes(base + QStringLiteral(".3gf"), Make3gfRecords(rec), err)) {
         return {};
       }

@@ -73,8 +73,9 @@ CodecContextPtr OpenVideoEncoder(const VideoOptions& v, const RecordingOptions& 
   enc->pix_fmt = AV_PIX_FMT_YUV420P;
   enc->time_base = AVRational{1, v.fps};
   enc->framerate = AVRational{v.fps, 1};
-  enc->gop_size = v.fps;  // a keyframe every second keeps seeks short
-  enc->keyint_min = v.fps;
+  // A keyframe every second keeps seeks short.
+  enc->gop_size = v.keyframeEvery > 0 ? v.keyframeEvery : v.fps;
+  enc->keyint_min = enc->gop_size;
   enc->max_b_frames = o.bFrames ? 2 : 0;
   enc->thread_count = 1;  // one thread per encoder: identical bytes on every run
   enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -325,7 +326,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
   std::vector<std::thread> workers;
   for (size_t i = 0; i < videoEncoders.size(); ++i) {
     workers.emplace_back(EncodeVideo, videoEncoders[i].get(), std::cref(o), std::cref(start),
-                         static_cast<int>(i), o.video[i].noise, &produced[i]);
+                         o.firstCamera + static_cast<int>(i), o.video[i].noise, &produced[i]);
   }
   size_t next = videoEncoders.size();
   if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
