@@ -14,7 +14,11 @@
 //    figures and, as often as the viewer redraws the maps, the whole route made ready for
 //    them); _redraw_ms, the longest of those route makings. Goal: the drive shows within
 //    200 ms and the window never waits on the reading (busiest moment a frame or less).
+//    Option --front WxH@FPS: the hour's recordings of that size (and a rear camera of half
+//    of it), as one minute copied 60 times (encoding an hour takes long): the reading's cost
+//    with a camera's index sizes; its distance is then that minute's, sixty times.
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BenchFigures.h"
@@ -79,7 +83,8 @@ void TimeDriveRead(const QStringList& paths, int seconds) {
     double drawnMs = -1;
     double redrawMs = 0;
     int ticksSinceRedraw = 0;
-    // As the viewer's maps redraw: at once, then at most every kDriveRedrawMs.
+    // As the viewer's maps redraw: at once, then at most every kDriveRedrawMs, and at once
+    // when the drive is complete.
     RedrawPacer redrawDue(kDriveRedrawMs, [&] {
       QElapsedTimer made;
       made.start();
@@ -91,7 +96,11 @@ void TimeDriveRead(const QStringList& paths, int seconds) {
     });
     QObject::connect(&drive, &OpenDrive::changed, [&] {
       if (firstMs < 0 && drive.Telemetry().read > 0) firstMs = clock.nsecsElapsed() / 1e6;
-      redrawDue.Request();
+      if (drive.Telemetry().Complete()) {
+        redrawDue.Flush();
+      } else {
+        redrawDue.Request();
+      }
     });
     // The event loop's longest pause: a timer due every millisecond notes how late it runs.
     QElapsedTimer sinceTick;
@@ -136,6 +145,11 @@ void TimeDriveRead(const QStringList& paths, int seconds) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  int frontWidth = 0, frontHeight = 0, frontFps = 30;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("--front"))
+      std::sscanf(argv[i + 1], "%dx%d@%d", &frontWidth, &frontHeight, &frontFps);
+  }
   TimeDetector("events_1h_10hz_ms", 10);
   TimeDetector("events_1h_200hz_ms", 200);
 
@@ -176,7 +190,22 @@ int main(int argc, char** argv) {
   card.count = 60;
   card.eventEvery = 0;
   card.recording.durationSec = 60;
-  const QStringList hour = cardgen::WriteCard(hourDir.path(), card, &error);
+  QStringList hour;
+  if (frontWidth > 0 && frontHeight > 0) {
+    cardgen::RecordingOptions minute = card.recording;
+    minute.video = {{frontWidth, frontHeight, frontFps},
+                    {frontWidth / 2, frontHeight / 2, frontFps}};
+    minute.x264Preset = "ultrafast";
+    const QString first = hourDir.filePath(QStringLiteral("minute00.mp4"));
+    if (cardgen::WriteRecording(first, minute, &error)) hour << first;
+    for (int i = 1; i < 60 && !hour.isEmpty(); ++i) {
+      const QString copy =
+          hourDir.filePath(QStringLiteral("minute%1.mp4").arg(i, 2, 10, QChar('0')));
+      if (QFile::copy(first, copy)) hour << copy;
+    }
+  } else {
+    hour = cardgen::WriteCard(hourDir.path(), card, &error);
+  }
   if (hour.size() != 60) {
     std::fprintf(stderr, "bench_drive: %s\n", qPrintable(error));
     return 1;

@@ -18,6 +18,12 @@ void RedrawPacer::Request() {
   timer_.start();
 }
 
+void RedrawPacer::Flush() {
+  pending_ = false;
+  redraw_();
+  timer_.start();
+}
+
 void RedrawPacer::OnInterval() {
   if (!pending_) return;
   pending_ = false;

@@ -119,7 +119,13 @@ void Viewer::MakeMapWindows() {
   // The rest of the drive, as its recordings are read; a click on it opens that recording.
   auto* driveRedraw = new RedrawPacer(kDriveRedrawMs, showDrive, maps);
   QObject::connect(&window->OpenRecordingDrive(), &OpenDrive::changed, driveRedraw,
-                   &RedrawPacer::Request);
+                   [this, driveRedraw] {
+                     if (window_->OpenRecordingDrive().Telemetry().Complete()) {
+                       driveRedraw->Flush();
+                     } else {
+                       driveRedraw->Request();
+                     }
+                   });
   QObject::connect(window, &MainWindow::speedUnitChanged, driveRedraw, &RedrawPacer::Request);
   QObject::connect(maps, &MapWindows::driveSeekRequested, &controller_,
                    [this](int recordIndex, int second) {
