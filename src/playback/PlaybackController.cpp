@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <utility>
 
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
