@@ -608,6 +608,30 @@
         <source>Speeds in mph</source>
         <translation>速度をmphで</translation>
     </message>
+    <message>
+        <source>Driving events</source>
+        <translation>運転イベント</translation>
+    </message>
+    <message>
+        <source>Hard braking</source>
+        <translation>急ブレーキ</translation>
+    </message>
+    <message>
+        <source>Hard acceleration</source>
+        <translation>急加速</translation>
+    </message>
+    <message>
+        <source>Sudden speed change</source>
+        <translation>急な速度変化</translation>
+    </message>
+    <message>
+        <source>Sharp turn</source>
+        <translation>急旋回</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>衝撃</translation>
+    </message>
 </context>
 <context>
     <name>MapWindows</name>

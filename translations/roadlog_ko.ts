@@ -608,6 +608,30 @@
         <source>Speeds in mph</source>
         <translation>속도를 mph로</translation>
     </message>
+    <message>
+        <source>Driving events</source>
+        <translation>주행 이벤트</translation>
+    </message>
+    <message>
+        <source>Hard braking</source>
+        <translation>급제동</translation>
+    </message>
+    <message>
+        <source>Hard acceleration</source>
+        <translation>급가속</translation>
+    </message>
+    <message>
+        <source>Sudden speed change</source>
+        <translation>급격한 속도 변화</translation>
+    </message>
+    <message>
+        <source>Sharp turn</source>
+        <translation>급회전</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>충격</translation>
+    </message>
 </context>
 <context>
     <name>MapWindows</name>

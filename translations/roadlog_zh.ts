@@ -605,6 +605,30 @@
         <source>Speeds in mph</source>
         <translation>速度以 mph 显示</translation>
     </message>
+    <message>
+        <source>Driving events</source>
+        <translation>驾驶事件</translation>
+    </message>
+    <message>
+        <source>Hard braking</source>
+        <translation>急刹车</translation>
+    </message>
+    <message>
+        <source>Hard acceleration</source>
+        <translation>急加速</translation>
+    </message>
+    <message>
+        <source>Sudden speed change</source>
+        <translation>速度骤变</translation>
+    </message>
+    <message>
+        <source>Sharp turn</source>
+        <translation>急转弯</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>撞击</translation>
+    </message>
 </context>
 <context>
     <name>MapWindows</name>

@@ -236,7 +236,42 @@ void PlaybackController::JumpToEvent(int direction) {
   if (!IsOpen()) return;
   const std::vector<DrivingEvent>& events = Telemetry().Timeline().Events();
   const int index = NeighbourEvent(events, transport_.CurrentSecond(), direction);
-  if (index >= 0) SeekAndReport(EventJumpSecond(events[static_cast<size_t>(index)]));
+  if (index >= 0) {
+    SeekAndReport(EventJumpSecond(events[static_cast<size_t>(index)]));
+    return;
+  }
+  // None left that way in this recording: the nearest recording of the drive that way with
+  // an event opens at its first (going on) or last (going back) one.
+  const auto here = std::find(driveRecords_.begin(), driveRecords_.end(), RecordIndex());
+  if (here == driveRecords_.end()) return;
+  const int rows = static_cast<int>(driveRecords_.size());
+  for (int i = static_cast<int>(here - driveRecords_.begin()) + direction; i >= 0 && i < rows;
+       i += direction) {
+    const int record = driveRecords_[static_cast<size_t>(i)];
+    const int row = RowOfRecord(record);
+    if (row < 0) continue;
+    const DriveEventAt* found = nullptr;
+    for (const DriveEventAt& at : driveEvents_) {
+      if (at.record != record) continue;
+      if (!found || direction < 0) found = &at;
+      if (direction > 0) break;
+    }
+    if (!found) continue;
+    SelectRecordingAt(row, EventJumpSecond(found->event));
+    return;
+  }
+}
+
+void PlaybackController::SetDriveEvents(std::vector<int> records,
+                                        std::vector<DriveEventAt> events) {
+  driveRecords_ = std::move(records);
+  driveEvents_ = std::move(events);
+}
+
+int PlaybackController::RowOfRecord(int record) const {
+  const std::vector<int>& order = cursor_.RowOrder();
+  const auto found = std::find(order.begin(), order.end(), record);
+  return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
 void PlaybackController::Slower() {

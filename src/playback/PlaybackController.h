@@ -122,8 +122,17 @@ class PlaybackController : public QObject {
   void PreviousBookmark();
   void NextBookmark();
   // Seeks to the driving event before or after the position (direction -1 or 1), a little
-  // before its peak; nothing when there is none.
+  // before its peak; past the open recording's first or last event, the event of the drive's
+  // recording that way (SetDriveEvents) opens there; nothing when there is none.
   void JumpToEvent(int direction);
+  // A driving event of the open recording's drive and the record it is in.
+  struct DriveEventAt {
+    int record = -1;
+    DrivingEvent event;
+  };
+  // The drive of the open recording as far as it has been read: its records in drive order
+  // and their events (each recording's in time order). Empty: the open recording alone.
+  void SetDriveEvents(std::vector<int> records, std::vector<DriveEventAt> events);
   // The thresholds recordings opened from now on find their driving events with.
   void SetEventThresholds(const EventThresholds& thresholds) { eventThresholds_ = thresholds; }
   void Slower();
@@ -263,6 +272,8 @@ class PlaybackController : public QObject {
   void OpenAhead();
   void ReopenAhead();
   void UpdateDrive();
+  // The row showing a record, -1 when the list does not show it.
+  int RowOfRecord(int record) const;
   bool ContinueIntoAhead();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
@@ -313,6 +324,8 @@ class PlaybackController : public QObject {
   bool driveMode_ = false;
   std::vector<int64_t> lengthsMs_;  // by record index; -1: not known
   DriveTimeline drive_;
+  std::vector<int> driveRecords_;          // the open drive's records, in drive order
+  std::vector<DriveEventAt> driveEvents_;  // and their events
   // Before the openers: a switch on its way is dropped before the players close. The next
   // file of the drive, opened ahead, is opened again with the camera a switch put in place.
   RearCameraSwitch cameraSwitch_{transport_, [this](bool landed) {

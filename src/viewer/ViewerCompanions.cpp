@@ -23,6 +23,7 @@
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/skin/SkinEdit.h"
+#include "viewer/DrivingEventsMenu.h"
 
 ViewerCompanions::ViewerCompanions(PlaybackController* controller, int languageIndex,
                                    WorkFolder* workFolder, QObject* parent)
@@ -64,7 +65,8 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const QString folder = window_->RecordingFolder();
   const SpeedUnit unit = window_->Drives().unit;
   ExportContext context{{}, language_, unit};
-  for (const RecEntry& entry : table) context.cardRecordings.append(FilesOf(folder, entry).MainPath());
+  for (const RecEntry& entry : table)
+    context.cardRecordings.append(FilesOf(folder, entry).MainPath());
   if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());
@@ -74,6 +76,9 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
     AddDriveExportAction(menu, window_,
                          FilesOf(folder, table[static_cast<size_t>(first)]).MainPath(),
                          drive->lengthMs - skipped, context);
+    const std::vector<int>& members = drive->members;
+    if (std::find(members.begin(), members.end(), controller_->RecordIndex()) != members.end())
+      AddDrivingEventsMenu(menu, controller_, window_->OpenRecordingDrive());
     return;
   }
   const int recordIndex = view.RecordIndexOfRow(row);
@@ -89,12 +94,14 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const int64_t positionMs = int64_t{controller_->PositionSecond()} * 1000;
   const DrivingEvent* nearest = nullptr;
   for (const DrivingEvent& event : events) {
-    if (!nearest || std::llabs(event.timeMs - positionMs) < std::llabs(nearest->timeMs - positionMs))
+    if (!nearest ||
+        std::llabs(event.timeMs - positionMs) < std::llabs(nearest->timeMs - positionMs))
       nearest = &event;
   }
   if (nearest) {
     AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, context);
   }
+  AddDrivingEventsMenu(menu, controller_, window_->OpenRecordingDrive());
 }
 
 std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& memo) {
@@ -105,7 +112,8 @@ std::optional<QString> ViewerCompanions::RunMemo(QWidget* owner, const QString& 
                     NotesRowKey(table[static_cast<size_t>(recordIndex)]), language_);
   dialog.SetMemoText(memo);
   std::optional<QString> saved;
-  connect(&dialog, &MemoDialog::memoSaved, &dialog, [&saved](const QString& text) { saved = text; });
+  connect(&dialog, &MemoDialog::memoSaved, &dialog,
+          [&saved](const QString& text) { saved = text; });
   dialog.exec();
   return saved;
 }
@@ -124,8 +132,9 @@ void ViewerCompanions::Capture() {
   const bool wasPlaying = controller_->MainState() == Player::State::kRunning;
   if (wasPlaying) controller_->Pause();
   const QImage front = controller_->MainPlayer().Grab(Camera::kFront);
-  const QImage rear =
-      controller_->VideoStreamCount() > 1 ? controller_->MainPlayer().Grab(Camera::kRear) : QImage();
+  const QImage rear = controller_->VideoStreamCount() > 1
+                          ? controller_->MainPlayer().Grab(Camera::kRear)
+                          : QImage();
   CaptureCommand(window_, language_).Run(front, rear);
   if (wasPlaying) controller_->Play();
 }
@@ -144,9 +153,9 @@ void ViewerCompanions::Print() {
   sources.inputs = [this] {
     const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
     const bool hasMetadata = !timeline.GSamples().empty() || !timeline.GpsFixes().empty();
-    ReportPageInputs inputs =
-        MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(), fileNameLabel_,
-                         controller_->VideoStreamCount(), window_->MemoDisplay()->Text(), language_);
+    ReportPageInputs inputs = MakeReportInputs(timeline, hasMetadata, controller_->PositionSecond(),
+                                               fileNameLabel_, controller_->VideoStreamCount(),
+                                               window_->MemoDisplay()->Text(), language_);
     inputs.unit = window_->Drives().unit;
     return inputs;
   };

@@ -4,8 +4,8 @@
 # one drive row; a double-click unfolds it, a double-click on a recording plays it and the
 # current row follows playback into the next recording; folded again, the drive's row is the
 # current one. ']' jumps to the hard braking the simulated traffic does 17 s into the second
-# recording; the drive row's menu exports the whole drive; the list menu switches speeds to
-# mph, which the settings file keeps.
+# recording; the drive row's menu lists the drive's events (the collision opens) and exports
+# the whole drive; the list menu switches speeds to mph, which the settings file keeps.
 # The screen of the unfolded drive playing is build/journeys/drives/drives.png (copy it to
 # docs/drives.png when the look changes).
 source "$(dirname "$0")/lib.sh"
@@ -54,6 +54,16 @@ j_key bracketright
 j_until 5 frame_near 150 12 || j_fail "']' did not jump to the driving event"
 j_key bracketleft
 j_until 5 frame_near 150 12 || j_fail "'[' left the first event of the recording"
+
+# The drive row's menu lists the drive's driving events: the hard braking of the second
+# recording and the collision half-way through the third (the event file); choosing the
+# collision opens its recording 2 s before the peak, still paused.
+j_rclick 900 83
+j_key Down Down Right
+j_shot events-menu >/dev/null
+j_key Down Return
+j_until 10 frame_near 80 3 || j_fail "the drive's event list did not open the collision (frame $(j_frame_index "$(j_shot frame)"))"
+j_video_still || j_fail "the event opened playing, not paused"
 
 # The drive row's menu exports the whole drive, on through the event file in its own folder.
 j_rclick 900 83

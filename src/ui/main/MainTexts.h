@@ -36,5 +36,14 @@ inline constexpr const char* kChooseFolder = QT_TRANSLATE_NOOP("MainWindow", "Ch
 // of speeds and distances.
 inline constexpr const char* kShowDrives = QT_TRANSLATE_NOOP("MainWindow", "Show drives");
 inline constexpr const char* kSpeedInMph = QT_TRANSLATE_NOOP("MainWindow", "Speeds in mph");
+// The menu of the open recording's (or its drive's) driving events, each opened a little
+// before its peak; the kinds of event.
+inline constexpr const char* kDrivingEvents = QT_TRANSLATE_NOOP("MainWindow", "Driving events");
+inline constexpr const char* kHardBraking = QT_TRANSLATE_NOOP("MainWindow", "Hard braking");
+inline constexpr const char* kHardAcceleration =
+    QT_TRANSLATE_NOOP("MainWindow", "Hard acceleration");
+inline constexpr const char* kSpeedChange = QT_TRANSLATE_NOOP("MainWindow", "Sudden speed change");
+inline constexpr const char* kSharpTurn = QT_TRANSLATE_NOOP("MainWindow", "Sharp turn");
+inline constexpr const char* kImpact = QT_TRANSLATE_NOOP("MainWindow", "Impact");
 
 }  // namespace maintext

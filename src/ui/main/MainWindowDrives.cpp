@@ -21,6 +21,17 @@ void MainWindow::ConnectDrives() {
           });
   connect(controller_, &PlaybackController::recordingLoaded, this, &MainWindow::FollowOpenDrive);
   connect(controller_, &PlaybackController::recordingsLost, this, [this] { openDrive_.Reset(); });
+  // The event keys go on into the drive's other recordings as their events are read.
+  connect(&openDrive_, &OpenDrive::changed, this, [this] {
+    std::vector<int> records;
+    for (const DriveStop& stop : openDrive_.Stops()) records.push_back(stop.recordIndex);
+    std::vector<PlaybackController::DriveEventAt> events;
+    for (const DriveEventMark& mark : openDrive_.Telemetry().events) {
+      if (mark.member >= 0 && static_cast<size_t>(mark.member) < records.size())
+        events.push_back({records[static_cast<size_t>(mark.member)], mark.event});
+    }
+    controller_->SetDriveEvents(std::move(records), std::move(events));
+  });
   connect(&openDrive_, &OpenDrive::distanceKnown, this, [this](qint64 key, double km) {
     list_->SetDriveDistance(key, km);
     if (list_->DriveRows()) ShowList();

@@ -91,6 +91,7 @@ class PlaybackControllerTest : public QObject {
   void playsOnIntoTheNextRecordingOfADriveWithoutAGap();
   void driveTimeLineSeeksIntoTheRecordingThere();
   void driveGoesOnIntoAFileOfOtherCamerasAndSizes();
+  void eventKeysGoOnIntoTheDrivesOtherRecordings();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
   void keyCommandsRunTheirCommands();
@@ -636,6 +637,50 @@ void PlaybackControllerTest::driveGoesOnIntoAFileOfOtherCamerasAndSizes() {
   QVERIFY(states.isEmpty() || states.first().at(0).value<ControlState>() == ControlState::Playing);
   QVERIFY(rig.Settle());
   QCOMPARE(c.MainPlayer().Grab(Camera::kFront).size(), QSize(320, 192));
+}
+
+void PlaybackControllerTest::eventKeysGoOnIntoTheDrivesOtherRecordings() {
+  constexpr int kDriveFps = 10;
+  constexpr int kFileSeconds = 4;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteDriveCard(folder, 3, kFileSeconds, kDriveFps);
+  QCOMPARE(table.size(), size_t(3));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  c.SetEventThresholds({10.0, 10.0, 10.0, 3000});  // the recordings find none of their own
+  c.SetRecordings(folder, table);
+  c.SetRowOrder({0, 1, 2});
+  QVERIFY(rig.Select(0));
+  QVERIFY(c.Telemetry().Timeline().Events().empty());
+  c.Pause();
+  DrivingEvent braking;
+  braking.kind = DrivingEventKind::kHardBraking;
+  braking.timeMs = braking.startMs = braking.endMs = 3000;
+  // The drive as read so far: an event in its third recording only.
+  c.SetDriveEvents({0, 1, 2}, {{2, braking}});
+  const auto frameAt = [&](int row) {
+    return QTest::qWaitFor([&] { return c.CurrentRow() == row && !c.IsOpening(); }, kSettleMs) &&
+                   rig.Settle()
+               ? rig.FrontIndex()
+               : -1;
+  };
+  // ']' passes over the second recording and opens the third 2 s before the peak, paused.
+  c.RunKeyCommand(KeyCommand::kNextEvent);
+  QCOMPARE(frameAt(2), 2 * kFileSeconds * kDriveFps + kDriveFps);
+  QCOMPARE(c.State(), ControlState::Paused);
+  // Nothing further on; '[' goes back to the first recording's event once it is known.
+  c.RunKeyCommand(KeyCommand::kNextEvent);
+  QCOMPARE(c.CurrentRow(), 2);
+  QVERIFY(!c.IsOpening());
+  c.SetDriveEvents({0, 1, 2}, {{0, braking}, {2, braking}});
+  c.RunKeyCommand(KeyCommand::kPreviousEvent);
+  QCOMPARE(frameAt(0), kDriveFps);
+  // A recording the list does not show is passed over.
+  c.SetRowOrder({0, 1});
+  c.RunKeyCommand(KeyCommand::kNextEvent);
+  QCOMPARE(c.CurrentRow(), 0);
+  QVERIFY(!c.IsOpening());
 }
 
 void PlaybackControllerTest::timeTextShowsTheSecondOfThePictureOnScreen() {
