@@ -75,14 +75,12 @@ read -r TX TY < <(awk -v mx="$MX" -v my="$MY" '
   }' "$J_TMP/route.txt" "$J_TMP/drive.txt")
 j_log "route $(wc -l <"$J_TMP/route.txt") px, drive $(wc -l <"$J_TMP/drive.txt") px; click at $TX,$TY"
 
-# Rows are 20 pixels from y 73; the current row is filled grey.
-row_selected() { j_rgb_near "$(j_shot "selected$1")" 990 $((73 + 20 * ($1 - 1) + 2)) 20 14 112 112 112 20; }
 frame_between() {
   J_FRAME=$(j_frame_index "$(j_shot frame)")
   [ "$J_FRAME" -ge "$1" ] && [ "$J_FRAME" -le "$2" ]
 }
 j_click "$TX" "$TY" "$large"
-j_until 10 row_selected 2 || j_fail "a click on the drive did not open the second recording"
+j_until 10 j_row_selected 2 || j_fail "a click on the drive did not open the second recording"
 j_until 10 frame_between 30 70 ||
   j_fail "the second recording did not open at about its fifth second (frame $J_FRAME)"
 j_log "opened the second recording at frame $J_FRAME"

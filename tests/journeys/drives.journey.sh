@@ -15,45 +15,34 @@ mkdir -p "$XDG_CONFIG_HOME/roadlog"
 printf '[DRIVES]\nDRIVE_ROWS=1\nUNITS=km\n' >"$XDG_CONFIG_HOME/roadlog/roadlog.ini"
 j_start --lang en "$J_TMP/card"
 
-# Rows are 20 pixels from y 73 in the list at x 822..1012.
-row_lit() { [ "$(j_mean "$(j_shot "row$1")" 860 $((73 + 20 * ($1 - 1) + 4)) 140 12)" -gt 8 ]; }
-row_dark() { ! row_lit "$1"; }
-# The selected row (the current one while playing) is filled grey.
-row_selected() { j_rgb_near "$(j_shot "selected$1")" 990 $((73 + 20 * ($1 - 1) + 2)) 20 14 112 112 112 20; }
-frame_near() {
-  local f
-  f=$(j_frame_index "$(j_shot frame)")
-  [ "$f" -ge $(($1 - $2)) ] && [ "$f" -le $(($1 + $2)) ]
-}
-
 # The lengths arrive from the worker: four recordings become one drive row.
-j_until 15 row_lit 1 || j_fail "the record list shows no rows"
-j_until 10 row_dark 2 || j_fail "the four recordings did not become one drive row"
+j_until 15 j_row_lit 1 || j_fail "the record list shows no rows"
+j_until 10 j_row_dark 2 || j_fail "the four recordings did not become one drive row"
 
 # Unfolded: the drive and its four recordings.
 j_dclick 900 83
-j_until 5 row_lit 5 || j_fail "a double-click did not unfold the drive"
+j_until 5 j_row_lit 5 || j_fail "a double-click did not unfold the drive"
 
 # The first recording plays; the current row follows into the second.
 j_dclick 900 103
 j_until 10 j_video_moves || j_fail "no playback after a double-click on a recording"
-j_until 5 row_selected 2 || j_fail "the playing recording's row is not the current one"
-j_until 30 row_selected 3 || j_fail "the current row did not follow playback into the next recording"
+j_until 5 j_row_selected 2 || j_fail "the playing recording's row is not the current one"
+j_until 30 j_row_selected 3 || j_fail "the current row did not follow playback into the next recording"
 j_shot drives >/dev/null
 
 # Folded while playing: the drive's row is the current one.
 j_dclick 900 83
-j_until 5 row_dark 2 || j_fail "a double-click did not fold the drive"
-j_until 5 row_selected 1 || j_fail "the folded drive's row is not the current one"
+j_until 5 j_row_dark 2 || j_fail "a double-click did not fold the drive"
+j_until 5 j_row_selected 1 || j_fail "the folded drive's row is not the current one"
 
 # The next event: the hard braking 17 s into the second recording, shown from 2 s before.
 j_click 400 250
 j_key space
 j_until 5 j_video_still || j_fail "Space did not pause"
 j_key bracketright
-j_until 5 frame_near 150 12 || j_fail "']' did not jump to the driving event"
+j_until 5 j_frame_near 150 12 || j_fail "']' did not jump to the driving event"
 j_key bracketleft
-j_until 5 frame_near 150 12 || j_fail "'[' left the first event of the recording"
+j_until 5 j_frame_near 150 12 || j_fail "'[' left the first event of the recording"
 
 # The drive row's menu lists the drive's driving events: the hard braking of the second
 # recording and the collision half-way through the third (the event file); choosing the
@@ -62,7 +51,7 @@ j_rclick 900 83
 j_key Down Down Right
 j_shot events-menu >/dev/null
 j_key Down Return
-j_until 10 frame_near 80 3 || j_fail "the drive's event list did not open the collision (frame $(j_frame_index "$(j_shot frame)"))"
+j_until 10 j_frame_near 80 3 || j_fail "the drive's event list did not open the collision (frame $(j_frame_index "$(j_shot frame)"))"
 j_video_still || j_fail "the event opened playing, not paused"
 
 # The drive row's menu exports the whole drive, on through the event file in its own folder.

@@ -420,6 +420,19 @@ j_frame_index() {
   j_frame_index_at "$1" $((x + 2)) $((y + 19)) $((w - 4)) $((h - 21)) $J_REAR_SHAPE
 }
 
+# The record list's rows lie 20 pixels apart from y 73 in the list at x 822..1012.
+# j_row_lit ROW: the row (from 1) shows a text; j_row_dark ROW: it does not.
+j_row_lit() { [ "$(j_mean "$(j_shot "row$1")" 860 $((73 + 20 * ($1 - 1) + 4)) 140 12)" -gt 8 ]; }
+j_row_dark() { ! j_row_lit "$1"; }
+# j_row_selected ROW: the row is filled grey, as the current one is while it plays.
+j_row_selected() { j_rgb_near "$(j_shot "selected$1")" 990 $((73 + 20 * ($1 - 1) + 2)) 20 14 112 112 112 20; }
+# j_frame_near FRAME SPREAD: the rear picture's frame number lies within SPREAD of FRAME.
+j_frame_near() {
+  local f
+  f=$(j_frame_index "$(j_shot frame)")
+  [ "$f" -ge $(($1 - $2)) ] && [ "$f" -le $(($1 + $2)) ]
+}
+
 # j_region_changed SHOT X Y W H: a fresh shot differs from SHOT in that main window region.
 j_region_changed() {
   [ "$(j_diff "$1" "$(j_shot now)" "$2" "$3" "$4" "$5")" -gt 100 ]

@@ -14,18 +14,10 @@ mkdir -p "$XDG_CONFIG_HOME/roadlog"
 printf '[DRIVES]\nDRIVE_ROWS=1\n' >"$XDG_CONFIG_HOME/roadlog/roadlog.ini"
 j_start --lang en "$J_TMP/card"
 
-# Rows are 20 pixels from y 73 in the list at x 822..1012.
-row_lit() { [ "$(j_mean "$(j_shot "row$1")" 860 $((73 + 20 * ($1 - 1) + 4)) 140 12)" -gt 8 ]; }
-row_dark() { ! row_lit "$1"; }
-frame_near() {
-  local f
-  f=$(j_frame_index "$(j_shot frame)")
-  [ "$f" -ge $(($1 - $2)) ] && [ "$f" -le $(($1 + $2)) ]
-}
-j_until 15 row_lit 1 || j_fail "the record list shows no rows"
-j_until 10 row_dark 2 || j_fail "the ten recordings did not become one drive row"
+j_until 15 j_row_lit 1 || j_fail "the record list shows no rows"
+j_until 10 j_row_dark 2 || j_fail "the ten recordings did not become one drive row"
 j_dclick 900 83
-j_until 5 row_lit 11 || j_fail "a double-click did not unfold the drive"
+j_until 5 j_row_lit 11 || j_fail "a double-click did not unfold the drive"
 
 # The second recording plays; paused, its picture is one of frames 20..39.
 j_dclick 900 123
@@ -37,10 +29,10 @@ j_until 5 j_video_still || j_fail "Space did not pause"
 # The seek slider lies at 90..810, y 497..511: a click at three quarters is the drive's
 # second 15, in the eighth recording, which opens paused there as the seek was made paused.
 j_click 630 504
-j_until 10 frame_near 150 3 || j_fail "a click on the drive's slider did not open frame 150 (shows $(j_frame_index "$(j_shot frame)"))"
+j_until 10 j_frame_near 150 3 || j_fail "a click on the drive's slider did not open frame 150 (shows $(j_frame_index "$(j_shot frame)"))"
 j_shot timeline >/dev/null
 j_click 100 504
-j_until 10 frame_near 0 3 || j_fail "a click near the slider's start did not go back into the first recording"
+j_until 10 j_frame_near 0 3 || j_fail "a click near the slider's start did not go back into the first recording"
 j_key space
 j_plays "Space did not play on after the drive's slider"
 j_answers
