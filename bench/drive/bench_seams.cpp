@@ -63,21 +63,30 @@ double ThreadCpuSeconds(const QString& name) {
   return seconds;
 }
 
+// One drive of `count` recordings in `folder`, as the scan lists it; empty when it could not
+// be written.
+RecordingTable WriteDrive(const QString& folder, int count, const cardgen::RecordingOptions& rec) {
+  cardgen::CardOptions card;
+  card.count = count;
+  card.eventEvery = 0;
+  card.flat = true;
+  card.recording = rec;
+  if (cardgen::WriteCard(folder, card).size() != count) return {};
+  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
+  return scanner.ScanRecordFolder(folder);
+}
+
 // Chooses the first of 60 short recordings of one drive and times until the drive spans them.
 void TimeDriveViewOpen() {
   constexpr int kDriveFiles = 60;
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  cardgen::CardOptions card;
-  card.count = kDriveFiles;
-  card.eventEvery = 0;
-  card.flat = true;
-  card.recording.durationSec = 1;
-  card.recording.video = {{320, 192, 10}};
-  card.recording.audio = cardgen::AudioKind::kNone;
-  if (cardgen::WriteCard(folder, card).size() != kDriveFiles) return;
-  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
-  const RecordingTable table = scanner.ScanRecordFolder(folder);
+  cardgen::RecordingOptions rec;
+  rec.durationSec = 1;
+  rec.video = {{320, 192, 10}};
+  rec.audio = cardgen::AudioKind::kNone;
+  const RecordingTable table = WriteDrive(folder, kDriveFiles, rec);
+  if (table.size() != kDriveFiles) return;
   auto front = std::make_shared<VideoSurface>();
   front->SetVisible(true);
   front->SetTargetSize(QSize(640, 360));
@@ -121,19 +130,15 @@ int main(int argc, char** argv) {
 
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  cardgen::CardOptions card;
-  card.count = files;
-  card.eventEvery = 0;
-  card.flat = true;
-  card.recording.durationSec = kFileSeconds;
-  card.recording.video = {{width, height, kFps, kNoise}, {width / 2, height / 2, kFps, kNoise}};
-  card.recording.driveFrameIndex = true;
-  if (cardgen::WriteCard(folder, card).size() != files) {
+  cardgen::RecordingOptions rec;
+  rec.durationSec = kFileSeconds;
+  rec.video = {{width, height, kFps, kNoise}, {width / 2, height / 2, kFps, kNoise}};
+  rec.driveFrameIndex = true;
+  const RecordingTable table = WriteDrive(folder, files, rec);
+  if (table.size() != static_cast<size_t>(files)) {
     std::fprintf(stderr, "bench_seams: the drive could not be written\n");
     return 1;
   }
-  RecordFolderScanner scanner(RecordFolderScanner::Options{.maintain = false});
-  const RecordingTable table = scanner.ScanRecordFolder(folder);
 
   auto front = std::make_shared<VideoSurface>();
   auto rear = std::make_shared<VideoSurface>();
