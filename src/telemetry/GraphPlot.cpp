@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace GraphPlot {
 
@@ -39,6 +40,21 @@ QString DeleteQuestion() { return QCoreApplication::translate("GraphPlot", "Dele
 int EventMarkX(int64_t timeMs, float pixelsPerSecond) {
   const long x = std::lround(static_cast<double>(timeMs) / 1000.0 * pixelsPerSecond);
   return static_cast<int>(std::clamp<long>(x, 0, kWidth - 1));
+}
+
+int EventMarkAt(const std::vector<DrivingEvent>& events, float pixelsPerSecond, int x, int y) {
+  constexpr int kSlack = 1;
+  if (y < 0 || y > kEventMarkHeight + kSlack) return -1;
+  int found = -1;
+  int nearest = kEventMarkHalf + kSlack + 1;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const int distance = std::abs(EventMarkX(events[i].timeMs, pixelsPerSecond) - x);
+    if (distance < nearest) {
+      nearest = distance;
+      found = static_cast<int>(i);
+    }
+  }
+  return found;
 }
 
 }  // namespace GraphPlot

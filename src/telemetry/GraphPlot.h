@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "telemetry/DrivingEvents.h"
+
 // The G-sensor graph's drawing rules, without a window: where a value lies, which seconds
 // get a bookmark toggle button and where, and the texts of its tooltip and questions.
 namespace GraphPlot {
@@ -28,6 +30,13 @@ int SpeedValue(int kmh);
 // x of a driving event's mark: its peak's place on the timeline (pixelsPerSecond of the
 // recording), inside the graph.
 int EventMarkX(int64_t timeMs, float pixelsPerSecond);
+// A mark is a small triangle at the top of the graph, this many pixels either side of its x
+// and this tall; a press within it (a pixel of slack around) jumps to its event.
+inline constexpr int kEventMarkHalf = 4;
+inline constexpr int kEventMarkHeight = kEventMarkHalf + 2;
+// The event whose mark lies under a pixel of the graph (the nearest when marks touch); -1 for
+// none.
+int EventMarkAt(const std::vector<DrivingEvent>& events, float pixelsPerSecond, int x, int y);
 
 // Seconds that get a bookmark button: every fifth second from 5 up to count - 2, where count
 // is the duration (100 percent steps when it is below 1). None without bookmark flags or for

@@ -64,3 +64,19 @@ TEST(GraphPlot, EventMarksLieOnTheTimelineInsideTheGraph) {
   EXPECT_EQ(EventMarkX(60000, 12.0f), kWidth - 1);
   EXPECT_EQ(EventMarkX(-5, 12.0f), 0);
 }
+
+TEST(GraphPlot, PressOnAnEventMarkFindsItsEvent) {
+  // A 60 s recording (12 px a second): marks at x 120 and 126 (touching), and 600.
+  std::vector<DrivingEvent> events(3);
+  events[0].timeMs = 10000;
+  events[1].timeMs = 10500;
+  events[2].timeMs = 50000;
+  const struct {
+    int x, y, event;
+  } cases[] = {{120, 0, 0}, {116, 3, 0},  {122, 2, 0},  {125, 2, 1},  {131, 0, 1},
+               {600, 7, 2}, {600, 8, -1}, {606, 0, -1}, {360, 0, -1}, {120, -1, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(EventMarkAt(events, 12.0f, c.x, c.y), c.event) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(EventMarkAt({}, 12.0f, 120, 0), -1);
+}

@@ -9,8 +9,8 @@
 #include "playback/PlaybackController.h"
 #include "telemetry/GraphPlot.h"
 #include "ui/skin/ColorToolTip.h"
-#include "ui/skin/SkinMessageBox.h"
 #include "ui/skin/SkinButton.h"
+#include "ui/skin/SkinMessageBox.h"
 
 namespace {
 const QColor kBackground(41, 41, 41);
@@ -19,7 +19,8 @@ const QColor kGPen(140, 40, 10);
 // Marks of driving events over the graph.
 const QColor kEventMark(255, 170, 0);
 const QColor kImpactMark(255, 40, 40);
-constexpr int kEventMarkHalf = 4;
+using GraphPlot::kEventMarkHalf;
+using GraphPlot::kEventMarkHeight;
 const QColor kTipBackground(51, 51, 51);
 constexpr QSize kTipSize(46, 20);
 // The question box opens up and to the left of the cursor.
@@ -33,6 +34,7 @@ GraphPanel::GraphPanel(PlaybackController* controller, int languageIndex, QWidge
       tip_(new ColorToolTip(this)) {
   setFixedSize(GraphPlot::kWidth, GraphPlot::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the hand over an event's mark
   tip_->Create(kTipSize.width(), kTipSize.height());
   tip_->SetBackgroundColour(kTipBackground);
   tip_->SetTextColour(Qt::white);
@@ -157,13 +159,36 @@ void GraphPanel::paintEvent(QPaintEvent*) {
   for (const DrivingEvent& event : timeline.Events()) {
     const int at = GraphPlot::EventMarkX(event.timeMs, timeline.PixelsPerSecond());
     painter.setBrush(event.kind == DrivingEventKind::kImpact ? kImpactMark : kEventMark);
-    const QPoint corners[] = {{at - kEventMarkHalf, 0}, {at + kEventMarkHalf, 0},
-                              {at, kEventMarkHalf + 2}};
+    const QPoint corners[] = {
+        {at - kEventMarkHalf, 0}, {at + kEventMarkHalf, 0}, {at, kEventMarkHeight}};
     painter.drawPolygon(corners, 3);
   }
 }
 
+int GraphPanel::EventMarkAt(QPoint at) const {
+  const MetadataTimeline& timeline = controller_->Telemetry().Timeline();
+  return GraphPlot::EventMarkAt(timeline.Events(), timeline.PixelsPerSecond(), at.x(), at.y());
+}
+
+void GraphPanel::mouseMoveEvent(QMouseEvent* event) {
+  // An event's mark is a button: the hand shows over it.
+  if (EventMarkAt(event->position().toPoint()) >= 0) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
 void GraphPanel::mousePressEvent(QMouseEvent* event) {
+  // A press on an event's mark goes to the event, a little before its peak, as ']' does.
+  const int mark =
+      event->button() == Qt::LeftButton ? EventMarkAt(event->position().toPoint()) : -1;
+  if (mark >= 0) {
+    const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();
+    controller_->SeekSlider(EventJumpSecond(events[static_cast<size_t>(mark)]));
+    return;
+  }
   // Dragging the graph's background moves the main window it lies in.
   QWidget* top = window();
   if (event->button() == Qt::LeftButton && top != this && top->windowHandle()) {

@@ -14,8 +14,9 @@ class PlaybackController;
 // whole recording, painted from the controller's telemetry tables, and a bookmark toggle
 // button every five seconds. A click on a button seeks there, asks whether to add or delete
 // the bookmark, stores the answer in the information database and resumes playback when it
-// was playing. The graph connects itself to the controller and shows itself when a recording
-// with telemetry has been read.
+// was playing. A driving event's mark at the top is a button too: it goes to the event. The
+// graph connects itself to the controller and shows itself when a recording with telemetry
+// has been read.
 class GraphPanel : public QWidget {
   Q_OBJECT
 
@@ -46,6 +47,7 @@ class GraphPanel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   struct ButtonPair {
@@ -55,6 +57,8 @@ class GraphPanel : public QWidget {
   };
 
   void SyncButtons();
+  // The event whose mark lies under a point of the graph; -1 for none.
+  int EventMarkAt(QPoint at) const;
   void OnBookmarkCommand(int second);
   void OnHover(int controlId);
   bool Ask(const QString& text, const QPoint& topLeft);

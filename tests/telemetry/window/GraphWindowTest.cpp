@@ -8,13 +8,12 @@
 #include "SelectAndWait.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
-#include "playback/VideoSurface.h"
 #include "playback/PlaybackController.h"
+#include "playback/VideoSurface.h"
 #include "telemetry/GraphPlot.h"
 #include "telemetry/window/GraphPanel.h"
 #include "ui/skin/ColorToolTip.h"
 #include "ui/skin/SkinButton.h"
-
 
 namespace {
 constexpr int kSeconds = 17;  // buttons at 5, 10 and 15
@@ -44,6 +43,7 @@ class GraphWindowTest : public QObject {
   void buttonsFollowTheBookmarkFlags();
   void clickSeeksAsksStoresAndResumes();
   void paintsSpeedAndGFromTheTables();
+  void pressOnAnEventMarkGoesToTheEvent();
 
  private:
   QStringList Stored() {
@@ -155,6 +155,29 @@ void GraphWindowTest::paintsSpeedAndGFromTheTables() {
     rig.controller.AddBookmark(10);
     rig.graph.grab().save(out + QStringLiteral("/graph.png"));
   }
+}
+
+void GraphWindowTest::pressOnAnEventMarkGoesToTheEvent() {
+  // The simulated traffic brakes hard 17 s into the second 20 s recording of a drive.
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteCard(folder, 2, 20, 1, 10);
+  QCOMPARE(table.size(), size_t(2));
+  Rig rig;
+  rig.controller.SetRecordings(folder, table);
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 1));
+  rig.controller.Pause();
+  const MetadataTimeline& timeline = rig.controller.Telemetry().Timeline();
+  QCOMPARE(timeline.Events().size(), size_t(1));
+  const DrivingEvent& braking = timeline.Events().front();
+  const int x = GraphPlot::EventMarkX(braking.timeMs, timeline.PixelsPerSecond());
+  rig.controller.SeekToSecond(2);
+  // Beside the mark, a press is the background's (it moves the window): nothing changes.
+  QTest::mousePress(&rig.graph, Qt::LeftButton, {}, QPoint(x, GraphPlot::kHeight - 4));
+  QCOMPARE(rig.controller.CurrentSecond(), 2);
+  QTest::mouseClick(&rig.graph, Qt::LeftButton, {}, QPoint(x + 2, 2));
+  QCOMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
 }
 
 QTEST_MAIN(GraphWindowTest)
