@@ -125,6 +125,10 @@ class PlaybackController : public QObject {
   // before its peak; past the open recording's first or last event, the event of the drive's
   // recording that way (SetDriveEvents) opens there; nothing when there is none.
   void JumpToEvent(int direction);
+  // Whether JumpToEvent(direction) would go anywhere from the position.
+  bool HasEventToward(int direction) const { return EventToward(direction).row >= 0; }
+  // The open recording, or its drive as far as it has been read, has driving events.
+  bool HasEvents() const;
   // A driving event of the open recording's drive and the record it is in.
   struct DriveEventAt {
     int record = -1;
@@ -246,6 +250,8 @@ class PlaybackController : public QObject {
   void rearCameraChanged();
   // The drive of the open recording changed (another recording, lengths, order, the mode).
   void driveChanged();
+  // The drive's driving events were read further (SetDriveEvents).
+  void driveEventsChanged();
 
  private:
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
@@ -272,6 +278,14 @@ class PlaybackController : public QObject {
   void OpenAhead();
   void ReopenAhead();
   void UpdateDrive();
+  // Where the event before or after the position lies: its row (-1: none), the second to show
+  // and whether it is in the open recording.
+  struct EventTarget {
+    int row = -1;
+    int second = 0;
+    bool open = false;
+  };
+  EventTarget EventToward(int direction) const;
   // The row showing a record, -1 when the list does not show it.
   int RowOfRecord(int record) const;
   bool ContinueIntoAhead();
