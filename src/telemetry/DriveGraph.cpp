@@ -11,9 +11,9 @@ DriveGraph::DriveGraph(std::vector<Part> parts) : parts_(std::move(parts)) {
     if (!part.events) continue;
     for (size_t e = 0; e < part.events->size(); ++e) {
       const int64_t at = std::clamp<int64_t>((*part.events)[e].timeMs, 0, part.lengthMs);
-      marks_.push_back({static_cast<int>(p), static_cast<int>(e),
-                        std::min(GraphPlot::DriveX(part.startMs + at, lengthMs_),
-                                 GraphPlot::kWidth - 1)});
+      marks_.push_back(
+          {static_cast<int>(p), static_cast<int>(e),
+           std::min(GraphPlot::DriveX(part.startMs + at, lengthMs_), GraphPlot::kWidth - 1)});
     }
   }
 }

@@ -15,8 +15,8 @@ class DriveGraph {
   struct Part {
     int64_t startMs = 0;  // where it begins on the drive's time line
     int64_t lengthMs = 0;
-    const std::vector<int>* speeds = nullptr;   // km/h per second; null: not read yet
-    const std::vector<int>* gValues = nullptr;  // the graph's G value per second
+    const std::vector<int>* speeds = nullptr;           // km/h per second; null: not read yet
+    const std::vector<int>* gValues = nullptr;          // the graph's G value per second
     const std::vector<DrivingEvent>* events = nullptr;  // timed from the part's start
   };
   struct Point {

@@ -49,7 +49,8 @@ int EventMarkX(int64_t timeMs, float pixelsPerSecond) {
 int EventMarkAt(const std::vector<DrivingEvent>& events, float pixelsPerSecond, int x, int y) {
   std::vector<int> marksX;
   marksX.reserve(events.size());
-  for (const DrivingEvent& event : events) marksX.push_back(EventMarkX(event.timeMs, pixelsPerSecond));
+  for (const DrivingEvent& event : events)
+    marksX.push_back(EventMarkX(event.timeMs, pixelsPerSecond));
   return MarkAt(marksX, x, y);
 }
 

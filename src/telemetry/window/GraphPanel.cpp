@@ -10,8 +10,8 @@
 #include "telemetry/DriveTelemetry.h"
 #include "telemetry/GraphPlot.h"
 #include "ui/skin/ColorToolTip.h"
-#include "ui/skin/SkinCatalogue.h"
 #include "ui/skin/SkinButton.h"
+#include "ui/skin/SkinCatalogue.h"
 #include "ui/skin/SkinMessageBox.h"
 
 namespace {
@@ -80,8 +80,7 @@ GraphPanel::GraphPanel(PlaybackController* controller, int languageIndex, QWidge
     SyncEventButtons();
     update();
   });
-  connect(controller_, &PlaybackController::positionChanged, this,
-          &GraphPanel::SyncEventButtons);
+  connect(controller_, &PlaybackController::positionChanged, this, &GraphPanel::SyncEventButtons);
 }
 
 void GraphPanel::SetDriveParts(DrivePartSource source) {
@@ -139,14 +138,13 @@ std::vector<int> GraphPanel::EventMarksX() const {
 void GraphPanel::SyncEventButtons() {
   // Outside a drive, the buttons show for a recording with events; on a drive, for a drive
   // with events. A direction without an event further on looks disabled.
-  const bool shown = controller_->IsOpen() &&
-                     (controller_->Drive().IsDrive()
-                          ? controller_->HasEvents()
-                          : !controller_->Telemetry().Timeline().Events().empty());
+  const bool shown =
+      controller_->IsOpen() &&
+      (controller_->Drive().IsDrive() ? controller_->HasEvents()
+                                      : !controller_->Telemetry().Timeline().Events().empty());
   for (auto [button, direction] : {std::pair{previous_, -1}, std::pair{next_, +1}}) {
     button->setVisible(shown);
     button->setEnabled(shown && controller_->HasEventToward(direction));
-    button->raise();
   }
 }
 
@@ -171,8 +169,8 @@ void GraphPanel::RefreshGraph() {
   const std::vector<int>& x = timeline.TimelineX();
   for (int second : seconds) {
     if (static_cast<size_t>(second) >= x.size()) break;
-    const int at = drive ? drive->graph.SecondX(drive->openPart, second)
-                         : x[static_cast<size_t>(second)];
+    const int at =
+        drive ? drive->graph.SecondX(drive->openPart, second) : x[static_cast<size_t>(second)];
     const int id = GraphPlot::kFirstButtonId + second / GraphPlot::kStepSeconds;
     ButtonPair pair{second, new SkinButton(this, id), new SkinButton(this, id)};
     pair.set->SetSkin(kSetNormalId, kSetHotId, kSetHotId, kSetNormalId, kSetMaskId);
@@ -189,6 +187,9 @@ void GraphPanel::RefreshGraph() {
     buttons_.push_back(pair);
   }
   SyncButtons();
+  // The event buttons stay above the bookmark buttons made just now.
+  previous_->raise();
+  next_->raise();
   SyncEventButtons();
   update();
 }
@@ -283,8 +284,7 @@ void GraphPanel::paintEvent(QPaintEvent*) {
 void GraphPanel::PaintDrive(QPainter& painter, const DriveLayout& drive) {
   const DriveGraph& graph = drive.graph;
   const int left = graph.PartLeft(drive.openPart);
-  painter.fillRect(QRect(left, 0, graph.PartRight(drive.openPart) - left, height()),
-                   kOpenStretch);
+  painter.fillRect(QRect(left, 0, graph.PartRight(drive.openPart) - left, height()), kOpenStretch);
   painter.setPen(QPen(kSeam, 1));
   for (int x : graph.SeamsX()) painter.drawLine(x, 0, x, height() - 1);
   const auto line = [&](const std::vector<DriveGraph::Point>& points, const QColor& colour) {
