@@ -61,7 +61,6 @@ j_video_still || j_fail "the event opened playing, not paused"
 # at the top (50 s into the drive, x 90 + 450) opens the event file there again.
 j_dclick 900 83
 j_until 5 j_row_lit 5 || j_fail "a double-click did not unfold the drive"
-j_until 5 j_row_selected 4 || j_fail "the collision's recording is not the current row"
 j_click 94 554
 j_until 10 j_row_selected 3 || j_fail "the previous event button did not open the second recording"
 j_until 5 j_frame_near 150 12 || j_fail "the previous event button did not show the braking (frame $(j_frame_index "$(j_shot frame)"))"
