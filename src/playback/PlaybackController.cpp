@@ -108,7 +108,7 @@ void PlaybackController::SetControlState(ControlState state) {
 
 void PlaybackController::PollPosition() {
   if (MainAtEnd()) {
-    StepFile(+1, true);
+    GoOnAtEnd();
     return;
   }
   const int second = transport_.ShownSecond();
