@@ -91,28 +91,47 @@ void GraphPanel::SetDriveParts(DrivePartSource source) {
 std::optional<GraphPanel::DriveLayout> GraphPanel::Drive() const {
   const DriveTimeline& timeline = controller_->Drive();
   if (!timeline.IsDrive()) return std::nullopt;
-  const int openPart = timeline.PartOfRow(controller_->CurrentRow());
-  if (openPart < 0) return std::nullopt;
+  // A recording of chapter files is one stretch on the graph (its telemetry spans them all):
+  // the time line's parts of one recording are joined.
+  struct Stretch {
+    int record = -1;
+    int row = -1;
+    int64_t startMs = 0;
+    int64_t lengthMs = 0;
+  };
+  std::vector<Stretch> stretches;
+  for (const DriveTimeline::Part& part : timeline.Parts()) {
+    if (!stretches.empty() && stretches.back().row == part.row) {
+      stretches.back().lengthMs = part.startMs + part.lengthMs - stretches.back().startMs;
+    } else {
+      stretches.push_back({part.record, part.row, part.startMs, part.lengthMs});
+    }
+  }
+  if (stretches.size() < 2) return std::nullopt;
+  int openPart = -1;
   const MetadataTimeline& open = controller_->Telemetry().Timeline();
   std::vector<DriveGraph::Part> parts;
-  parts.reserve(timeline.Parts().size());
-  for (size_t i = 0; i < timeline.Parts().size(); ++i) {
-    const DriveTimeline::Part& part = timeline.Parts()[i];
-    DriveGraph::Part drawn{part.startMs, part.lengthMs};
-    if (static_cast<int>(i) == openPart) {
+  std::vector<int> rows;
+  parts.reserve(stretches.size());
+  for (const Stretch& stretch : stretches) {
+    DriveGraph::Part drawn{stretch.startMs, stretch.lengthMs};
+    if (stretch.row == controller_->CurrentRow()) {
+      openPart = static_cast<int>(parts.size());
       drawn.speeds = &open.Speeds();
       drawn.gValues = &open.GValues();
       drawn.events = &open.Events();
     } else if (const DriveRecordingTelemetry* read =
-                   driveParts_ ? driveParts_(part.record) : nullptr;
+                   driveParts_ ? driveParts_(stretch.record) : nullptr;
                read && read->read) {
       drawn.speeds = &read->speeds;
       drawn.gValues = &read->gValues;
       drawn.events = &read->events;
     }
     parts.push_back(drawn);
+    rows.push_back(stretch.row);
   }
-  return DriveLayout{DriveGraph(std::move(parts)), openPart};
+  if (openPart < 0) return std::nullopt;
+  return DriveLayout{DriveGraph(std::move(parts)), openPart, std::move(rows)};
 }
 
 int GraphPanel::SecondX(int second) const {
@@ -335,8 +354,7 @@ void GraphPanel::GoToMark(int mark) {
     if (at.part == drive->openPart) {
       controller_->SeekSlider(second);
     } else {
-      controller_->SelectRecordingAt(controller_->Drive().Parts()[static_cast<size_t>(at.part)].row,
-                                     second);
+      controller_->SelectRecordingAt(drive->rows[static_cast<size_t>(at.part)], second);
     }
     return;
   }

@@ -88,6 +88,7 @@ class GraphPanel : public QWidget {
   struct DriveLayout {
     DriveGraph graph;
     int openPart = -1;
+    std::vector<int> rows;  // the list row of each part
   };
   std::optional<DriveLayout> Drive() const;
   void PaintDrive(QPainter& painter, const DriveLayout& drive);
