@@ -159,8 +159,7 @@ void GraphPanel::SyncEventButtons() {
   // with events. A direction without an event further on looks disabled.
   const bool shown =
       controller_->IsOpen() &&
-      (controller_->Drive().IsDrive() ? controller_->HasEvents()
-                                      : !controller_->Telemetry().Timeline().Events().empty());
+      (Drive() ? controller_->HasEvents() : !controller_->Telemetry().Timeline().Events().empty());
   for (auto [button, direction] : {std::pair{previous_, -1}, std::pair{next_, +1}}) {
     button->setVisible(shown);
     button->setEnabled(shown && controller_->HasEventToward(direction));

@@ -176,12 +176,25 @@ void GraphWindowTest::pressOnAnEventMarkGoesToTheEvent() {
   const DrivingEvent& braking = timeline.Events().front();
   const int x = GraphPlot::EventMarkX(braking.timeMs, timeline.PixelsPerSecond());
   rig.controller.SeekToSecond(2);
+  // The event buttons show for a recording with events; only the way to an event is enabled.
+  SkinButton* previous = rig.graph.EventButton(-1);
+  SkinButton* next = rig.graph.EventButton(+1);
+  QVERIFY(!previous->isHidden() && !next->isHidden());
+  QVERIFY(!previous->isEnabled());
+  QVERIFY(next->isEnabled());
+  QCOMPARE(next->geometry(), QRect(711, 24, 9, 20));
   // Beside the mark, a press is the background's (it moves the window): nothing changes.
   QTest::mousePress(&rig.graph, Qt::LeftButton, {}, QPoint(x, GraphPlot::kHeight - 4));
   QCOMPARE(rig.controller.CurrentSecond(), 2);
   QTest::mouseClick(&rig.graph, Qt::LeftButton, {}, QPoint(x + 2, 2));
   QCOMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
   QCOMPARE(rig.controller.State(), ControlState::Paused);
+  QVERIFY(!next->isEnabled());
+  // The previous event button goes back to it from later on, as '[' does.
+  rig.controller.SeekToSecond(19);
+  QVERIFY(previous->isEnabled());
+  QTest::mouseClick(previous, Qt::LeftButton);
+  QCOMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
 }
 
 void GraphWindowTest::spansTheDriveAndOpensAnotherRecordingsEvent() {
