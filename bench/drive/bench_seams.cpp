@@ -10,7 +10,10 @@
 //    frames_lost: pictures of the drive never shown, seams or not.
 //  open_ahead_cpu_percent: the processor time of the thread that opens the next recording
 //    ahead (reading, probing, decoders, notes, telemetry) against the whole process's while
-//    the drive plays; goal under 5 %.
+//    the drive plays; goal under 5 %. open_behind_cpu_percent: the same for the thread that
+//    opens the previous recording at its start (for the previous-file command), and
+//    open_ahead_behind_cpu_percent both together. The recordings' lengths are known, as the
+//    viewer's measuring gives them.
 //  drive_view_open_60_ms: a drive of 60 recordings, their lengths known: from choosing its
 //    first recording to the time slider spanning the drive (the recording opened on the
 //    worker, the drive's time line laid out); goal under 200 ms. Median of 5.
@@ -159,6 +162,8 @@ int main(int argc, char** argv) {
   PlaybackController controller;
   controller.AttachMainWindows(rear, front);
   controller.SetRecordings(folder, table);
+  controller.SetRecordingLengths(0,
+                                 std::vector<int64_t>(table.size(), int64_t{kFileSeconds} * 1000));
   const double cpu0 = ProcessCpuSeconds();
   controller.SelectRecording(0);
   const int playMs = files * kFileSeconds * 1000;
@@ -170,6 +175,7 @@ int main(int argc, char** argv) {
   }
   const double cpu = ProcessCpuSeconds() - cpu0;
   const double aheadCpu = ThreadCpuSeconds(QStringLiteral("rl-open-ahead"));
+  const double behindCpu = ThreadCpuSeconds(QStringLiteral("rl-open-behind"));
 
   std::lock_guard lock(mutex);
   const int framesPerFile = kFps * kFileSeconds;
@@ -210,6 +216,9 @@ int main(int argc, char** argv) {
   bench::Print("play_cpu_s", cpu, "s");
   bench::Print("open_ahead_cpu_s", aheadCpu, "s");
   bench::Print("open_ahead_cpu_percent", cpu > 0 ? 100 * aheadCpu / cpu : 0, "%");
+  bench::Print("open_behind_cpu_percent", cpu > 0 ? 100 * behindCpu / cpu : 0, "%");
+  bench::Print("open_ahead_behind_cpu_percent", cpu > 0 ? 100 * (aheadCpu + behindCpu) / cpu : 0,
+               "%");
   TimeDriveViewOpen();
   return 0;
 }

@@ -182,11 +182,12 @@ void PlaybackController::Stop() {
 void PlaybackController::StepFile(int direction, bool automatic) {
   if (state_ == ControlState::Idle) return;
   const int target = cursor_.StepTarget(direction);
-  if (direction > 0 && target >= 0) {
-    // The next file of the drive, opened ahead, plays at once; a step the user makes ends
-    // full screen as any other does.
-    if (!automatic && ahead_.IsReadyFor(cursor_.RecordAt(target))) LeaveFullScreen();
-    if (ContinueIntoAhead()) return;
+  if (target >= 0) {
+    // The next or previous file of the drive, opened ahead, plays at once; a step the user
+    // makes ends full screen as any other does.
+    RecordingAhead& opened = direction > 0 ? ahead_ : behind_;
+    if (!automatic && opened.IsReadyFor(cursor_.RecordAt(target))) LeaveFullScreen();
+    if (StepInto(opened, target)) return;
   }
   CloseBothPlayers(automatic && target >= 0);
   if (target >= 0) {
@@ -428,6 +429,7 @@ bool PlaybackController::StartBusy(int ms) {
 void PlaybackController::CloseBothPlayers(bool keepFullScreen) {
   CancelOpen();
   ahead_.Drop();
+  behind_.Drop();
   cameraSwitch_.Cancel();
   transport_.Main().Close();
   if (!keepFullScreen) LeaveFullScreen();

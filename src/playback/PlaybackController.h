@@ -82,6 +82,9 @@ class PlaybackController : public QObject {
   // The record of the next row, opened ahead while the current one plays because it
   // continues the same drive; -1 while none is (or its open is still on its way).
   int RecordOpenedAhead() const { return ahead_.HasResult() ? ahead_.Record() : -1; }
+  // The same for the previous row, whose recording the current one continues: opened at its
+  // start, for the previous-file command.
+  int RecordOpenedBehind() const { return behind_.HasResult() ? behind_.Record() : -1; }
   const RecordingOpener& AheadOpener() const { return ahead_.Opener(); }
   // Opens a row and shows it from a second (the start when that is past its end), paused
   // there when paused before; a second of the open row seeks there.
@@ -301,7 +304,12 @@ class PlaybackController : public QObject {
   EventTarget EventToward(int direction) const;
   // The row showing a record, -1 when the list does not show it.
   int RowOfRecord(int record) const;
-  bool ContinueIntoAhead();
+  bool ContinueIntoAhead() { return StepInto(ahead_, cursor_.StepTarget(+1)); }
+  // Opens the previous row at its start, the same way, when this recording continues it.
+  void OpenBehind();
+  void Preroll(RecordingAhead& ahead, RecordingOpenJob job, int record, int chapter = 0);
+  // Plays a row opened ahead or behind; false when nothing playable is ready for it.
+  bool StepInto(RecordingAhead& opened, int row);
   // At the end of a chapter: the next one of the recording, opened ahead when it could be.
   void ContinueIntoNextChapter();
   void ReportOpenFailure();
@@ -369,5 +377,6 @@ class PlaybackController : public QObject {
                                  }};
   // Last, so that they go first: an open on its way is dropped before the rest.
   RecordingAhead ahead_;
+  RecordingAhead behind_{"rl-open-behind"};
   RecordingOpener opener_;
 };

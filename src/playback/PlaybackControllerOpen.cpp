@@ -148,6 +148,7 @@ void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
   ShowTripSummary();
   UpdateDrive();
   OpenAhead();
+  OpenBehind();
 }
 
 void PlaybackController::SetDriveTimeline(bool on) {
@@ -215,9 +216,7 @@ void PlaybackController::OpenAhead() {
     RecordingOpenJob job = MakeOpenJob(*open);
     job.chapter = chapter_ + 1;
     job.chapterLengthsMs = chapterLengthsMs_;
-    job.main.preroll = true;
-    if (job.fullScreen) job.fullScreen->preroll = true;
-    ahead_.Open(std::move(job), cursor_.RecordIndex(), chapter_ + 1);
+    Preroll(ahead_, std::move(job), cursor_.RecordIndex(), chapter_ + 1);
     return;
   }
   const int target = cursor_.StepTarget(+1);
@@ -232,16 +231,37 @@ void PlaybackController::OpenAhead() {
                          drives::StartOfRecId(next.recId))) {
     return;
   }
-  RecordingOpenJob job = MakeOpenJob(next);
-  job.main.preroll = true;
-  if (job.fullScreen) job.fullScreen->preroll = true;
-  ahead_.Open(std::move(job), record);
+  Preroll(ahead_, MakeOpenJob(next), record);
 }
 
-bool PlaybackController::ContinueIntoAhead() {
+void PlaybackController::Preroll(RecordingAhead& ahead, RecordingOpenJob job, int record,
+                                 int chapter) {
+  // Opened with its first pictures decoded, drawn nowhere until it plays.
+  job.main.preroll = true;
+  if (job.fullScreen) job.fullScreen->preroll = true;
+  ahead.Open(std::move(job), record, chapter);
+}
+
+void PlaybackController::OpenBehind() {
+  behind_.Drop();
+  const int target = cursor_.StepTarget(-1);
+  const RecEntry* current = cursor_.CurrentEntry();
+  if (target < 0 || !current) return;
+  const int record = cursor_.RecordAt(target);
+  const RecEntry& previous = cursor_.Recordings()[static_cast<size_t>(record)];
+  const int64_t length = static_cast<size_t>(record) < lengthsMs_.size()
+                             ? lengthsMs_[static_cast<size_t>(record)]
+                             : -1;
+  if (!drives::Continues(drives::StartOfRecId(previous.recId), length,
+                         drives::StartOfRecId(current->recId))) {
+    return;
+  }
+  Preroll(behind_, MakeOpenJob(previous), record);
+}
+
+bool PlaybackController::StepInto(RecordingAhead& ahead, int target) {
   // An open ahead that failed leaves it to the ordinary step, which skips the recording.
-  const int target = cursor_.StepTarget(+1);
-  std::unique_ptr<OpenedRecording> opened = ahead_.Take(cursor_.RecordAt(target));
+  std::unique_ptr<OpenedRecording> opened = ahead.Take(cursor_.RecordAt(target));
   if (!opened) return false;
   // The picture of the recording that ended stays on screen until the next one's first
   // picture replaces it: no stop, no loading state in between.
@@ -272,6 +292,7 @@ void PlaybackController::ReopenAhead() {
   // The recording opened ahead decoded its first pictures for the views shown then; after a
   // switch to or from full screen the other views show, so it is opened again for them.
   if (ahead_.Record() >= 0) OpenAhead();
+  if (behind_.Record() >= 0) OpenBehind();
 }
 
 void PlaybackController::ReportOpenFailure() {

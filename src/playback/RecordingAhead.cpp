@@ -1,9 +1,9 @@
 #include "playback/RecordingAhead.h"
 
-RecordingAhead::RecordingAhead()
+RecordingAhead::RecordingAhead(const char* threadName)
     : opener_(
           [this](std::unique_ptr<OpenedRecording> opened, bool) { opened_ = std::move(opened); },
-          "rl-open-ahead") {}
+          threadName) {}
 
 void RecordingAhead::Open(RecordingOpenJob job, int record, int chapter) {
   Drop();

@@ -13,7 +13,7 @@
 // User-interface thread only.
 class RecordingAhead {
  public:
-  RecordingAhead();
+  explicit RecordingAhead(const char* threadName = "rl-open-ahead");
 
   // Opens a record's chapter ahead, dropping the one opened or on its way before.
   void Open(RecordingOpenJob job, int record, int chapter = 0);

@@ -546,6 +546,20 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
   QVERIFY(!c.IsOpening());
   QCOMPARE(c.State(), ControlState::Playing);
   QCOMPARE(QFileInfo(c.MainPlayer().Path()).completeBaseName(), table[1].stem);
+  // The previous file too, once its length tells that this recording continues it: opened
+  // at its start while this one plays, it plays at once.
+  QCOMPARE(c.RecordOpenedBehind(), -1);
+  c.SetRecordingLengths(0, {2000, 2000, 2000});
+  QVERIFY(rig.Select(2));
+  QVERIFY(rig.Select(1));
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedBehind() == 0; }, kSettleMs));
+  c.PreviousFile();
+  QCOMPARE(c.CurrentRow(), 0);
+  QVERIFY(!c.IsOpening());
+  QCOMPARE(c.State(), ControlState::Playing);
+  QCOMPARE(QFileInfo(c.MainPlayer().Path()).completeBaseName(), table[0].stem);
+  QVERIFY(rig.Settle());
+  QVERIFY2(rig.FrontIndex() < kDriveFps, qPrintable(QString::number(rig.FrontIndex())));
 }
 
 void PlaybackControllerTest::driveTimeLineSeeksIntoTheRecordingThere() {
