@@ -87,7 +87,8 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   // camera's own file too when the recording has one.
   const RecordingFiles files = FilesOf(folder, table[static_cast<size_t>(recordIndex)]);
   const QString path = files.MainPath();
-  AddRecordingActions(menu, window_, path, language_, unit, files.RearPath());
+  AddRecordingActions(menu, window_, path, language_, unit, files.RearPath(),
+                      QStringList(files.laterChapters.begin(), files.laterChapters.end()));
   if (recordIndex != controller_->RecordIndex()) return;
   // The open recording: its driving event nearest the position.
   const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();

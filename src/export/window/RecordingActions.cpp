@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -9,7 +10,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QDoubleSpinBox>
 #include <algorithm>
 
 #include "export/ClipExporter.h"
@@ -17,16 +17,18 @@
 #include "export/window/ExportTexts.h"
 
 QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
-                           [[maybe_unused]] int languageIndex) {
-  const RecordingFacts facts = ProbeRecording(recordingPath);
-  if (!facts.loadable)
-    return exporttext::Text(exporttext::kCannotRead).arg(QFileInfo(recordingPath).fileName());
+                           [[maybe_unused]] int languageIndex, const QStringList& laterChapters) {
   ClipPlan plan;
-  ClipPiece piece;
-  piece.path = recordingPath;
-  piece.toMs = facts.durationMs;
-  plan.pieces.push_back(piece);
-  plan.toMs = facts.durationMs;
+  for (const QString& path : QStringList{recordingPath} + laterChapters) {
+    const RecordingFacts facts = ProbeRecording(path);
+    if (!facts.loadable)
+      return exporttext::Text(exporttext::kCannotRead).arg(QFileInfo(path).fileName());
+    ClipPiece piece;
+    piece.path = path;
+    piece.toMs = facts.durationMs;
+    plan.pieces.push_back(piece);
+    plan.toMs += facts.durationMs;
+  }
   QSaveFile file(gpxPath);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(ClipGpx(plan, QFileInfo(recordingPath).completeBaseName())) < 0 || !file.commit())
@@ -44,8 +46,8 @@ namespace {
 constexpr int64_t kEventMarginMs = 10000;
 }  // namespace
 
-void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs,
-                      int64_t toMs, const ExportContext& context) {
+void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs, int64_t toMs,
+                      const ExportContext& context) {
   auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent);
   dialog->SetSpeedUnit(context.unit);
   dialog->SetCardRecordings(context.cardRecordings);
@@ -62,8 +64,7 @@ void AddDriveExportAction(QMenu* menu, QWidget* parent, const QString& firstReco
 }
 
 void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                          int64_t eventStartMs, int64_t eventEndMs,
-                          const ExportContext& context) {
+                          int64_t eventStartMs, int64_t eventEndMs, const ExportContext& context) {
   menu->addAction(exporttext::Text(exporttext::kExportEventEntry), parent, [=] {
     OpenExportDialog(parent, recordingPath, std::max<int64_t>(0, eventStartMs - kEventMarginMs),
                      eventEndMs + kEventMarginMs, context);
@@ -71,28 +72,31 @@ void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recording
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex, SpeedUnit unit, const QString& rearPath) {
+                         int languageIndex, SpeedUnit unit, const QString& rearPath,
+                         const QStringList& laterChapters) {
   const QFileInfo info(recordingPath);
   menu->addAction(exporttext::Text(exporttext::kExportClipEntry), parent,
                   [parent, recordingPath, languageIndex, unit, rearPath] {
-                    auto* dialog = new ExportClipDialog(recordingPath, languageIndex, parent, rearPath);
+                    auto* dialog =
+                        new ExportClipDialog(recordingPath, languageIndex, parent, rearPath);
                     dialog->SetSpeedUnit(unit);
                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                     dialog->open();
                   });
-  menu->addAction(exporttext::Text(exporttext::kExportGpxEntry), parent, [parent, info,
-                                                                          languageIndex] {
-    const QString suggested =
-        QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
-            .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
-    const QString title = exporttext::Text(exporttext::kExportGpxTitle);
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
-                                                      exporttext::Text(exporttext::kGpxFilter));
-    if (path.isEmpty()) return;
-    if (const QString error = ExportRecordingGpx(info.filePath(), path, languageIndex);
-        !error.isEmpty())
-      QMessageBox::warning(parent, title, error);
-  });
+  menu->addAction(exporttext::Text(exporttext::kExportGpxEntry), parent,
+                  [parent, info, languageIndex, laterChapters] {
+                    const QString suggested =
+                        QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
+                            .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
+                    const QString title = exporttext::Text(exporttext::kExportGpxTitle);
+                    const QString path = QFileDialog::getSaveFileName(
+                        parent, title, suggested, exporttext::Text(exporttext::kGpxFilter));
+                    if (path.isEmpty()) return;
+                    if (const QString error =
+                            ExportRecordingGpx(info.filePath(), path, languageIndex, laterChapters);
+                        !error.isEmpty())
+                      QMessageBox::warning(parent, title, error);
+                  });
   menu->addAction(exporttext::Text(exporttext::kOpenFolderEntry), parent,
                   [info] { QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath())); });
 }

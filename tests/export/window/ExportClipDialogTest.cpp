@@ -7,17 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/Language.h"
-#include "support/LanguageScope.h"
 #include "cardgen/CardGen.h"
 #include "export/window/ExportClipDialog.h"
 #include "export/window/RecordingActions.h"
+#include "support/LanguageScope.h"
 
 namespace {
 
@@ -94,10 +94,12 @@ class ExportClipDialogTest : public QObject {
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
     const QString withoutVideos =
-        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text()).absolutePath();
+        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text())
+            .absolutePath();
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Videos")));
     const QString withVideos =
-        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text()).absolutePath();
+        QFileInfo(ExportClipDialog(recording_, kLanguageEnglish).OutputEdit()->text())
+            .absolutePath();
     qputenv("HOME", oldHome);
     oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(withoutVideos, home.path());
@@ -140,6 +142,32 @@ class ExportClipDialogTest : public QObject {
                  qPrintable(QStringLiteral("language %1: \"%2\"").arg(language).arg(text)));
       }
     }
+  }
+
+  // The GPX of an action camera's recording of two chapter files holds both chapters' tracks,
+  // one segment each; a chapter that cannot be read is reported, and nothing is written.
+  void gpxOfARecordingOfChapterFilesHoldsEveryChapter() {
+    QTemporaryDir card;
+    cardgen::CardOptions options;
+    options.count = 1;
+    options.eventEvery = 0;
+    options.recording.durationSec = 3;
+    options.recording.video = {{64, 48, 5}};
+    options.recording.audio = cardgen::AudioKind::kNone;
+    const QStringList chapters =
+        cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kActionCam, options);
+    QCOMPARE(chapters.size(), 2);
+    const QString gpx = card.filePath(QStringLiteral("track.gpx"));
+    QCOMPARE(ExportRecordingGpx(chapters[0], gpx, kLanguageEnglish, {chapters[1]}), QString());
+    QFile file(gpx);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(text.count("<trkseg>"), 2);
+    QVERIFY2(text.count("<trkpt") >= 6, text.constData());
+    const QString missing = card.filePath(QStringLiteral("none.gpx"));
+    QVERIFY(!ExportRecordingGpx(chapters[0], missing, kLanguageEnglish, {card.filePath("GX9.MP4")})
+                 .isEmpty());
+    QVERIFY(!QFile::exists(missing));
   }
 
  private:
