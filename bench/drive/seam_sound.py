@@ -128,7 +128,9 @@ def main():
         print("seam_sound: no tone in the recording", file=sys.stderr)
         return 1
     nominal, seams, glitches, span = result
+    # The drive's end is not a seam: playback stops there, and the last moment may be cut.
     print(f"sound_heard_s {span / 1000:.4g} s")
+    print(f"sound_of_drive_s {(args.seams + 1) * args.file_ms / 1000:.4g} s")
     gaps = []
     silences = []
     heard_ms = []

@@ -81,6 +81,11 @@ bool AudioFeed::IsDetached() const {
   return detached_;
 }
 
+bool AudioFeed::HasEnded() const {
+  std::lock_guard lock(mutex_);
+  return endedSerial_ == serial_;
+}
+
 void AudioFeed::Flush(int serial) {
   std::lock_guard lock(mutex_);
   serial_ = serial;

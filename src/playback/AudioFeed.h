@@ -45,6 +45,9 @@ class AudioFeed {
   bool Finished() const;
   // Any thread. Whether Detach ran.
   bool IsDetached() const;
+  // Any thread. The stream of the current serial has ended (its last samples may still be
+  // queued).
+  bool HasEnded() const;
 
  private:
   Clock* clock_;

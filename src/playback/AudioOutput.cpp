@@ -117,14 +117,15 @@ void AudioOutput::Remove(const AudioFeed* feed) {
   const auto it = std::find_if(feeds_.begin(), feeds_.end(),
                                [feed](const auto& queued) { return queued.get() == feed; });
   if (it == feeds_.end()) return;
-  // Heard now: the first that has not finished. Its tail plays on only into a feed that
-  // took the device over; anything else of an engine that goes is never heard.
+  // Heard now: the first that has not finished. The last samples of a stream that ended
+  // play on into a feed that took the device over; anything else of an engine that goes
+  // (sound left from before a change of speed, an open ahead dropped) is never heard.
   const auto heard = std::find_if(feeds_.begin(), feeds_.end(),
                                   [](const auto& queued) { return !queued->Finished(); });
   const bool handedOver = std::any_of(
       it + 1, feeds_.end(), [this](const auto& queued) { return queued.get() == controller_; });
   if (controller_ == feed) controller_ = nullptr;
-  if (it == heard && handedOver) return;
+  if (it == heard && handedOver && feed->HasEnded()) return;
   feeds_.erase(it);
 }
 

@@ -46,8 +46,9 @@ class AudioOutput {
   // Any thread. The engine of feed plays and suspends the device from now on; returns
   // whether it was playing for another feed's engine (which no longer controls it).
   bool TakeOver(const AudioFeed* feed);
-  // Any thread, once the feed is detached. Drops it, except when it is the one being heard
-  // and another feed has taken the device over: then its last samples are heard first.
+  // Any thread, once the feed is detached. Drops it, except when it is the one being heard,
+  // its stream has ended and another feed has taken the device over: then its last samples
+  // are heard first.
   void Remove(const AudioFeed* feed);
   // Any thread. Plays or suspends the device, when feed's engine has it.
   void SetPlaying(const AudioFeed* feed, bool playing);

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -65,6 +66,44 @@ ToneCheck CheckTone(const std::vector<int16_t>& stereo) {
   for (auto it = first; it < last; ++it) (*it ? check.toneMs : check.disturbedMs) += 1;
   return check;
 }
+
+// Two recordings of one drive whose sound is the drive's tone.
+QStringList WriteDrive(const QString& dir, AudioKind audio) {
+  cardgen::CardOptions card;
+  card.count = 2;
+  card.eventEvery = 0;
+  card.flat = true;
+  card.recording.durationSec = kFileSeconds;
+  card.recording.video = {{160, 96, 30}};
+  card.recording.audio = audio;
+  card.recording.driveTone = true;
+  return cardgen::WriteCard(dir, card);
+}
+
+// Empties the device as a sound card would, until nothing more will come; atEnd runs once,
+// when the player's recording has played to its end (its clock, anchored to the samples
+// taken, got there), as the controller's end callback would. False when the sound stopped
+// coming before that.
+bool Drain(AudioOutput& device, const Player& player, const std::function<void()>& atEnd,
+           std::vector<int16_t>* heard) {
+  std::vector<int16_t> block(512 * AudioOutput::kChannels);
+  bool ended = false;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const size_t got = device.Read(block.data(), 512, 0);
+    heard->insert(heard->end(), block.begin(), block.begin() + got * AudioOutput::kChannels);
+    if (!ended && player.Position() >= player.Duration()) {
+      ended = true;
+      atEnd();
+    }
+    if (got > 0) continue;
+    if (ended && device.IsDrained()) return true;
+    if (waited.elapsed() > kWaitMs) return false;
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 }  // namespace
 
 class SoundSeamTest : public QObject {
@@ -74,6 +113,7 @@ class SoundSeamTest : public QObject {
   void initTestCase() { ApplicationVolume::Set(0xFFFFFFFFu); }
   void soundRunsOnIntoTheNextRecording_data();
   void soundRunsOnIntoTheNextRecording();
+  void droppedAheadIsNeverHeard();
 };
 
 void SoundSeamTest::soundRunsOnIntoTheNextRecording_data() {
@@ -85,15 +125,7 @@ void SoundSeamTest::soundRunsOnIntoTheNextRecording_data() {
 void SoundSeamTest::soundRunsOnIntoTheNextRecording() {
   QFETCH(AudioKind, audio);
   QTemporaryDir dir;
-  cardgen::CardOptions card;
-  card.count = 2;
-  card.eventEvery = 0;
-  card.flat = true;
-  card.recording.durationSec = kFileSeconds;
-  card.recording.video = {{160, 96, 30}};
-  card.recording.audio = audio;
-  card.recording.driveTone = true;
-  const QStringList paths = cardgen::WriteCard(dir.path(), card);
+  const QStringList paths = WriteDrive(dir.path(), audio);
   QCOMPARE(paths.size(), 2);
 
   const std::shared_ptr<AudioOutput> device = AudioOutput::CreateUnplayed(kRate);
@@ -115,25 +147,18 @@ void SoundSeamTest::soundRunsOnIntoTheNextRecording() {
   QVERIFY(ahead);
 
   std::vector<int16_t> heard;
-  std::vector<int16_t> block(512 * AudioOutput::kChannels);
-  QElapsedTimer waited;
-  waited.start();
-  for (;;) {
-    const size_t got = device->Read(block.data(), 512, 0);
-    heard.insert(heard.end(), block.begin(), block.begin() + got * AudioOutput::kChannels);
-    // At the first recording's end (its clock, anchored to the samples taken, got there),
-    // the next one is adopted as the controller adopts it; the device plays on throughout.
-    if (ahead && player.Position() >= player.Duration()) {
-      QVERIFY(player.Adopt(std::move(ahead)));
-      QVERIFY(device->IsPlaying());
-      QVERIFY(player.Run());
-    }
-    if (got > 0) continue;
-    if (!ahead && device->IsDrained()) break;
-    QVERIFY2(waited.elapsed() < kWaitMs, "the sound of the two recordings did not come");
-    QCoreApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  bool playedThrough = false;
+  QVERIFY2(Drain(
+               *device, player,
+               [&] {
+                 // The device plays on while the next recording is adopted.
+                 player.Adopt(std::move(ahead));
+                 playedThrough = device->IsPlaying();
+                 player.Run();
+               },
+               &heard),
+           "the sound of the two recordings did not come");
+  QVERIFY(playedThrough);
   const ToneCheck check = CheckTone(heard);
   const QByteArray found = QByteArray::number(check.toneMs) + " ms of tone, " +
                            QByteArray::number(check.disturbedMs) + " ms disturbed";
@@ -141,6 +166,35 @@ void SoundSeamTest::soundRunsOnIntoTheNextRecording() {
   QVERIFY2(check.disturbedMs <= 20, found.constData());
   QVERIFY2(std::abs(check.toneMs + check.disturbedMs - 2000 * kFileSeconds) <= 20,
            found.constData());
+}
+
+void SoundSeamTest::droppedAheadIsNeverHeard() {
+  QTemporaryDir dir;
+  const QStringList paths = WriteDrive(dir.path(), AudioKind::kAac);
+  QCOMPARE(paths.size(), 2);
+  const std::shared_ptr<AudioOutput> device = AudioOutput::CreateUnplayed(kRate);
+  auto front = std::make_shared<VideoSurface>();
+  front->SetVisible(true);
+  Player player;
+  player.SetViews(front, nullptr);
+  player.SetWithSound(true);
+  Player::OpenRequest first = player.MakeOpenRequest(FilesOf(paths[0]));
+  first.preroll = true;
+  first.sound = device;
+  QVERIFY(player.Adopt(Player::Prepare(first, nullptr)));
+  QVERIFY(player.Run());
+  Player::OpenRequest second = player.MakeOpenRequest(FilesOf(paths[1]));
+  second.preroll = true;
+  // Its sound queued behind the first's, then dropped (another row chosen, say).
+  QVERIFY(Player::Prepare(second, nullptr));
+
+  std::vector<int16_t> heard;
+  QVERIFY(Drain(
+      *device, player, [] {}, &heard));
+  const ToneCheck check = CheckTone(heard);
+  QCOMPARE(check.disturbedMs, 0);
+  QVERIFY2(std::abs(check.toneMs - 1000 * kFileSeconds) <= 20,
+           QByteArray::number(check.toneMs).constData());
 }
 
 QTEST_GUILESS_MAIN(SoundSeamTest)
