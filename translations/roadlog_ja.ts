@@ -297,6 +297,14 @@
         <translation>ポイントの
 ブックマークを削除しますか？</translation>
     </message>
+    <message>
+        <source>Previous event</source>
+        <translation>前のイベント</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>次のイベント</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>

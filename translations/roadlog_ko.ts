@@ -297,6 +297,14 @@
         <translation>지점의
 북마크를 삭제하겠습니까 ?</translation>
     </message>
+    <message>
+        <source>Previous event</source>
+        <translation>이전 이벤트</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>다음 이벤트</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>

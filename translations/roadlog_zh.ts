@@ -294,6 +294,14 @@
         <source>Delete Bookmark ?</source>
         <translation>删除此处书签？</translation>
     </message>
+    <message>
+        <source>Previous event</source>
+        <translation>上一个事件</translation>
+    </message>
+    <message>
+        <source>Next event</source>
+        <translation>下一个事件</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>

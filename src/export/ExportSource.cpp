@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "export/ClipExporter.h"
+#include "library/Drives.h"
 #include "library/RecordFolderScanner.h"
 #include "library/RecordName.h"
 #include "library/RecordingFiles.h"
+#include "playback/formats/Mp4Index.h"
 
 namespace {
 
@@ -41,9 +43,23 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
     for (const RecEntry& entry : scanner.ScanRecordFolder(folder)) {
       const RecordingFiles files = FilesOf(folder, entry);
       DriveRecording recording = Recording(files.MainPath());
+      // Another camera's file names its start its own way: the scan's start is the row's.
+      if (!recording.start.isValid()) recording.start = drives::StartOfRecId(entry.recId);
       // The rear camera's own file when each camera has one; the clip composes front and rear.
       recording.rearPath = files.RearPath();
       recordings.push_back(recording);
+      // An action camera's later chapter files carry on where the one before ends: the clip
+      // joins them as the camera's next files of the drive.
+      QDateTime chapterStart = recording.start;
+      for (int chapter = 1; chapter < files.ChapterCount(); ++chapter) {
+        const int64_t lengthMs = ReadMp4DurationMs(files.OfChapter(chapter - 1).MainPath());
+        if (lengthMs < 0) break;
+        chapterStart = chapterStart.addMSecs(lengthMs);
+        DriveRecording next = recording;
+        next.path = files.OfChapter(chapter).MainPath();
+        next.start = chapterStart;
+        recordings.push_back(next);
+      }
     }
     SortByStart(recordings);
     if (recordings.empty()) {

@@ -17,6 +17,14 @@ RecordingFiles FilesFromPaths(const QStringList& paths) {
   return files;
 }
 
+RecordingFiles RecordingFiles::OfChapter(int chapter) const {
+  RecordingFiles files = *this;
+  if (chapter > 0 && chapter < ChapterCount()) {
+    files.cameras.front().path = laterChapters[static_cast<size_t>(chapter - 1)];
+  }
+  return files;
+}
+
 RecordingFiles FilesOf(const QString& recordingFolder, const RecEntry& entry) {
   if (entry.files.empty()) {
     return RecordingFiles{{CameraFile{RecordingFilePath(recordingFolder, entry), QString()}}, {}};

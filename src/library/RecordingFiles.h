@@ -25,6 +25,10 @@ struct RecordingFiles {
   bool SingleFile() const { return cameras.size() == 1 && cameras.front().name.isEmpty(); }
   // The file whose sound plays and whose name the window shows: the front camera's.
   const QString& MainPath() const { return cameras.front().path; }
+  // The files of one chapter (0 first): the same, with the chapter's file as the first
+  // camera's. A chapter past the last gives the first.
+  RecordingFiles OfChapter(int chapter) const;
+  int ChapterCount() const { return 1 + static_cast<int>(laterChapters.size()); }
   // The second camera's own file; empty when one file holds every camera or there is none.
   QString RearPath() const {
     return !SingleFile() && cameras.size() > 1 ? cameras[1].path : QString();

@@ -30,7 +30,19 @@ void RecordingLengths::Stop() {
   run_.reset();
 }
 
-void RecordingLengths::Start(std::vector<QString> paths) {
+namespace {
+int64_t LengthOf(const QStringList& files) {
+  int64_t total = 0;
+  for (const QString& file : files) {
+    const int64_t length = ReadMp4DurationMs(file);
+    if (length < 0) return -1;
+    total += length;
+  }
+  return files.isEmpty() ? -1 : total;
+}
+}  // namespace
+
+void RecordingLengths::Start(std::vector<QStringList> paths) {
   Stop();
   auto run = std::make_shared<Run>();
   run_ = run;
@@ -54,7 +66,7 @@ void RecordingLengths::Start(std::vector<QString> paths) {
           Qt::QueuedConnection);
     };
     for (size_t i = 0; i < paths.size() && !run->stop; ++i) {
-      batch.push_back(ReadMp4DurationMs(paths[i]));
+      batch.push_back(LengthOf(paths[i]));
       if (sinceBatch.elapsed() >= kBatchMs) {
         post(false);
         first += static_cast<int>(batch.size());

@@ -5,7 +5,8 @@
 #include "library/Drives.h"
 
 DriveTimeline DriveTimeline::Around(const RecordingTable& table, const std::vector<int>& rowOrder,
-                                    const std::vector<int64_t>& lengthsMs, int row) {
+                                    const std::vector<int64_t>& lengthsMs, int row,
+                                    const std::vector<int64_t>& chaptersMs) {
   DriveTimeline drive;
   const int rows = static_cast<int>(rowOrder.size());
   const auto recordOf = [&](int r) {
@@ -30,23 +31,42 @@ DriveTimeline DriveTimeline::Around(const RecordingTable& table, const std::vect
   // A recording joins only with its length known (the open one always has its own).
   int last = row;
   while (continues(last, last + 1) && lengthOf(recordOf(last + 1)) >= 0) ++last;
-  int64_t at = 0;
   for (int r = first; r <= last; ++r) {
     const int record = recordOf(r);
-    const int64_t length = std::max<int64_t>(lengthOf(record), 0);
-    drive.parts_.push_back({r, record, at, length});
-    at += length;
+    drive.AddRecording(r, record, lengthOf(record), r == row ? chaptersMs : std::vector<int64_t>());
   }
   return drive;
+}
+
+DriveTimeline DriveTimeline::OfChapters(int row, int record,
+                                        const std::vector<int64_t>& chaptersMs) {
+  DriveTimeline chapters;
+  if (chaptersMs.size() >= 2) chapters.AddRecording(row, record, -1, chaptersMs);
+  return chapters;
+}
+
+void DriveTimeline::AddRecording(int row, int record, int64_t lengthMs,
+                                 const std::vector<int64_t>& chaptersMs) {
+  const int64_t at = LengthMs();
+  if (chaptersMs.size() < 2) {
+    parts_.push_back({row, record, at, std::max<int64_t>(lengthMs, 0)});
+    return;
+  }
+  int64_t into = 0;
+  for (size_t c = 0; c < chaptersMs.size(); ++c) {
+    const int64_t length = std::max<int64_t>(chaptersMs[c], 0);
+    parts_.push_back({row, record, at + into, length, static_cast<int>(c), into});
+    into += length;
+  }
 }
 
 int64_t DriveTimeline::LengthMs() const {
   return parts_.empty() ? 0 : parts_.back().startMs + parts_.back().lengthMs;
 }
 
-int DriveTimeline::PartOfRow(int row) const {
+int DriveTimeline::PartOfRow(int row, int chapter) const {
   for (size_t i = 0; i < parts_.size(); ++i) {
-    if (parts_[i].row == row) return static_cast<int>(i);
+    if (parts_[i].row == row && parts_[i].chapter == chapter) return static_cast<int>(i);
   }
   return -1;
 }

@@ -7,6 +7,11 @@ void LoadedRecording::Take(OpenedRecording& opened) {
   memo_ = opened.memo;
   memoRead_ = true;
   telemetry_ = std::move(opened.telemetry);
+  const std::vector<int64_t>& chapters = opened.chapterLengthsMs;
+  storedSecondOffset_ =
+      chapters.empty()
+          ? 0
+          : static_cast<int>(ChapterStartsMs(chapters)[static_cast<size_t>(opened.chapter)] / 1000);
 }
 
 void LoadedRecording::Clear() {
@@ -19,8 +24,8 @@ bool LoadedRecording::SetBookmark(const QString& rowKey, int second, bool on) {
   if (!database_->IsOpen()) return false;
   const std::vector<uint8_t>& flags = telemetry_.Timeline().BookmarkFlags();
   if (second < 0 || static_cast<size_t>(second) >= flags.size()) return false;
-  const bool written =
-      on ? database_->AddBookmark(rowKey, second) : database_->RemoveBookmark(rowKey, second);
+  const bool written = on ? database_->AddBookmark(rowKey, second + storedSecondOffset_)
+                          : database_->RemoveBookmark(rowKey, second + storedSecondOffset_);
   if (!written) return false;
   telemetry_.SetBookmarkFlag(second, on);
   return true;

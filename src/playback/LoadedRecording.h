@@ -24,7 +24,8 @@ class LoadedRecording {
   void CloseDatabase() { database_->Close(); }
 
   // The bookmark of a second of the recording of rowKey (NotesRowKey), in the database and
-  // the flags. False when nothing changed (no database, no such second, database error).
+  // the flags (a second of the chapter shown, for a recording of chapter files). False when nothing
+  // changed (no database, no such second, database error).
   bool SetBookmark(const QString& rowKey, int second, bool on);
 
   // The telemetry has something for the graph: samples, fixes or bookmarks.
@@ -42,4 +43,7 @@ class LoadedRecording {
   RecordingTelemetry telemetry_;
   QString memo_;
   bool memoRead_ = false;
+  // A chapter of an action camera's recording: its bookmarks are stored at seconds of the
+  // whole recording, this many seconds on from the chapter's.
+  int storedSecondOffset_ = 0;
 };

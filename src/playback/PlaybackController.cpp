@@ -108,7 +108,7 @@ void PlaybackController::SetControlState(ControlState state) {
 
 void PlaybackController::PollPosition() {
   if (MainAtEnd()) {
-    StepFile(+1, true);
+    GoOnAtEnd();
     return;
   }
   const int second = transport_.ShownSecond();
@@ -232,18 +232,15 @@ void PlaybackController::NextBookmark() {
   if (target >= 0) SeekAndReport(target);
 }
 
-void PlaybackController::JumpToEvent(int direction) {
-  if (!IsOpen()) return;
+PlaybackController::EventTarget PlaybackController::EventToward(int direction) const {
+  if (!IsOpen()) return {};
   const std::vector<DrivingEvent>& events = Telemetry().Timeline().Events();
   const int index = NeighbourEvent(events, transport_.CurrentSecond(), direction);
-  if (index >= 0) {
-    SeekAndReport(EventJumpSecond(events[static_cast<size_t>(index)]));
-    return;
-  }
+  if (index >= 0) return {CurrentRow(), EventJumpSecond(events[static_cast<size_t>(index)]), true};
   // None left that way in this recording: the nearest recording of the drive that way with
-  // an event opens at its first (going on) or last (going back) one.
+  // an event, at its first (going on) or last (going back) one.
   const auto here = std::find(driveRecords_.begin(), driveRecords_.end(), RecordIndex());
-  if (here == driveRecords_.end()) return;
+  if (here == driveRecords_.end()) return {};
   const int rows = static_cast<int>(driveRecords_.size());
   for (int i = static_cast<int>(here - driveRecords_.begin()) + direction; i >= 0 && i < rows;
        i += direction) {
@@ -256,16 +253,30 @@ void PlaybackController::JumpToEvent(int direction) {
       if (!found || direction < 0) found = &at;
       if (direction > 0) break;
     }
-    if (!found) continue;
-    SelectRecordingAt(row, EventJumpSecond(found->event));
-    return;
+    if (found) return {row, EventJumpSecond(found->event), false};
   }
+  return {};
+}
+
+void PlaybackController::JumpToEvent(int direction) {
+  const EventTarget target = EventToward(direction);
+  if (target.row < 0) return;
+  if (target.open) {
+    SeekAndReport(target.second);
+  } else {
+    SelectRecordingAt(target.row, target.second);
+  }
+}
+
+bool PlaybackController::HasEvents() const {
+  return IsOpen() && (!Telemetry().Timeline().Events().empty() || !driveEvents_.empty());
 }
 
 void PlaybackController::SetDriveEvents(std::vector<int> records,
                                         std::vector<DriveEventAt> events) {
   driveRecords_ = std::move(records);
   driveEvents_ = std::move(events);
+  emit driveEventsChanged();
 }
 
 int PlaybackController::RowOfRecord(int record) const {

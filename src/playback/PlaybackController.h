@@ -125,6 +125,10 @@ class PlaybackController : public QObject {
   // before its peak; past the open recording's first or last event, the event of the drive's
   // recording that way (SetDriveEvents) opens there; nothing when there is none.
   void JumpToEvent(int direction);
+  // Whether JumpToEvent(direction) would go anywhere from the position.
+  bool HasEventToward(int direction) const { return EventToward(direction).row >= 0; }
+  // The open recording, or its drive as far as it has been read, has driving events.
+  bool HasEvents() const;
   // A driving event of the open recording's drive and the record it is in.
   struct DriveEventAt {
     int record = -1;
@@ -184,6 +188,11 @@ class PlaybackController : public QObject {
   int RecordIndex() const { return cursor_.RecordIndex(); }
   int Duration() const { return duration_; }
   int CurrentSecond() const { return currentSecond_; }
+  // A recording of chapter files plays a chapter at a time, and the seconds above are the
+  // chapter's: where the open chapter begins in the recording, and the whole recording's
+  // length (Duration() for a recording of one file).
+  int ChapterStartSecond() const { return static_cast<int>(ChapterStartMs() / 1000); }
+  int RecordingDuration() const;
   int RateIndex() const { return rateAndSound_.RateIndex(); }
   bool SoundOn() const { return rateAndSound_.SoundOn(); }
   int Volume() const { return rateAndSound_.Volume(); }
@@ -246,6 +255,8 @@ class PlaybackController : public QObject {
   void rearCameraChanged();
   // The drive of the open recording changed (another recording, lengths, order, the mode).
   void driveChanged();
+  // The drive's driving events were read further (SetDriveEvents).
+  void driveEventsChanged();
 
  private:
   // The previous (-1) or next (+1) row of the list, or the loading state past its ends.
@@ -254,8 +265,14 @@ class PlaybackController : public QObject {
   // Opens a row of the list: SelectRecording, or playback moving on by itself (automatic),
   // which keeps full screen on and skips a recording that cannot be opened.
   void OpenRow(int row, bool automatic, int startSecond = 0);
+  // The same, for the row open already too (another chapter of its recording); chapter -1:
+  // the one holding the second.
+  void OpenRowAt(int row, bool automatic, int64_t startMs, int chapter = -1);
   // What the worker needs to open a record of the table.
   RecordingOpenJob MakeOpenJob(const RecEntry& entry) const;
+  // Where the open chapter begins in its recording (0 for a recording of one file).
+  int64_t ChapterStartMs() const;
+  bool HasNextChapter() const { return chapter_ + 1 < static_cast<int>(chapterLengthsMs_.size()); }
   // Starts the open of the current record on the worker.
   void BeginOpen(bool automatic);
   // Back on this thread: adopts what was opened, or reports the failure.
@@ -264,6 +281,8 @@ class PlaybackController : public QObject {
   void StartOpened(std::unique_ptr<OpenedRecording> opened);
   // The main player's recording came to its end while playing (or the poll found it there).
   void OnMainEnded();
+  // At the end of the recording shown: its next chapter, else the next row.
+  void GoOnAtEnd();
   bool MainAtEnd() const;
   // Opens the next row ahead when its recording continues the drive of the one playing, so
   // that playback goes on into it without a gap. ContinueIntoAhead switches to it (at the end
@@ -272,9 +291,19 @@ class PlaybackController : public QObject {
   void OpenAhead();
   void ReopenAhead();
   void UpdateDrive();
+  // Where the event before or after the position lies: its row (-1: none), the second to show
+  // and whether it is in the open recording.
+  struct EventTarget {
+    int row = -1;
+    int second = 0;
+    bool open = false;
+  };
+  EventTarget EventToward(int direction) const;
   // The row showing a record, -1 when the list does not show it.
   int RowOfRecord(int record) const;
   bool ContinueIntoAhead();
+  // At the end of a chapter: the next one of the recording, opened ahead when it could be.
+  void ContinueIntoNextChapter();
   void ReportOpenFailure();
   // Drops the open on its way, if any; true when there was one.
   bool CancelOpen() { return opener_.Cancel(); }
@@ -319,8 +348,14 @@ class PlaybackController : public QObject {
   int pollsSinceReport_ = 0;
   bool openingTold_ = false;
   EventThresholds eventThresholds_;
-  int startSecond_ = 0;       // the second the recording being opened is shown from
+  int64_t startMs_ = 0;       // the time into the recording being opened it is shown from
   bool startPaused_ = false;  // and whether it then rests paused there
+  int startChapter_ = -1;     // the chapter it opens; -1: the one holding startMs_
+  // The open recording's chapter (an action camera's recording of chapter files, played
+  // one after the other) and every chapter's length; empty for a recording of one.
+  int chapter_ = 0;
+  std::vector<int64_t> chapterLengthsMs_;
+  int chapterRecord_ = -1;  // the record those lengths are of
   bool driveMode_ = false;
   std::vector<int64_t> lengthsMs_;  // by record index; -1: not known
   DriveTimeline drive_;

@@ -14,20 +14,33 @@
 void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
 
 void PlaybackController::SelectRecordingAt(int row, int second) {
+  const int64_t at = int64_t{std::max(second, 0)} * 1000;
   if (row == cursor_.CurrentRow()) {
-    if (IsOpen()) SeekSlider(second);
-    return;
+    // A second of the chapter shown is a seek; another chapter's opens that chapter.
+    const int64_t inChapter = at - ChapterStartMs();
+    const bool shown =
+        chapterLengthsMs_.empty() ||
+        (inChapter >= 0 && inChapter < chapterLengthsMs_[static_cast<size_t>(chapter_)]);
+    if (shown) {
+      if (IsOpen()) SeekSlider(static_cast<int>(inChapter / 1000));
+      return;
+    }
   }
   // As a seek within the recording: paused stays paused, on the new picture.
   const bool paused = state_ == ControlState::Paused;
-  OpenRow(row, false, second);
+  OpenRowAt(row, false, at);
   startPaused_ = paused && IsOpening();
 }
 
 void PlaybackController::OpenRow(int row, bool automatic, int startSecond) {
   if (row == cursor_.CurrentRow()) return;
+  OpenRowAt(row, automatic, int64_t{std::max(startSecond, 0)} * 1000);
+}
+
+void PlaybackController::OpenRowAt(int row, bool automatic, int64_t startMs, int chapter) {
   if (cursor_.RecordAt(row) < 0) return;
-  startSecond_ = std::max(startSecond, 0);
+  startMs_ = std::max<int64_t>(startMs, 0);
+  startChapter_ = chapter;
   startPaused_ = false;
   // The recording playing so far stops at once; the new one follows when it is open.
   CloseBothPlayers(automatic);
@@ -49,8 +62,23 @@ RecordingOpenJob PlaybackController::MakeOpenJob(const RecEntry& entry) const {
   return job;
 }
 
+int PlaybackController::RecordingDuration() const {
+  if (chapterLengthsMs_.empty()) return duration_;
+  return static_cast<int>((ChapterStartsMs(chapterLengthsMs_).back() + chapterLengthsMs_.back()) /
+                          1000);
+}
+
+int64_t PlaybackController::ChapterStartMs() const {
+  if (chapterLengthsMs_.empty()) return 0;
+  return ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(chapter_)];
+}
+
 void PlaybackController::BeginOpen(bool automatic) {
   RecordingOpenJob job = MakeOpenJob(*cursor_.CurrentEntry());
+  job.chapter = startChapter_;
+  job.startMs = startMs_;
+  // Another chapter of the recording open: its chapters' lengths are known.
+  if (cursor_.RecordIndex() == chapterRecord_) job.chapterLengthsMs = chapterLengthsMs_;
   CancelOpen();
   opener_.PrepareAudioDevices();
   // The connection of the previous recording goes before the worker opens its own.
@@ -91,9 +119,14 @@ void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
   transport_.Adopt(*opened, rateAndSound_.Rate());
   duration_ = static_cast<int>(std::clamp<int64_t>(MediaTime::ToSeconds(MainPlayer().Duration()), 0,
                                                    MetadataTimeline::kMaxDurationSeconds));
+  chapter_ = opened->chapter;
+  chapterLengthsMs_ = opened->chapterLengthsMs;
+  chapterRecord_ = chapterLengthsMs_.empty() ? -1 : cursor_.RecordIndex();
   // Shown from a second (a seek on the drive's time line into this recording): the exact
   // picture comes before playback starts.
-  const int start = std::exchange(startSecond_, 0);
+  const int start =
+      static_cast<int>(std::max<int64_t>(std::exchange(startMs_, 0) - ChapterStartMs(), 0) / 1000);
+  startChapter_ = -1;
   currentSecond_ = start < duration_ ? start : 0;
   if (currentSecond_ > 0) transport_.Seek(MediaTime::OfSeconds(currentSecond_));
   emit positionChanged(currentSecond_, duration_);
@@ -108,7 +141,10 @@ void PlaybackController::StartOpened(std::unique_ptr<OpenedRecording> opened) {
   recording_.Take(*opened);
   emit memoChanged(recording_.Memo());
   emit bookmarksChanged();
-  emit recordingLoaded(cursor_.CurrentRow(), FileNameLabel(*cursor_.CurrentEntry()));
+  // A chapter shows the name of its own file.
+  emit recordingLoaded(cursor_.CurrentRow(), chapterLengthsMs_.empty()
+                                                 ? FileNameLabel(*cursor_.CurrentEntry())
+                                                 : QFileInfo(MainPlayer().Path()).fileName());
   ShowTripSummary();
   UpdateDrive();
   OpenAhead();
@@ -129,21 +165,28 @@ void PlaybackController::SetRecordingLengths(int first, const std::vector<int64_
 
 void PlaybackController::UpdateDrive() {
   const int record = cursor_.RecordIndex();
-  if (!driveMode_ || !HasRecording() || record < 0) {
+  if (!HasRecording() || record < 0) {
     drive_ = DriveTimeline();
+  } else if (!driveMode_) {
+    // A recording of chapter files spans them; any other has no time line of its own.
+    drive_ = DriveTimeline::OfChapters(cursor_.CurrentRow(), record, chapterLengthsMs_);
   } else {
-    // The open recording's length is the player's, whether or not it was measured yet.
+    // The open recording's length is the player's (its chapters' together), whether or not
+    // it was measured yet.
     std::vector<int64_t> lengths = lengthsMs_;
     if (lengths.size() <= static_cast<size_t>(record)) lengths.resize(record + 1, -1);
-    lengths[static_cast<size_t>(record)] = MediaTime::ToMs(MainPlayer().Duration());
+    int64_t length = MediaTime::ToMs(MainPlayer().Duration());
+    if (!chapterLengthsMs_.empty())
+      length = ChapterStartsMs(chapterLengthsMs_).back() + chapterLengthsMs_.back();
+    lengths[static_cast<size_t>(record)] = length;
     drive_ = DriveTimeline::Around(cursor_.Recordings(), cursor_.RowOrder(), lengths,
-                                   cursor_.CurrentRow());
+                                   cursor_.CurrentRow(), chapterLengthsMs_);
   }
   emit driveChanged();
 }
 
 int PlaybackController::DriveSecond() const {
-  const int part = drive_.PartOfRow(cursor_.CurrentRow());
+  const int part = drive_.PartOfRow(cursor_.CurrentRow(), chapter_);
   if (part < 0) return currentSecond_;
   return static_cast<int>(drive_.Parts()[static_cast<size_t>(part)].startMs / 1000) +
          currentSecond_;
@@ -153,11 +196,30 @@ void PlaybackController::SeekDrive(int driveSecond) {
   if (!drive_.IsDrive()) return SeekSlider(driveSecond);
   const DriveTimeline::Place place = drive_.Locate(int64_t{driveSecond} * 1000);
   const DriveTimeline::Part& part = drive_.Parts()[static_cast<size_t>(place.part)];
-  SelectRecordingAt(part.row, static_cast<int>(place.offsetMs / 1000));
+  if (part.row == cursor_.CurrentRow() && part.chapter == chapter_) {
+    if (IsOpen()) SeekSlider(static_cast<int>(place.offsetMs / 1000));
+    return;
+  }
+  // Another recording, or another chapter of this one: opened at that moment (its chapter is
+  // the one holding it).
+  const bool paused = state_ == ControlState::Paused;
+  OpenRowAt(part.row, false, part.recordingMs + place.offsetMs);
+  startPaused_ = paused && IsOpening();
 }
 
 void PlaybackController::OpenAhead() {
   ahead_.Drop();
+  const RecEntry* open = cursor_.CurrentEntry();
+  if (open && HasNextChapter()) {
+    // The recording's next chapter file carries on where this one ends.
+    RecordingOpenJob job = MakeOpenJob(*open);
+    job.chapter = chapter_ + 1;
+    job.chapterLengthsMs = chapterLengthsMs_;
+    job.main.preroll = true;
+    if (job.fullScreen) job.fullScreen->preroll = true;
+    ahead_.Open(std::move(job), cursor_.RecordIndex(), chapter_ + 1);
+    return;
+  }
   const int target = cursor_.StepTarget(+1);
   const RecEntry* current = cursor_.CurrentEntry();
   if (target < 0 || !current) return;
@@ -166,7 +228,7 @@ void PlaybackController::OpenAhead() {
   // Only a recording that carries on where this one ends: the camera's next file of the same
   // drive. Any other row opens when playback gets there, as a new recording.
   if (!drives::Continues(drives::StartOfRecId(current->recId),
-                         MediaTime::ToMs(MainPlayer().Duration()),
+                         ChapterStartMs() + MediaTime::ToMs(MainPlayer().Duration()),
                          drives::StartOfRecId(next.recId))) {
     return;
   }
@@ -185,10 +247,25 @@ bool PlaybackController::ContinueIntoAhead() {
   // picture replaces it: no stop, no loading state in between.
   emit steppedToRow(target);
   SetCurrentRow(target);
-  startSecond_ = 0;
+  startMs_ = 0;
   startPaused_ = false;
   StartOpened(std::move(opened));
   return true;
+}
+
+void PlaybackController::ContinueIntoNextChapter() {
+  const int next = chapter_ + 1;
+  std::unique_ptr<OpenedRecording> opened = ahead_.Take(cursor_.RecordIndex(), next);
+  if (!opened) {
+    // Not ready (or not playable): the chapter opens as any recording does.
+    OpenRowAt(cursor_.CurrentRow(), true,
+              ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(next)], next);
+    return;
+  }
+  // The same row goes on: no stop, no loading state in between.
+  startMs_ = ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(next)];
+  startPaused_ = false;
+  StartOpened(std::move(opened));
 }
 
 void PlaybackController::ReopenAhead() {
@@ -212,6 +289,11 @@ void PlaybackController::ReportOpenFailure() {
 
 void PlaybackController::OnMainEnded() {
   if (state_ != ControlState::Playing || !MainAtEnd()) return;  // a seek or a new file came first
+  GoOnAtEnd();
+}
+
+void PlaybackController::GoOnAtEnd() {
+  if (HasNextChapter()) return ContinueIntoNextChapter();
   StepFile(+1, true);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "library/InfoDatabase.h"
 #include "playback/Player.h"
@@ -13,7 +14,8 @@
 // The slow part of opening a recording, done away from the window: both players' files read
 // and probed with their decoders set up, the information database of its notes (beside the
 // file, or the user's store for another camera's recording; UserNotesStore.h) opened with the
-// recording's memo and bookmarks, and the metadata records read into the telemetry tables. Nothing here touches a view: the files come back prepared, not started.
+// recording's memo and bookmarks, and the metadata records read into the telemetry tables. Nothing
+// here touches a view: the files come back prepared, not started.
 struct RecordingOpenJob {
   Player::OpenRequest main;
   std::optional<Player::OpenRequest> fullScreen;  // none without a full-screen player
@@ -25,6 +27,14 @@ struct RecordingOpenJob {
   // The recording playing, opened again with another camera on the rear view: only the
   // players' files are prepared (no database, no telemetry).
   bool camerasOnly = false;
+  // An action camera's recording is a row of chapter files (main.files.laterChapters); one
+  // chapter plays at a time. The chapter to open, or -1 for the one that holds startMs (a
+  // time into the whole recording) once the chapters' lengths are read. chapterLengthsMs
+  // gives them when they are known already (a chapter of the recording playing), so they
+  // are not read again.
+  int chapter = 0;
+  int64_t startMs = 0;
+  std::vector<int64_t> chapterLengthsMs;
 };
 
 struct OpenedRecording {
@@ -33,7 +43,14 @@ struct OpenedRecording {
   std::unique_ptr<InfoDatabase> database;
   QString memo;
   RecordingTelemetry telemetry;
+  int chapter = 0;                        // the chapter opened
+  std::vector<int64_t> chapterLengthsMs;  // every chapter's; empty for a recording of one
 };
+
+// Where the chapters of a recording begin in it, ms: one entry per chapter, the first 0.
+std::vector<int64_t> ChapterStartsMs(const std::vector<int64_t>& lengthsMs);
+// The chapter that holds a time of the recording (the last for a time past its end).
+int ChapterAt(const std::vector<int64_t>& lengthsMs, int64_t timeMs);
 
 // Any thread; the result belongs to the caller. Setting *cancel makes the reading give up
 // as soon as it can; what was made so far is then released and main comes back null.

@@ -34,6 +34,7 @@ DriveRecordingTelemetry DriveRecordingOf(int recordIndex, const MetadataTimeline
   part.read = true;
   part.fixes = timeline.GpsFixes();
   part.speeds = timeline.Speeds();
+  part.gValues = timeline.GValues();
   part.distanceMetres = timeline.DistanceMetres();
   part.events = timeline.Events();
   return part;

@@ -9,13 +9,15 @@
 
 class MetadataTimeline;
 
-// The telemetry of one recording of a drive, as the drive's figures, route and events are
-// folded from it: the per-second fixes and speeds and the recording's own totals.
+// The telemetry of one recording of a drive, as the drive's figures, route, events and graph
+// are folded from it: the per-second fixes, speeds and G values and the recording's own
+// totals.
 struct DriveRecordingTelemetry {
   int recordIndex = -1;
   bool read = false;          // false: the file could not be read as a recording
   std::vector<GpsFix> fixes;  // per second
   std::vector<int> speeds;    // km/h per second
+  std::vector<int> gValues;   // the G-sensor graph's value per second
   double distanceMetres = 0;  // the recording's own distance (its fixes, chained)
   std::vector<DrivingEvent> events;
 };

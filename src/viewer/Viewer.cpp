@@ -13,6 +13,7 @@
 #include "map/RedrawPacer.h"
 #include "map/window/MapBrowserProfile.h"
 #include "map/window/MapWindows.h"
+#include "playback/OpenDrive.h"
 #include "telemetry/window/GraphPanel.h"
 #include "ui/main/MainWindow.h"
 
@@ -69,7 +70,12 @@ Viewer::Viewer(Options options)
   hooks.report = &companions_;
   window_ = std::make_unique<MainWindow>(WindowOptions(options_, &controller_, std::move(hooks)));
   videoWindows_.Attach(window_.get());
-  window_->AdoptGraphWindow(new GraphPanel(&controller_, options_.languageIndex));
+  auto* graph = new GraphPanel(&controller_, options_.languageIndex);
+  window_->AdoptGraphWindow(graph);
+  // Spanning a drive, the graph draws the other recordings as they are read.
+  OpenDrive* drive = &window_->OpenRecordingDrive();
+  graph->SetDriveParts([drive](int record) { return drive->PartOf(record); });
+  QObject::connect(drive, &OpenDrive::changed, graph, &GraphPanel::DrivePartsChanged);
   companions_.Attach(window_.get());
   controller_.SetMapFollower(&mapHook_);
   QObject::connect(&cards_, &CardWatch::cardFound, window_.get(), &MainWindow::OfferCard);

@@ -99,7 +99,10 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
       nearest = &event;
   }
   if (nearest) {
-    AddEventExportAction(menu, window_, path, nearest->startMs, nearest->endMs, context);
+    // Its events are timed in the file playing: an action camera's recording plays a chapter
+    // file at a time.
+    AddEventExportAction(menu, window_, controller_->MainPlayer().Path(), nearest->startMs,
+                         nearest->endMs, context);
   }
   AddDrivingEventsMenu(menu, controller_, window_->OpenRecordingDrive());
 }

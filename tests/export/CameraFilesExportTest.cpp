@@ -13,6 +13,7 @@
 #include "ClipFrames.h"
 #include "cardgen/CardGen.h"
 #include "export/ClipExporter.h"
+#include "export/ExportSource.h"
 #include "playback/RecordingParser.h"
 
 namespace {
@@ -183,3 +184,29 @@ TEST_F(CameraFilesExportTest, CopiedRearCameraIsInStepWithTheFrontCut) {
 }
 
 }  // namespace
+
+TEST_F(CameraFilesExportTest, ActionCameraChaptersMakeOneClip) {
+  // One recording of two 1 s chapter files, its pictures numbered on through the chapters.
+  QTemporaryDir card;
+  cardgen::CardOptions options;
+  options.count = 1;
+  options.eventEvery = 0;
+  options.recording.durationSec = 1;
+  options.recording.video = {{96, 64, 10}};
+  options.recording.audio = cardgen::AudioKind::kNone;
+  options.recording.driveFrameIndex = true;
+  QString error;
+  ASSERT_FALSE(
+      cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kActionCam, options, &error)
+          .isEmpty())
+      << error.toStdString();
+  // The card's recording starts at 14:25:30 on the camera's clock: 0.5 s to 1.55 s in.
+  constexpr int64_t kStartMs = (14 * 3600 + 25 * 60 + 30) * 1000;
+  const ClipPlan plan = PlanExportOf(card.path(), ExportTime{true, kStartMs + 500},
+                                     ExportTime{true, kStartMs + 1550}, QString());
+  ASSERT_TRUE(plan.error.isEmpty()) << plan.error.toStdString();
+  const QString out = Out(QStringLiteral("chapters.mp4"));
+  const ExportResult result = Export(plan, ExportLayout::kFront, out);
+  ASSERT_TRUE(result.Ok()) << result.error.toStdString();
+  EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out)), Range(5, 15));
+}

@@ -4,8 +4,9 @@
 # one drive row; a double-click unfolds it, a double-click on a recording plays it and the
 # current row follows playback into the next recording; folded again, the drive's row is the
 # current one. ']' jumps to the hard braking the simulated traffic does 17 s into the second
-# recording; the drive row's menu lists the drive's events (the collision opens) and exports
-# the whole drive; the list menu switches speeds to mph, which the settings file keeps.
+# recording; the drive row's menu lists the drive's events (the collision opens); the graph's
+# previous event button and a press on the collision's mark move playback across the drive;
+# the drive row's menu exports the whole drive; the list menu switches speeds to mph, which the settings file keeps.
 # The screen of the unfolded drive playing is build/journeys/drives/drives.png (copy it to
 # docs/drives.png when the look changes).
 source "$(dirname "$0")/lib.sh"
@@ -53,6 +54,20 @@ j_shot events-menu >/dev/null
 j_key Down Return
 j_until 10 j_frame_near 80 3 || j_fail "the drive's event list did not open the collision (frame $(j_frame_index "$(j_shot frame)"))"
 j_video_still || j_fail "the event opened playing, not paused"
+
+# The graph spans the drive (80 s over its 720 pixels at 90..810, y 521..564): unfolded, the
+# previous event button at its left end goes back from the collision into the second
+# recording (its row is the current one, the braking shows); a press on the collision's mark
+# at the top (50 s into the drive, x 90 + 450) opens the event file there again.
+j_dclick 900 83
+j_until 5 j_row_lit 5 || j_fail "a double-click did not unfold the drive"
+j_click 94 554
+j_until 10 j_row_selected 3 || j_fail "the previous event button did not open the second recording"
+j_until 5 j_frame_near 150 12 || j_fail "the previous event button did not show the braking (frame $(j_frame_index "$(j_shot frame)"))"
+j_shot drive-graph >/dev/null
+j_click 541 523
+j_until 10 j_row_selected 4 || j_fail "a press on the collision's mark did not open its recording"
+j_until 5 j_frame_near 80 3 || j_fail "a press on the collision's mark did not show it (frame $(j_frame_index "$(j_shot frame)"))"
 
 # The drive row's menu exports the whole drive, on through the event file in its own folder.
 j_rclick 900 83

@@ -57,8 +57,12 @@ TEST_F(RecordingLengthsTest, ReadsTheMovieHeaderOfEveryLayout) {
 }
 
 TEST_F(RecordingLengthsTest, MeasuresOnTheWorkerAndTheCardFormsOneDrive) {
-  std::vector<QString> paths(paths_.begin(), paths_.end());
-  paths.insert(paths.begin() + 1, dir_.filePath(QStringLiteral("gone.mp4")));
+  std::vector<QStringList> paths;
+  for (const QString& path : paths_) paths.push_back({path});
+  paths.insert(paths.begin() + 1, {dir_.filePath(QStringLiteral("gone.mp4"))});
+  // A recording of two chapter files runs for both; one with a chapter gone is not known.
+  paths.push_back({paths_[0], paths_[1]});
+  paths.push_back({paths_[0], dir_.filePath(QStringLiteral("gone.mp4"))});
   RecordingLengths lengths;
   std::vector<int64_t> measured(paths.size(), -2);
   QObject::connect(&lengths, &RecordingLengths::measured,
@@ -70,6 +74,8 @@ TEST_F(RecordingLengthsTest, MeasuresOnTheWorkerAndTheCardFormsOneDrive) {
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_FALSE(lengths.IsRunning());
   EXPECT_EQ(measured[1], -1);
+  EXPECT_NEAR(measured[4], 4000, 200);
+  EXPECT_EQ(measured[5], -1);
   std::vector<DriveMember> members;
   for (int i : {0, 2, 3}) {
     EXPECT_NEAR(measured[i], 2000, 100) << i;
@@ -84,8 +90,8 @@ TEST_F(RecordingLengthsTest, StartingAgainDropsTheRunningMeasure) {
   RecordingLengths lengths;
   QSignalSpy measured(&lengths, &RecordingLengths::measured);
   QSignalSpy finished(&lengths, &RecordingLengths::finished);
-  lengths.Start(std::vector<QString>(200, paths_[0]));
-  lengths.Start({paths_[1]});
+  lengths.Start(std::vector<QStringList>(200, {paths_[0]}));
+  lengths.Start({{paths_[1]}});
   ASSERT_TRUE(finished.wait(10000));
   QCoreApplication::processEvents();
   EXPECT_EQ(finished.count(), 1);

@@ -3,6 +3,7 @@
 
 #include "app/Language.h"
 #include "support/LanguageScope.h"
+#include "telemetry/DriveGraph.h"
 #include "telemetry/GraphPlot.h"
 #include "telemetry/TimeSlider.h"
 
@@ -79,4 +80,91 @@ TEST(GraphPlot, PressOnAnEventMarkFindsItsEvent) {
     EXPECT_EQ(EventMarkAt(events, 12.0f, c.x, c.y), c.event) << c.x << "," << c.y;
   }
   EXPECT_EQ(EventMarkAt({}, 12.0f, 120, 0), -1);
+}
+
+TEST(GraphPlot, DriveTimesLieWhereTheSliderPutsThem) {
+  const struct {
+    int64_t ms, length;
+    int x;
+  } cases[] = {{0, 80000, 0},       {40000, 80000, 360}, {80000, 80000, 720},
+               {90000, 80000, 720}, {-5, 80000, 0},      {20000, 80000, 180},
+               {1000, 3600000, 0},  {5000, 3600000, 1},  {10000, 0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(DriveX(c.ms, c.length), c.x) << c.ms << "/" << c.length;
+}
+
+TEST(GraphPlot, BookmarkButtonsOnADriveThinOutToAStepThatFits) {
+  const struct {
+    float pixelsPerSecond;
+    int step;
+  } steps[] = {{12.0f, 5},  {2.6f, 5},    {2.5f, 10},     {1.0f, 15}, {0.8f, 30},
+               {0.2f, 120}, {0.05f, 300}, {0.004f, 3600}, {0.003f, 0}};
+  for (const auto& c : steps)
+    EXPECT_EQ(DriveButtonStep(c.pixelsPerSecond), c.step) << c.pixelsPerSecond;
+
+  auto every = [](int step, int from, int to) {
+    std::vector<int> v;
+    for (int s = from; s <= to; s += step) v.push_back(s);
+    return v;
+  };
+  const struct {
+    const char* what;
+    int duration;
+    bool flags;
+    int64_t start, length, drive;
+    std::vector<int> seconds;
+  } cases[] = {
+      {"two of a minute, the first", 60, true, 0, 60000, 120000, every(5, 5, 55)},
+      {"an hour of minutes: two-minute steps pass a minute", 60, true, 0, 60000, 3600000, {}},
+      {"ten of five minutes: minute steps", 300, true, 600000, 300000, 3000000, every(60, 60, 240)},
+      {"24 minutes: 30 s steps", 300, true, 0, 300000, 1440000, every(30, 30, 270)},
+      {"the last before the next event button is left out", 57, true, 57000, 57000, 114000,
+       every(5, 5, 50)},
+      {"fifteen seconds", 15, true, 0, 15000, 30000, {}},
+      {"no bookmark flags", 60, false, 0, 60000, 120000, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DriveButtonSeconds(c.duration, c.flags, c.start, c.length, c.drive), c.seconds)
+        << c.what;
+}
+
+TEST(GraphPlot, DriveGraphMarksEveryRecordingsEventsOnItsStretch) {
+  // Three recordings of 20 s, 20 s and 40 s (80 s, 9 px a second); the second not read.
+  auto events = [](std::vector<int64_t> times) {
+    std::vector<DrivingEvent> v(times.size());
+    for (size_t i = 0; i < times.size(); ++i) v[i].timeMs = times[i];
+    return v;
+  };
+  const std::vector<DrivingEvent> first = events({5000}), third = events({0, 17000, 40000});
+  std::vector<int> speeds(21, 50);
+  speeds.back() = 0;  // the entry at the recording's end holds no sample
+  const std::vector<int> gValues(41, 10);
+  const DriveGraph graph({{0, 20000, &speeds, &gValues, &first},
+                          {20000, 20000},
+                          {40000, 40000, &speeds, &gValues, &third}});
+  EXPECT_EQ(graph.LengthMs(), 80000);
+  EXPECT_EQ(graph.SeamsX(), (std::vector<int>{180, 360}));
+  EXPECT_EQ(graph.PartLeft(2), 360);
+  EXPECT_EQ(graph.PartRight(2), 720);
+  EXPECT_EQ(graph.SecondX(2, 17), 513);
+  EXPECT_EQ(graph.SecondX(0, 30), 180);  // clamped to its own end
+  std::vector<int> marks;
+  for (const DriveGraph::Mark& m : graph.Marks()) marks.push_back(m.x);
+  EXPECT_EQ(marks, (std::vector<int>{45, 360, 513, 719}));
+  const struct {
+    int x, y, mark;
+  } presses[] = {{45, 0, 0},  {50, 6, 0},  {51, 0, -1},  {362, 3, 1},
+                 {515, 2, 2}, {719, 0, 3}, {513, 8, -1}, {270, 0, -1}};
+  for (const auto& c : presses) EXPECT_EQ(graph.MarkAt(c.x, c.y), c.mark) << c.x << "," << c.y;
+  EXPECT_EQ(graph.Marks()[2].part, 2);
+  EXPECT_EQ(graph.Marks()[2].event, 1);
+
+  // Lines: nothing for the part not read; a point a second on its stretch, the end entry
+  // holding the last second's value.
+  EXPECT_TRUE(graph.SpeedLine(1).empty());
+  const std::vector<DriveGraph::Point> line = graph.SpeedLine(0);
+  ASSERT_EQ(line.size(), size_t(21));
+  EXPECT_EQ(line.front().x, 0);
+  EXPECT_EQ(line.back().x, 180);
+  EXPECT_EQ(line.back().y, ValueY(SpeedValue(50)));
+  EXPECT_EQ(graph.GLine(2).size(), size_t(41));
 }

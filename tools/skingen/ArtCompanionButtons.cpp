@@ -48,6 +48,22 @@ void AddPinMask(ArtList& out, int id) {
                  true});
 }
 
+// A small triangle pointing back (-1) or on (+1): the graph's event buttons, in the shape of
+// the event marks.
+Glyph EventArrow(int direction) {
+  return [direction](QPainter& p, const QRectF& r, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const QPointF mid = r.center();
+    const qreal half = 2.5;  // the triangle's half width; it is twice as tall
+    const QPointF corners[] = {{mid.x() - direction * half, mid.y() - 2 * half},
+                               {mid.x() - direction * half, mid.y() + 2 * half},
+                               {mid.x() + direction * half, mid.y()}};
+    p.drawPolygon(corners, 3);
+  };
+}
+
 }  // namespace
 
 void AddCompanionButtons(ArtList& out) {
@@ -76,6 +92,9 @@ void AddCompanionButtons(ArtList& out) {
   AddPin(out, bitmap::kPinUnset, PinLook::Unset);
   AddPin(out, bitmap::kPinUnsetHot, PinLook::UnsetHot);
   AddPinMask(out, bitmap::kPinUnsetMask);
+  // Graph previous and next event buttons.
+  AddButton(out, bitmap::kEventPrevious, EventArrow(-1), 2, kBackground25);
+  AddButton(out, bitmap::kEventNext, EventArrow(+1), 2, kBackground25);
   // About window link: a flat strip under the address text.
   out.push_back({bitmap::kAboutLink, SizeOf(bitmap::kAboutLink), [](QPainter& p) {
                    p.fillRect(QRectF(0, 0, 250, 20), kBackground25);

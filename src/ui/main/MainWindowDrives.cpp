@@ -70,11 +70,15 @@ void MainWindow::MeasureLengths() {
     lengths_.Stop();
     return;
   }
-  std::vector<QString> paths;
-  paths.reserve(table.size());
-  for (const RecEntry& entry : table)
-    paths.push_back(FilesOf(controller_->Folder(), entry).MainPath());
-  lengths_.Start(std::move(paths));
+  std::vector<QStringList> recordings;
+  recordings.reserve(table.size());
+  for (const RecEntry& entry : table) {
+    const RecordingFiles files = FilesOf(controller_->Folder(), entry);
+    QStringList chapters;
+    for (int c = 0; c < files.ChapterCount(); ++c) chapters.append(files.OfChapter(c).MainPath());
+    recordings.push_back(chapters);
+  }
+  lengths_.Start(std::move(recordings));
 }
 
 void MainWindow::SetDriveRows(bool on) {

@@ -55,7 +55,8 @@ void StatusPanel::Reset() {
   ShowRecordingName(QString());
   const bool km = unit_ == SpeedUnit::kKilometres;
   controls_->Static(StaticRole::Speed)
-      ->SetText(km ? mainlayout::kZeroSpeedText.Translated() : PlaybackRules::ResetSpeedText(unit_));
+      ->SetText(km ? mainlayout::kZeroSpeedText.Translated()
+                   : PlaybackRules::ResetSpeedText(unit_));
   controls_->Static(StaticRole::Distance)
       ->SetText(km ? mainlayout::kZeroDistanceText.Translated()
                    : PlaybackRules::ResetDistanceText(unit_));
@@ -85,7 +86,9 @@ void StatusPanel::EndSkipNotice() {
 
 void StatusPanel::ShowPosition(int second, int duration) {
   controls_->Static(StaticRole::Time)
-      ->SetText(duration < 0 ? QString() : PlaybackRules::TimeText(second, duration));
+      ->SetText(duration < 0 ? QString()
+                             : PlaybackRules::TimeText(second + controller_->ChapterStartSecond(),
+                                                       controller_->RecordingDuration()));
   // The current speed and the gauge follow the position; nothing open shows no speed.
   const std::vector<int>& speeds = controller_->Telemetry().Timeline().Speeds();
   const bool known =
@@ -101,8 +104,8 @@ void StatusPanel::ShowTripSummary() {
   controls_->Static(StaticRole::Distance)
       ->SetText(distance.isEmpty() ? PlaybackRules::ResetDistanceText(unit_) : distance);
   controls_->Static(StaticRole::AverageMax)
-      ->SetText(PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed(),
-                                                unit_));
+      ->SetText(
+          PlaybackRules::SpeedSummaryText(timeline.AverageSpeed(), timeline.MaximumSpeed(), unit_));
   // The speed of the position shown, now that the speed table is read.
   ShowPosition(controller_->CurrentSecond(), controller_->Duration());
 }

@@ -73,6 +73,9 @@ inline constexpr int kPinSetMask = 2197;
 inline constexpr int kPinUnset = 2204;
 inline constexpr int kPinUnsetHot = 2205;
 inline constexpr int kPinUnsetMask = 2206;
+// Graph previous and next driving event buttons (disabled: no event that way).
+inline constexpr Faces kEventPrevious{2520, 2521, 2522, 2523};
+inline constexpr Faces kEventNext{2524, 2525, 2526, 2527};
 inline constexpr int kRearCameraCaption = 2286;
 inline constexpr int kAboutLink = 2275;
 // Speed gauge: needle k (0..87) is 2300 + 2k, its shape mask 2301 + 2k.
@@ -138,6 +141,7 @@ inline constexpr BitmapRange kBitmaps[] = {
     {2231, 2233, {60, 22}},
     {2195, 2197, {13, 44}},
     {2204, 2206, {13, 44}},
+    {2520, 2527, {9, 20}},
     {2275, 2275, {250, 20}},
     {2276, 2278, {24, 16}},
     {2279, 2281, {52, 25}},

@@ -1,7 +1,8 @@
 // The rear view's camera switch (key C) of a recording kept as a file per camera, on a
 // generated TeslaCam card whose cameras are tinted apart: the files are opened again on a
 // worker while the camera shown so far plays on, a switch asked for again replaces the one on
-// its way, and the position and play/pause state carry over.
+// its way, and the position and play/pause state carry over. Also: a card of every layout
+// plays its cameras in step after seeks.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +68,7 @@ class CameraSwitchTest : public QObject {
   void switchOpensOnAWorkerAndCarriesPositionAndState();
   void theCameraChosenGoesOnIntoTheNextFile();
   void twoCamerasHaveNothingToSwitchTo();
+  void everyLayoutPlaysItsCamerasInStepAfterSeeks();
 };
 
 void CameraSwitchTest::switchOpensOnAWorkerAndCarriesPositionAndState() {
@@ -183,6 +185,45 @@ void CameraSwitchTest::twoCamerasHaveNothingToSwitchTo() {
   QVERIFY(!c.IsSwitchingCamera());
   QCOMPARE(changed.size(), 0);
   QCOMPARE(c.MainPlayer().RearCamera(), 1);
+}
+
+void CameraSwitchTest::everyLayoutPlaysItsCamerasInStepAfterSeeks() {
+  // A card of each layout (6 s recordings), its first row paused at moments out of order on
+  // its time line: every camera shows the picture of that moment. An action camera's and a
+  // plain folder's files hold one camera; the action camera's recording is two chapter files,
+  // each numbering its pictures from 0, and seconds 6 on lie in the second.
+  const struct {
+    cardgen::CardLayoutKind layout;
+    bool rear;
+  } layouts[] = {{cardgen::CardLayoutKind::kDatedRecord, true},
+                 {cardgen::CardLayoutKind::kOemMovie, true},
+                 {cardgen::CardLayoutKind::kTeslaCam, true},
+                 {cardgen::CardLayoutKind::kActionCam, false},
+                 {cardgen::CardLayoutKind::kPlainFolder, false}};
+  for (const auto& l : layouts) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const RecordingTable table = WriteLayoutCard(folder, l.layout);
+    QVERIFY(!table.empty());
+    Rig rig;
+    PlaybackController& c = rig.controller;
+    c.SetRecordings(folder, table);
+    QVERIFY(controller_card::SelectAndWait(c, 0));
+    c.Pause();
+    const bool chapters = l.layout == cardgen::CardLayoutKind::kActionCam;
+    const std::vector<int> seconds =
+        chapters ? std::vector<int>{4, 8, 1, 11, 6, 0} : std::vector<int>{4, 1, 5, 0, 3};
+    for (const int second : seconds) {
+      c.SeekDrive(second);
+      QVERIFY(QTest::qWaitFor([&c] { return !c.IsOpening(); }, kSettleMs));
+      QVERIFY(rig.Settled());
+      QCOMPARE(c.State(), ControlState::Paused);
+      const QImage front = c.MainPlayer().Grab(Camera::kFront);
+      QVERIFY(!front.isNull());
+      QCOMPARE(cardgen::ReadFrameIndex(front), second % 6 * kFps);
+      if (l.rear) QCOMPARE(rig.RearIndex(), second * kFps);
+    }
+  }
 }
 
 QTEST_MAIN(CameraSwitchTest)

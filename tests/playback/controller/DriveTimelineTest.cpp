@@ -68,3 +68,30 @@ TEST(DriveTimeline, TimesFallInTheirRecording) {
     EXPECT_EQ(place.offsetMs, c.offset) << c.at;
   }
 }
+
+TEST(DriveTimeline, ARecordingOfChapterFilesIsAPartPerChapter) {
+  // The middle recording (121 s long in all) is in two chapter files.
+  const RecordingTable table = StartingAt({0, 60, 181});
+  const std::vector<int64_t> chapters = {61000, 60000};
+  const DriveTimeline drive =
+      DriveTimeline::Around(table, {0, 1, 2}, {60000, 121000, 30000}, 1, chapters);
+  ASSERT_EQ(drive.Parts().size(), size_t(4));
+  const struct {
+    int row, chapter;
+    int64_t startMs, recordingMs;
+  } parts[] = {{0, 0, 0, 0}, {1, 0, 60000, 0}, {1, 1, 121000, 61000}, {2, 0, 181000, 0}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(drive.Parts()[i].row, parts[i].row) << i;
+    EXPECT_EQ(drive.Parts()[i].chapter, parts[i].chapter) << i;
+    EXPECT_EQ(drive.Parts()[i].startMs, parts[i].startMs) << i;
+    EXPECT_EQ(drive.Parts()[i].recordingMs, parts[i].recordingMs) << i;
+  }
+  EXPECT_EQ(drive.PartOfRow(1, 1), 2);
+  EXPECT_EQ(drive.LengthMs(), 211000);
+  // Alone (out of drive mode), the recording spans its chapters; one chapter is no time line.
+  const DriveTimeline alone = DriveTimeline::OfChapters(1, 1, chapters);
+  ASSERT_EQ(alone.Parts().size(), size_t(2));
+  EXPECT_EQ(alone.Locate(61500).part, 1);
+  EXPECT_EQ(alone.Locate(61500).offsetMs, 500);
+  EXPECT_FALSE(DriveTimeline::OfChapters(1, 1, {61000}).IsDrive());
+}

@@ -91,6 +91,7 @@ class PlaybackControllerTest : public QObject {
   void playsOnIntoTheNextRecordingOfADriveWithoutAGap();
   void driveTimeLineSeeksIntoTheRecordingThere();
   void driveGoesOnIntoAFileOfOtherCamerasAndSizes();
+  void chaptersOfARecordingPlayOnItsTimeLineOneAfterTheOther();
   void eventKeysGoOnIntoTheDrivesOtherRecordings();
   void timeTextShowsTheSecondOfThePictureOnScreen();
   void movingOnByItselfSkipsAnUnplayableRecordingAndKeepsFullScreen();
@@ -595,6 +596,110 @@ void PlaybackControllerTest::driveTimeLineSeeksIntoTheRecordingThere() {
 
   c.SetDriveTimeline(false);
   QVERIFY(!c.Drive().IsDrive());
+}
+
+void PlaybackControllerTest::chaptersOfARecordingPlayOnItsTimeLineOneAfterTheOther() {
+  // Two action-camera recordings of two 2 s chapter files each, the pictures numbered on
+  // through the chapters.
+  constexpr int kChapterFps = 10;
+  constexpr int kChapterFrames = 2 * kChapterFps;
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  cardgen::CardOptions card;
+  card.count = 2;
+  card.eventEvery = 0;
+  card.recording.durationSec = 2;
+  card.recording.video = {{96, 64, kChapterFps}};
+  card.recording.audio = cardgen::AudioKind::kNone;
+  card.recording.driveFrameIndex = true;
+  QVERIFY(!cardgen::WriteLayoutCard(folder, cardgen::CardLayoutKind::kActionCam, card).isEmpty());
+  const RecordingTable table =
+      RecordFolderScanner(RecordFolderScanner::Options{.maintain = false}).ScanRecordFolder(folder);
+  QCOMPARE(table.size(), size_t(2));
+  Rig rig;
+  PlaybackController& c = rig.controller;
+  std::mutex mutex;
+  std::vector<int> shown;
+  std::vector<int> rowsShown;
+  rig.front->SetFrameCallback([&] {
+    const int index = cardgen::ReadFrameIndex(rig.front->Image());
+    std::lock_guard lock(mutex);
+    if (shown.empty() || shown.back() != index) shown.push_back(index);
+  });
+  QSignalSpy states(&c, &PlaybackController::controlStateChanged);
+  QSignalSpy rows(&c, &PlaybackController::currentRowChanged);
+  c.SetRecordings(folder, table);
+  c.SetRowOrder({0, 1});
+  QVERIFY(rig.Select(0));
+  // Out of drive mode too, the time line spans the recording's chapters.
+  QVERIFY(c.Drive().IsDrive());
+  QCOMPARE(c.Drive().Parts().size(), size_t(2));
+  QCOMPARE(c.Drive().Parts()[1].chapter, 1);
+  QCOMPARE(c.Drive().LengthMs(), int64_t{4000});
+  {
+    std::lock_guard lock(mutex);
+    shown.clear();
+  }
+  states.clear();
+  rows.clear();
+  // The first chapter plays on into the second, opened ahead: the same row, no loading state,
+  // and the next picture after the last of the first chapter.
+  QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 0; }, kSettleMs));
+  QVERIFY(QTest::qWaitFor([&] { return c.DriveSecond() >= 3; }, 10000));
+  QCOMPARE(c.CurrentRow(), 0);
+  QVERIFY(rows.isEmpty());
+  for (const QList<QVariant>& state : states) {
+    QCOMPARE(state.at(0).value<ControlState>(), ControlState::Playing);
+  }
+  QVERIFY(QFileInfo(c.MainPlayer().Path()).fileName().startsWith(u"GX02"));
+  {
+    std::lock_guard lock(mutex);
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    const auto last = std::find(shown.begin(), shown.end(), kChapterFrames - 1);
+    QVERIFY(last != shown.end() && last + 1 != shown.end() && *(last + 1) == kChapterFrames);
+  }
+
+  // Seeks on the time line open the chapter there at the exact picture, paused stays paused.
+  c.Pause();
+  const struct { int second, chapter; } seeks[] = {{1, 0}, {3, 1}, {2, 1}, {0, 0}};
+  for (const auto& seek : seeks) {
+    c.SeekDrive(seek.second);
+    QVERIFY(QTest::qWaitFor([&] { return !c.IsOpening(); }, kSettleMs));
+    QVERIFY(rig.Settle());
+    QCOMPARE(c.CurrentRow(), 0);
+    QCOMPARE(c.State(), ControlState::Paused);
+    QCOMPARE(c.DriveSecond(), seek.second);
+    QCOMPARE(rig.FrontIndex(), seek.second * kChapterFps);
+    QCOMPARE(QFileInfo(c.MainPlayer().Path()).fileName().mid(2, 2),
+             QString::asprintf("%02d", seek.chapter + 1));
+  }
+
+  // A bookmark in the second chapter belongs to the recording's second 3, not the first's 1.
+  c.SeekDrive(3);
+  QVERIFY(QTest::qWaitFor([&] { return !c.IsOpening(); }, kSettleMs));
+  QVERIFY(c.Telemetry().Timeline().HasBookmarkFlags());
+  QVERIFY(c.AddBookmark(1));
+  c.SeekDrive(1);
+  QVERIFY(QTest::qWaitFor([&] { return !c.IsOpening(); }, kSettleMs));
+  QCOMPARE(int(c.Telemetry().Timeline().BookmarkFlags()[1]), 0);
+  c.SeekDrive(2);
+  QVERIFY(QTest::qWaitFor([&] { return !c.IsOpening(); }, kSettleMs));
+  QCOMPARE(int(c.Telemetry().Timeline().BookmarkFlags()[1]), 1);
+  QVERIFY(c.RemoveBookmark(1));
+
+  // In drive mode the open recording's chapters are parts of its drive (the next video starts
+  // where this one ends); a seek there opens the other recording in the chapter of the time.
+  c.SetDriveTimeline(true);
+  c.SetRecordingLengths(0, {4000, 4000});
+  QCOMPARE(c.Drive().Parts().size(), size_t(3));
+  QCOMPARE(c.Drive().LengthMs(), int64_t{8000});
+  QCOMPARE(c.DriveSecond(), 2);
+  c.SeekDrive(7);
+  QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == 1 && !c.IsOpening(); }, kSettleMs));
+  QVERIFY(rig.Settle());
+  QCOMPARE(c.Drive().Parts().size(), size_t(3));
+  QCOMPARE(c.DriveSecond(), 7);
+  QCOMPARE(rig.FrontIndex(), 7 * kChapterFps);
 }
 
 void PlaybackControllerTest::driveGoesOnIntoAFileOfOtherCamerasAndSizes() {

@@ -6,8 +6,11 @@
 
 #include "ControllerCard.h"
 #include "SelectAndWait.h"
+#include "library/Drives.h"
 #include "library/InfoDatabase.h"
 #include "library/RecordName.h"
+#include "library/RecordingFiles.h"
+#include "playback/OpenDrive.h"
 #include "playback/PlaybackController.h"
 #include "playback/VideoSurface.h"
 #include "telemetry/GraphPlot.h"
@@ -44,6 +47,7 @@ class GraphWindowTest : public QObject {
   void clickSeeksAsksStoresAndResumes();
   void paintsSpeedAndGFromTheTables();
   void pressOnAnEventMarkGoesToTheEvent();
+  void spansTheDriveAndOpensAnotherRecordingsEvent();
 
  private:
   QStringList Stored() {
@@ -172,12 +176,89 @@ void GraphWindowTest::pressOnAnEventMarkGoesToTheEvent() {
   const DrivingEvent& braking = timeline.Events().front();
   const int x = GraphPlot::EventMarkX(braking.timeMs, timeline.PixelsPerSecond());
   rig.controller.SeekToSecond(2);
+  // The event buttons show for a recording with events; only the way to an event is enabled.
+  SkinButton* previous = rig.graph.EventButton(-1);
+  SkinButton* next = rig.graph.EventButton(+1);
+  QVERIFY(!previous->isHidden() && !next->isHidden());
+  QVERIFY(!previous->isEnabled());
+  QVERIFY(next->isEnabled());
+  QCOMPARE(next->geometry(), QRect(711, 24, 9, 20));
   // Beside the mark, a press is the background's (it moves the window): nothing changes.
   QTest::mousePress(&rig.graph, Qt::LeftButton, {}, QPoint(x, GraphPlot::kHeight - 4));
   QCOMPARE(rig.controller.CurrentSecond(), 2);
   QTest::mouseClick(&rig.graph, Qt::LeftButton, {}, QPoint(x + 2, 2));
   QCOMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
   QCOMPARE(rig.controller.State(), ControlState::Paused);
+  QVERIFY(!next->isEnabled());
+  // The previous event button goes back to it from later on, as '[' does.
+  rig.controller.SeekToSecond(19);
+  QVERIFY(previous->isEnabled());
+  QTest::mouseClick(previous, Qt::LeftButton);
+  QCOMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
+}
+
+void GraphWindowTest::spansTheDriveAndOpensAnotherRecordingsEvent() {
+  // A drive of three 20 s recordings (60 s: 12 pixels a second, seams at 240 and 480); the
+  // simulated traffic brakes hard 17 s into the second.
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const RecordingTable table = controller_card::WriteCard(folder, 3, 20, 1, 10);
+  QCOMPARE(table.size(), size_t(3));
+  Rig rig;
+  OpenDrive drive;
+  rig.graph.SetDriveParts([&drive](int record) { return drive.PartOf(record); });
+  connect(&drive, &OpenDrive::changed, &rig.graph, &GraphPanel::DrivePartsChanged);
+  rig.controller.SetRecordings(folder, table);
+  rig.controller.SetDriveTimeline(true);
+  rig.controller.SetRecordingLengths(0, {20000, 20000, 20000});
+  QVERIFY(controller_card::SelectAndWait(rig.controller, 0));
+  rig.controller.Pause();
+  QCOMPARE(rig.controller.Drive().Parts().size(), size_t(3));
+
+  // The open recording lies on the first third: its seconds and its bookmark buttons there.
+  QCOMPARE(rig.graph.SecondX(10), 120);
+  QCOMPARE(rig.graph.BookmarkButton(5, false)->geometry(), QRect(60 - 6, 0, 13, 44));
+  QVERIFY(rig.graph.BookmarkButton(15, false));
+  QVERIFY(rig.graph.EventMarksX().empty());  // the others are not read yet
+
+  // The others are read in the background: the second one's braking is marked on its stretch.
+  std::vector<DriveStop> stops;
+  std::vector<QString> paths;
+  for (size_t i = 0; i < table.size(); ++i) {
+    stops.push_back({int(i), drives::StartOfRecId(table[i].recId), 20000, false});
+    paths.push_back(FilesOf(folder, table[i]).MainPath());
+  }
+  drive.Show(stops, paths, EventThresholds{});
+  QTRY_VERIFY(drive.Telemetry().Complete());
+  const DriveRecordingTelemetry* second = drive.PartOf(1);
+  QVERIFY(second && !second->events.empty());
+  const DrivingEvent braking = second->events.front();
+  const int x = GraphPlot::DriveX(20000 + braking.timeMs, 60000);
+  QVERIFY(rig.graph.EventMarksX() == std::vector<int>{x});
+
+  // What a person sees: the open stretch lighter than the rest, the seams, the second
+  // recording's lines drawn.
+  const QImage image = rig.graph.grab().toImage();
+  QCOMPARE(QColor(image.pixel(100, 3)), QColor(54, 54, 56));
+  QCOMPARE(QColor(image.pixel(300, 3)), QColor(41, 41, 41));
+  QCOMPARE(QColor(image.pixel(240, 3)), QColor(96, 96, 100));
+  QCOMPARE(QColor(image.pixel(480, 3)), QColor(96, 96, 100));
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y)
+    drawn += QColor(image.pixel(300, y)) == QColor(60, 120, 40) ||
+             QColor(image.pixel(300, y)) == QColor(140, 40, 10);
+  QVERIFY(drawn > 0);
+
+  // A press on that mark opens the second recording a little before the braking, paused.
+  QSignalSpy loaded(&rig.controller, &PlaybackController::recordingLoaded);
+  QTest::mouseClick(&rig.graph, Qt::LeftButton, {}, QPoint(x + 1, 2));
+  QVERIFY(loaded.wait(5000));
+  QCOMPARE(rig.controller.RecordIndex(), 1);
+  QTRY_COMPARE(rig.controller.CurrentSecond(), EventJumpSecond(braking));
+  QCOMPARE(rig.controller.State(), ControlState::Paused);
+  // Now the middle third is the open one, with its buttons.
+  QCOMPARE(rig.graph.SecondX(0), 240);
+  QCOMPARE(rig.graph.BookmarkButton(5, false)->geometry().x(), 240 + 60 - 6);
 }
 
 QTEST_MAIN(GraphWindowTest)
