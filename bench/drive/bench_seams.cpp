@@ -17,7 +17,10 @@
 //  drive_view_open_60_ms: a drive of 60 recordings, their lengths known: from choosing its
 //    first recording to the time slider spanning the drive (the recording opened on the
 //    worker, the drive's time line laid out); goal under 200 ms. Median of 5.
-// Options: --front WxH (default 1280x720; the rear is half of it), --files N (default 21).
+// Options: --front WxH (default 1280x720; the rear is half of it), --files N (default 21),
+// --tone: the drive's sound is a steady tone running on across its files (roadlog-mkcard
+// --tone), and the timing of the drive view's open is left out; seam_sound.sh plays it so on
+// a sound device it records, to measure the sound at the seams.
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -122,12 +125,15 @@ struct Shown {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int width = 1280, height = 720, files = 21;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool tone = false;
+  for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg == QStringLiteral("--front")) {
-      std::sscanf(argv[i + 1], "%dx%d", &width, &height);
-    } else if (arg == QStringLiteral("--files")) {
-      files = std::max(2, std::atoi(argv[i + 1]));
+    if (arg == QStringLiteral("--tone")) {
+      tone = true;
+    } else if (arg == QStringLiteral("--front") && i + 1 < argc) {
+      std::sscanf(argv[++i], "%dx%d", &width, &height);
+    } else if (arg == QStringLiteral("--files") && i + 1 < argc) {
+      files = std::max(2, std::atoi(argv[++i]));
     }
   }
 
@@ -137,6 +143,7 @@ int main(int argc, char** argv) {
   rec.durationSec = kFileSeconds;
   rec.video = {{width, height, kFps, kNoise}, {width / 2, height / 2, kFps, kNoise}};
   rec.driveFrameIndex = true;
+  rec.driveTone = tone;
   const RecordingTable table = WriteDrive(folder, files, rec);
   if (table.size() != static_cast<size_t>(files)) {
     std::fprintf(stderr, "bench_seams: the drive could not be written\n");
@@ -219,6 +226,6 @@ int main(int argc, char** argv) {
   bench::Print("open_behind_cpu_percent", cpu > 0 ? 100 * behindCpu / cpu : 0, "%");
   bench::Print("open_ahead_behind_cpu_percent", cpu > 0 ? 100 * (aheadCpu + behindCpu) / cpu : 0,
                "%");
-  TimeDriveViewOpen();
+  if (!tone) TimeDriveViewOpen();
   return 0;
 }

@@ -42,10 +42,20 @@ AudioChannel::Path AudioChannel::PathFor(const AVCodecParameters* par) {
 }
 
 AudioChannel::AudioChannel(Demuxer* demuxer, int streamIndex, Clock* clock,
-                           std::unique_ptr<AudioOutput> output)
+                           std::shared_ptr<AudioOutput> output)
     : demuxer_(demuxer), streamIndex_(streamIndex), clock_(clock), output_(std::move(output)) {
+  if (output_) {
+    feed_ = std::make_shared<AudioFeed>(clock, output_->SampleRate());
+    output_->Queue(feed_);
+  }
   const AVStream* stream = demuxer->Format()->streams[streamIndex];
   path_ = PathFor(stream->codecpar);
+  // Compressed sound is coded in whole frames; the last one is filled up past the end that
+  // the container gives the stream.
+  if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+    const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    endPts_ = demuxer->ToTicks(start + stream->duration, stream->time_base);
+  }
   if (path_ == Path::kDecoder) {
     CodecContextPtr codec = Decoder::OpenCodec(stream, 1);
     if (codec) {
@@ -58,6 +68,11 @@ AudioChannel::AudioChannel(Demuxer* demuxer, int streamIndex, Clock* clock,
 
 AudioChannel::~AudioChannel() {
   Stop();
+  if (output_) {
+    // The clock goes with the engine; what the feed still holds may yet be heard.
+    feed_->Detach();
+    output_->Remove(feed_.get());
+  }
   av_channel_layout_uninit(&swrInLayout_);
 }
 
@@ -76,7 +91,7 @@ void AudioChannel::Stop() {
   abort_ = true;
   WakePacing();
   packets_.Abort();
-  if (output_) output_->Abort();
+  if (feed_) feed_->Abort();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -88,7 +103,10 @@ void AudioChannel::DecodeLoop() {
     int64_t target = 0;
     const Decoder::Result result = decoder_->DecodeFrame(frame.get(), &serial, &target);
     if (result == Decoder::Result::kAborted) return;
-    if (result == Decoder::Result::kEndOfStream) continue;
+    if (result == Decoder::Result::kEndOfStream) {
+      EndOfStream(serial);
+      continue;
+    }
     const int64_t raw =
         frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
     const int64_t pts = raw == AV_NOPTS_VALUE ? target : demuxer_->ToTicks(raw, stream->time_base);
@@ -110,6 +128,7 @@ void AudioChannel::PcmLoop() {
     int serial = 0;
     int64_t target = 0;
     if (!packets_.Get(&packet, &serial, &target)) return;
+    if (!packet->data && serial == packets_.Serial()) EndOfStream(serial);
     if (serial != packets_.Serial() || !packet->data || frameBytes <= 0) continue;
     const int64_t pts =
         packet->pts == AV_NOPTS_VALUE ? target : demuxer_->ToTicks(packet->pts, stream->time_base);
@@ -122,10 +141,27 @@ void AudioChannel::PcmLoop() {
   }
 }
 
+void AudioChannel::EndOfStream(int serial) {
+  if (!feed_) return;
+  if (swr_ && serial == swrSerial_) {
+    const int rest = swr_get_out_samples(swr_.get(), 0);
+    if (rest > 0) {
+      converted_.resize(static_cast<size_t>(rest) * AudioOutput::kChannels);
+      uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(converted_.data())};
+      const int got = swr_convert(swr_.get(), outPlanes, rest, nullptr, 0);
+      if (got > 0) feed_->Write(converted_.data(), static_cast<size_t>(got), endPts_, serial);
+    }
+  }
+  feed_->EndOfStream(serial);
+}
+
 bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleFormat format,
                            const AVChannelLayout& layout, int rate, int64_t pts, int serial,
                            int64_t target) {
   if (samples <= 0 || rate <= 0) return true;
+  if (pts >= endPts_) return true;
+  const int64_t beforeEnd = av_rescale(endPts_ - pts, rate, kTicksPerSecond);
+  if (beforeEnd < samples) samples = static_cast<int>(beforeEnd);
   // Trim what lies before the seek target.
   int skip = 0;
   if (pts < target) {
@@ -133,7 +169,7 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
     if (skip >= samples) return true;
     pts = target;
   }
-  const int outRate = output_ ? output_->SampleRate() : rate;
+  const int outRate = feed_ ? feed_->SampleRate() : rate;
   if (serial != swrSerial_) {
     swr_.reset();
     swrSerial_ = serial;
@@ -177,7 +213,7 @@ bool AudioChannel::Deliver(const uint8_t* const* data, int samples, AVSampleForm
   const int got = swr_convert(swr_.get(), outPlanes, maxOut, planes, inSamples);
   if (got <= 0) return true;
 
-  if (output_) return output_->Write(converted_.data(), static_cast<size_t>(got), pts, serial);
+  if (feed_) return feed_->Write(converted_.data(), static_cast<size_t>(got), pts, serial);
   // No device: samples within the lead go at once; further ahead, wait until the clock is
   // near them (one sleep for the distance at normal speed), then let them go.
   if (pts - clock_->Get() <= kSilentLead) return !abort_;

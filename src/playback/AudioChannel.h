@@ -23,8 +23,9 @@ class AudioChannel {
  public:
   enum class Path { kDecoder, kPcm, kDark };
 
+  // With an output, the samples go to a feed queued on it (behind the sound it plays).
   AudioChannel(Demuxer* demuxer, int streamIndex, Clock* clock,
-               std::unique_ptr<AudioOutput> output);
+               std::shared_ptr<AudioOutput> output);
   ~AudioChannel();
   AudioChannel(const AudioChannel&) = delete;
   AudioChannel& operator=(const AudioChannel&) = delete;
@@ -39,7 +40,9 @@ class AudioChannel {
   // Any thread. Whether sound is read and played (normal speed, sound allowed).
   void SetActive(bool active) { active_ = active; }
   bool IsActive() const { return active_; }
-  AudioOutput* Output() const { return output_.get(); }
+  // The sound device and this stream's feed on it; null without a device.
+  const std::shared_ptr<AudioOutput>& Output() const { return output_; }
+  AudioFeed* Feed() const { return feed_.get(); }
 
   void StartDecoding();
   void Stop();
@@ -50,14 +53,16 @@ class AudioChannel {
  private:
   void DecodeLoop();
   void PcmLoop();
-  // Converts, trims to target and plays or paces one block of samples.
+  // Converts, trims to target and to the stream's end, and plays or paces one block of
+  // samples.
   bool Deliver(const uint8_t* const* data, int samples, AVSampleFormat format,
                const AVChannelLayout& layout, int rate, int64_t pts, int serial, int64_t target);
 
   Demuxer* demuxer_;
   int streamIndex_;
   Clock* clock_;
-  std::unique_ptr<AudioOutput> output_;
+  std::shared_ptr<AudioOutput> output_;
+  std::shared_ptr<AudioFeed> feed_;
   Path path_;
   PacketQueue packets_;
   std::unique_ptr<Decoder> decoder_;
@@ -73,5 +78,10 @@ class AudioChannel {
   AVSampleFormat swrInFormat_ = AV_SAMPLE_FMT_NONE;
   int swrInRate_ = 0;
   int swrSerial_ = -1;  // a seek starts the resampler afresh
+  // The stream has ended for serial: what the resampler still holds goes to the feed, and
+  // the feed hears of the end.
+  void EndOfStream(int serial);
+
+  int64_t endPts_ = INT64_MAX;  // the stream's end (ticks): samples past it are padding
   std::vector<int16_t> converted_;
 };

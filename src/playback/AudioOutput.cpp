@@ -6,18 +6,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-
-#include "playback/ApplicationVolume.h"
-#include "playback/Clock.h"
-#include "playback/MediaTime.h"
-
-namespace {
-// Half a second of sound queued ahead: enough to ride out a busy decoder, small enough that
-// a seek or a volume change is heard at once.
-constexpr int kRingMilliseconds = 500;
-}  // namespace
 
 // The QIODevice the sink pulls from; lives on the sink thread.
 class AudioOutput::Pull : public QIODevice {
@@ -32,7 +21,7 @@ class AudioOutput::Pull : public QIODevice {
     if (maxFrames == 0) return 0;
     const qint64 buffered = sink_ ? sink_->bufferSize() - sink_->bytesFree() : 0;
     auto* out = reinterpret_cast<int16_t*>(data);
-    const size_t got = owner_->Read(out, maxFrames, buffered);
+    const size_t got = owner_->Read(out, maxFrames, buffered / static_cast<qint64>(frameBytes));
     // The device keeps pulling while starved; silence keeps it from stopping.
     std::memset(out + got * kChannels, 0, (maxFrames - got) * frameBytes);
     return static_cast<qint64>(maxFrames * frameBytes);
@@ -48,7 +37,7 @@ void AudioOutput::PrepareDevices() {
   if (QCoreApplication::instance()) QMediaDevices::defaultAudioOutput();
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::Create(Clock* clock) {
+std::shared_ptr<AudioOutput> AudioOutput::Create() {
   if (!QCoreApplication::instance()) return nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return nullptr;
@@ -58,12 +47,22 @@ std::unique_ptr<AudioOutput> AudioOutput::Create(Clock* clock) {
   format.setChannelCount(kChannels);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) return nullptr;
-  return std::unique_ptr<AudioOutput>(new AudioOutput(clock, format));
+  std::shared_ptr<AudioOutput> output(new AudioOutput(format));
+  output->StartDevice();
+  return output;
 }
 
-AudioOutput::AudioOutput(Clock* clock, const QAudioFormat& format)
-    : clock_(clock), format_(format) {
-  ring_.resize(static_cast<size_t>(format.sampleRate()) * kChannels * kRingMilliseconds / 1000);
+std::shared_ptr<AudioOutput> AudioOutput::CreateUnplayed(int sampleRate) {
+  QAudioFormat format;
+  format.setSampleRate(sampleRate);
+  format.setChannelCount(kChannels);
+  format.setSampleFormat(QAudioFormat::Int16);
+  return std::shared_ptr<AudioOutput>(new AudioOutput(format));
+}
+
+AudioOutput::AudioOutput(const QAudioFormat& format) : format_(format) {}
+
+void AudioOutput::StartDevice() {
   context_ = new QObject;
   context_->moveToThread(&thread_);
   // The output may be made on a worker that opens a recording; the thread object belongs
@@ -80,12 +79,14 @@ AudioOutput::AudioOutput(Clock* clock, const QAudioFormat& format)
         pull->open(QIODevice::ReadOnly);
         sink->start(pull);
         sink->suspend();
+        // A play asked for before the sink was made.
+        ApplyPlaying();
       },
       Qt::QueuedConnection);
 }
 
 AudioOutput::~AudioOutput() {
-  Abort();
+  if (!context_) return;
   QMetaObject::invokeMethod(
       context_,
       [this] {
@@ -98,89 +99,88 @@ AudioOutput::~AudioOutput() {
   thread_.wait();
 }
 
-bool AudioOutput::Write(const int16_t* samples, size_t frames, int64_t pts, int serial) {
-  size_t count = frames * kChannels;
-  std::unique_lock lock(mutex_);
-  if (serial != serial_) return false;
-  if (!hasPts_) {
-    readPts_ = pts;
-    hasPts_ = true;
-  }
-  while (count > 0) {
-    // Waits for room for the rest of the block (half the ring at most), so that a block goes
-    // in at once and the device's pulls wake this thread only when it can write it.
-    const size_t want = std::min(count, ring_.size() / 2);
-    wantRoom_ = want;
-    cond_.wait_for(lock, std::chrono::milliseconds(50),
-                   [&] { return aborted_ || serial != serial_ || ring_.size() - fill_ >= want; });
-    wantRoom_ = 0;
-    if (aborted_ || serial != serial_) return false;
-    const size_t room = ring_.size() - fill_;
-    if (room == 0) continue;
-    const size_t n = std::min(room, count);
-    for (size_t i = 0; i < n; ++i) ring_[(readIndex_ + fill_ + i) % ring_.size()] = samples[i];
-    fill_ += n;
-    samples += n;
-    count -= n;
-  }
-  return true;
-}
-
-size_t AudioOutput::Read(int16_t* out, size_t maxFrames, qint64 bytesBufferedInDevice) {
-  const uint32_t volume = ApplicationVolume::Get();
-  const double gain[kChannels] = {ApplicationVolume::Gain(volume, 0),
-                                  ApplicationVolume::Gain(volume, 1)};
+void AudioOutput::Queue(std::shared_ptr<AudioFeed> feed) {
   std::lock_guard lock(mutex_);
-  const size_t frames = std::min(maxFrames, fill_ / kChannels);
-  for (size_t i = 0; i < frames * kChannels; ++i) {
-    const int16_t sample = ring_[(readIndex_ + i) % ring_.size()];
-    out[i] = static_cast<int16_t>(sample * gain[i % kChannels]);
-  }
-  readIndex_ = (readIndex_ + frames * kChannels) % ring_.size();
-  fill_ -= frames * kChannels;
-  if (frames > 0) {
-    const int rate = format_.sampleRate();
-    readPts_ += static_cast<int64_t>(frames) * MediaTime::kTicksPerSecond / rate;
-    const int64_t bufferedTicks = bytesBufferedInDevice /
-                                  (static_cast<int64_t>(sizeof(int16_t)) * kChannels) *
-                                  MediaTime::kTicksPerSecond / rate;
-    if (playing_) clock_->Set(readPts_ - bufferedTicks);
-    if (wantRoom_ > 0 && ring_.size() - fill_ >= wantRoom_) cond_.notify_all();
-  }
-  return frames;
+  if (feeds_.empty()) controller_ = feed.get();
+  feeds_.push_back(std::move(feed));
 }
 
-void AudioOutput::Flush(int serial) {
+bool AudioOutput::TakeOver(const AudioFeed* feed) {
   std::lock_guard lock(mutex_);
-  serial_ = serial;
-  readIndex_ = 0;
-  fill_ = 0;
-  hasPts_ = false;
-  cond_.notify_all();
+  const bool carried = controller_ != feed && playing_;
+  controller_ = feed;
+  return carried;
 }
 
-void AudioOutput::SetPlaying(bool playing) {
+void AudioOutput::Remove(const AudioFeed* feed) {
+  std::lock_guard lock(mutex_);
+  const auto it = std::find_if(feeds_.begin(), feeds_.end(),
+                               [feed](const auto& queued) { return queued.get() == feed; });
+  if (it == feeds_.end()) return;
+  // Heard now: the first that has not finished. The last samples of a stream that ended
+  // play on into a feed that took the device over; anything else of an engine that goes
+  // (sound left from before a change of speed, an open ahead dropped) is never heard.
+  const auto heard = std::find_if(feeds_.begin(), feeds_.end(),
+                                  [](const auto& queued) { return !queued->Finished(); });
+  const bool handedOver = std::any_of(
+      it + 1, feeds_.end(), [this](const auto& queued) { return queued.get() == controller_; });
+  if (controller_ == feed) controller_ = nullptr;
+  if (it == heard && handedOver && feed->HasEnded()) return;
+  feeds_.erase(it);
+}
+
+void AudioOutput::SetPlaying(const AudioFeed* feed, bool playing) {
   {
     std::lock_guard lock(mutex_);
-    if (playing_ == playing) return;
+    if (feed != controller_ || playing_ == playing) return;
     playing_ = playing;
   }
-  QMetaObject::invokeMethod(
-      context_,
-      [this, playing] {
-        for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) {
-          if (playing) {
-            sink->resume();
-          } else {
-            sink->suspend();
-          }
-        }
-      },
-      Qt::QueuedConnection);
+  // The sink takes the state as it is when the call runs, so a pause and a play asked for
+  // in quick succession leave it playing without a stop between.
+  if (context_)
+    QMetaObject::invokeMethod(
+        context_, [this] { ApplyPlaying(); }, Qt::QueuedConnection);
 }
 
-void AudioOutput::Abort() {
+void AudioOutput::ApplyPlaying() {
+  bool playing = false;
+  {
+    std::lock_guard lock(mutex_);
+    playing = playing_;
+  }
+  for (QAudioSink* sink : context_->findChildren<QAudioSink*>()) {
+    const bool suspended = sink->state() == QAudio::SuspendedState;
+    if (playing && suspended) sink->resume();
+    if (!playing && !suspended) sink->suspend();
+  }
+}
+
+bool AudioOutput::IsPlaying() const {
   std::lock_guard lock(mutex_);
-  aborted_ = true;
-  cond_.notify_all();
+  return playing_;
+}
+
+bool AudioOutput::IsDrained() const {
+  std::lock_guard lock(mutex_);
+  return std::all_of(feeds_.begin(), feeds_.end(),
+                     [](const auto& feed) { return feed->Finished(); });
+}
+
+size_t AudioOutput::Read(int16_t* out, size_t maxFrames, int64_t bufferedFrames) {
+  std::lock_guard lock(mutex_);
+  size_t got = 0;
+  for (const std::shared_ptr<AudioFeed>& feed : feeds_) {
+    got += feed->Read(out + got * kChannels, maxFrames - got,
+                      bufferedFrames + static_cast<int64_t>(got), playing_);
+    // A feed that runs dry before its stream ended is starved: silence, not the next one.
+    if (got == maxFrames || !feed->Finished()) break;
+  }
+  // The feeds of engines gone are dropped once heard to the end.
+  feeds_.erase(std::remove_if(feeds_.begin(), feeds_.end(),
+                              [this](const auto& feed) {
+                                return feed.get() != controller_ && feed->IsDetached() &&
+                                       feed->Finished();
+                              }),
+               feeds_.end());
+  return got;
 }

@@ -144,8 +144,14 @@ void Demuxer::DoSeek(int64_t target, int64_t seekPoint) {
   const int64_t start = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
   const int64_t point = av_rescale_q(seekPoint, kTickBase, AV_TIME_BASE_Q) + start;
   // Any keyframe at or before the point will do; a failed seek leaves the read position
-  // where it was and the decoders then skip to the target or stop at the end.
-  avformat_seek_file(format_.get(), -1, INT64_MIN, point, point, 0);
+  // where it was and the decoders then skip to the target or stop at the end. A file not
+  // read yet is read from its start as it is: a seek to 0 would pass over what comes before
+  // the first picture, such as the compressed sound's first frame, which only primes the
+  // decoder (without it the sound starts with a fade-in from silence).
+  if (!atStart_ || seekPoint != 0) {
+    avformat_seek_file(format_.get(), -1, INT64_MIN, point, point, 0);
+    atStart_ = false;
+  }
   int serial = 0;
   for (const Route& route : routes_) {
     route.queue->Flush(target);
@@ -198,6 +204,7 @@ void Demuxer::Run() {
     }
 
     const int ret = av_read_frame(format_.get(), packet.get());
+    atStart_ = false;
     if (ret < 0) {
       // End of the file, or a file that stopped being readable (a pulled card): either way
       // the decoders drain what they have and the picture stays on the last frame.

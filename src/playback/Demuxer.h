@@ -86,5 +86,7 @@ class Demuxer {
   bool refill_ = false;  // a queue ran low since the reader last looked
   int64_t seekTarget_ = 0;
   int64_t seekPoint_ = 0;
+  // Reader thread: nothing was read since the file was opened (it stands at its start).
+  bool atStart_ = true;
   int serial_ = 0;
 };

@@ -256,7 +256,12 @@ void PlaybackController::OpenBehind() {
                          drives::StartOfRecId(current->recId))) {
     return;
   }
-  Preroll(behind_, MakeOpenJob(previous), record);
+  // Its sound comes on a device of its own: queued on the playing one, it would be heard after
+  // this recording's end, where the next one's belongs.
+  RecordingOpenJob job = MakeOpenJob(previous);
+  job.main.sound = nullptr;
+  if (job.fullScreen) job.fullScreen->sound = nullptr;
+  Preroll(behind_, std::move(job), record);
 }
 
 bool PlaybackController::StepInto(RecordingAhead& ahead, int target) {

@@ -63,7 +63,7 @@ void PlaybackEngine::Start(int channels, std::shared_ptr<VideoSurface> front,
 
 void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
                              std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
-                             int rearCamera) {
+                             int rearCamera, std::shared_ptr<AudioOutput> sound) {
   soundAllowed_ = soundAllowed;
   surfaces_ = {front, rear};
   if (rearCamera < 1 || rearCamera >= VideoStreamCount()) rearCamera = 1;
@@ -83,7 +83,8 @@ void PlaybackEngine::Prepare(int channels, std::shared_ptr<VideoSurface> front,
   }
   if (withAudio && audioStream_ >= 0 && AudioPath() != AudioChannel::Path::kDark) {
     // A player that may not sound needs no device; without one the clock runs alone.
-    std::unique_ptr<AudioOutput> output = soundAllowed ? AudioOutput::Create(&clock_) : nullptr;
+    std::shared_ptr<AudioOutput> output;
+    if (soundAllowed) output = sound ? std::move(sound) : AudioOutput::Create();
     audio_ = std::make_unique<AudioChannel>(Front(), audioStream_, &clock_, std::move(output));
     Front()->AddRoute(audioStream_, audio_->Packets(), audio_->ActiveFlag());
   }
@@ -97,8 +98,8 @@ void PlaybackEngine::Preroll() {
     Source* flushed = source.get();
     const bool sound = flushed == sources_.front().get();
     flushed->demuxer->SetFlushCallback([this, flushed, sound](int serial) {
-      if (sound && audio_ && audio_->Output()) audio_->Output()->Flush(serial);
-      if (sound && audio_ && !audio_->Output()) audio_->WakePacing();
+      if (sound && audio_ && audio_->Feed()) audio_->Feed()->Flush(serial);
+      if (sound && audio_ && !audio_->Feed()) audio_->WakePacing();
       flushed->serial = serial;
       Wake();
     });
@@ -108,6 +109,9 @@ void PlaybackEngine::Preroll() {
   for (auto& channel : video_) channel->SetPictureCallback([this] { Wake(); });
   // The streams of the views shown now are read; the presenter follows later changes.
   for (auto& channel : video_) channel->UpdateActive();
+  // Opened ahead, the sound is read too, so that it is queued when the engine is adopted:
+  // it sounds at normal speed, as every recording starts.
+  if (!started_ && audio_) audio_->SetActive(soundAllowed_);
   clock_.SetPaused(true);
   clock_.Set(0);
   {
@@ -141,6 +145,15 @@ void PlaybackEngine::Start() {
   presenter_ = NamedThread("rl-present", [this] { PresenterLoop(); });
 }
 
+std::shared_ptr<AudioOutput> PlaybackEngine::SoundOutput() const {
+  return audio_ ? audio_->Output() : nullptr;
+}
+
+void PlaybackEngine::TakeOverSound() {
+  if (started_ || !audio_ || !audio_->Output()) return;
+  soundCarriedOver_ = audio_->Output()->TakeOver(audio_->Feed());
+}
+
 int64_t PlaybackEngine::Position() const {
   return std::clamp<int64_t>(clock_.Get(), 0, std::max<int64_t>(duration_, 0));
 }
@@ -171,6 +184,7 @@ void PlaybackEngine::Seek(int64_t ticks) {
   // Counted after the seek is requested, so the presenter never pairs the new count with
   // the settled state of before.
   ++seeks_;
+  soundCarriedOver_ = false;
   UpdateSoundPlaying();
   Wake();
 }
@@ -184,6 +198,12 @@ void PlaybackEngine::HoldLocked() {
 }
 
 void PlaybackEngine::SetRunning(bool running, double speed) {
+  // A pause after the engine ran is the user's: the sound carried over stops with it.
+  if (running) {
+    runAsked_ = true;
+  } else if (runAsked_) {
+    soundCarriedOver_ = false;
+  }
   running_ = running;
   speed_ = speed;
   clock_.SetSpeed(speed);
@@ -205,7 +225,11 @@ void PlaybackEngine::SetRunning(bool running, double speed) {
 void PlaybackEngine::UpdateSoundPlaying() {
   if (!audio_) return;
   if (audio_->Output()) {
-    audio_->Output()->SetPlaying(running_ && !held_ && audio_->IsActive());
+    // A device carried over from the recording before plays on while this engine starts
+    // (its first pictures shown, the clock held until then), so the sound has no gap.
+    if (running_ && !held_) soundCarriedOver_ = false;
+    const bool play = (soundCarriedOver_ || (running_ && !held_)) && audio_->IsActive();
+    audio_->Output()->SetPlaying(audio_->Feed(), play);
   } else {
     audio_->WakePacing();
   }

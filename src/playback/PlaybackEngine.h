@@ -62,11 +62,14 @@ class PlaybackEngine {
   // shows camera rearCamera (1 unless several cameras compete for the rear view). Nothing
   // is drawn or hooked to the surfaces yet, so an engine prepared and then dropped leaves
   // the views as they are; files no channel reads are closed.
+  // With sound given, the sound goes to that device behind what it plays (the recording
+  // before, for one opened ahead), instead of to a device of its own.
   void Prepare(int channels, std::shared_ptr<VideoSurface> front,
                std::shared_ptr<VideoSurface> rear, bool withAudio, bool soundAllowed,
-               int rearCamera = 1);
+               int rearCamera = 1, std::shared_ptr<AudioOutput> sound = nullptr);
   // Any thread, once, after Prepare and before Start: starts reading and decoding with the
-  // clock paused at 0, so the first pictures are decoded and waiting when Start shows them.
+  // clock paused at 0, so the first pictures (and the first sound, when it may sound) are
+  // decoded and waiting when Start shows them.
   // Nothing is drawn yet: an engine that plays on another's surfaces opens the next one this
   // way while the first still plays.
   void Preroll();
@@ -78,6 +81,13 @@ class PlaybackEngine {
   void Start(int channels, std::shared_ptr<VideoSurface> front, std::shared_ptr<VideoSurface> rear,
              bool withAudio, bool soundAllowed);
   bool IsStarted() const { return started_; }
+  // The sound device the engine plays on; null when it plays no sound on one.
+  std::shared_ptr<AudioOutput> SoundOutput() const;
+  // Owner's thread, before Start, for an engine prepared on the device of the one playing:
+  // it plays and suspends the device from now on. Playing then, the device plays on through
+  // this engine's start (and the other engine's close) until this one has run; the sound of
+  // the engine before is heard to its end first.
+  void TakeOverSound();
 
   // User-interface thread (Position: any thread).
   int64_t Position() const;
@@ -152,6 +162,9 @@ class PlaybackEngine {
   std::unique_ptr<AudioChannel> audio_;
   std::vector<std::shared_ptr<VideoSurface>> surfaces_;
   bool soundAllowed_ = false;
+  // The device was playing when this engine took it over, and it has not run yet.
+  std::atomic<bool> soundCarriedOver_{false};
+  std::atomic<bool> runAsked_{false};  // SetRunning(true) came since the start
   bool started_ = false;
   bool prerolled_ = false;
   std::atomic<bool> running_{false};

@@ -51,7 +51,13 @@ Result Player::Open(const RecordingFiles& files) {
 }
 
 Player::OpenRequest Player::MakeOpenRequest(const RecordingFiles& files) const {
-  return {files, 1, true, front_, rear_, withSound_};
+  OpenRequest request;
+  request.files = files;
+  request.front = front_;
+  request.rear = rear_;
+  request.withSound = withSound_;
+  if (engine_) request.sound = engine_->SoundOutput();
+  return request;
 }
 
 std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
@@ -91,13 +97,17 @@ std::unique_ptr<Player::Prepared> Player::Prepare(const OpenRequest& request,
   }
   prepared->rearCamera_ = rearCamera >= 1 && rearCamera < streams ? rearCamera : 1;
   engine->Prepare(drawn, request.front, drawn == 2 ? request.rear : nullptr, withAudio,
-                  request.withSound, prepared->rearCamera_);
+                  request.withSound, prepared->rearCamera_,
+                  request.preroll ? request.sound : nullptr);
   if (request.preroll) engine->Preroll();
   prepared->engine_ = std::move(engine);
   return prepared;
 }
 
 bool Player::Adopt(std::unique_ptr<Prepared> prepared) {
+  // Before the engine playing goes: a recording prepared on its sound device plays on it
+  // with no stop between.
+  if (prepared) prepared->engine_->TakeOverSound();
   Close();
   if (!prepared) return false;
   parser_ = std::move(prepared->parser_);
@@ -253,6 +263,7 @@ std::optional<Player::OpenRequest> Player::MakeRearCameraRequest(int camera) con
   OpenRequest request = MakeOpenRequest(files_);
   request.rearCamera = *target;
   request.metadata = false;
+  request.sound = nullptr;  // the same recording again, on a device of its own
   return request;
 }
 

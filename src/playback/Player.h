@@ -15,6 +15,7 @@
 #include "playback/PresentStats.h"
 #include "playback/Result.h"
 
+class AudioOutput;
 class MetadataReader;
 class PlaybackEngine;
 class RecordingParser;
@@ -54,6 +55,10 @@ class Player {
     // When not empty: the rear view shows the camera of this name (CameraFile::name) instead,
     // when the recording has one that plays.
     QString rearCameraName;
+    // The sound device of the recording playing when the request was made. A recording
+    // opened ahead (preroll) queues its sound there, behind that recording's, and takes the
+    // device over when adopted: its sound follows without a gap.
+    std::shared_ptr<AudioOutput> sound;
   };
 
   // A file read and set up for playing by Prepare, not yet drawing on any view. Dropped

@@ -23,6 +23,8 @@ constexpr const char* kUsage =
     "  --front WxH[@FPS]    front camera size and frame rate (default 160x96@10)\n"
     "  --rear WxH[@FPS]     add a rear camera stream (default: none)\n"
     "  --audio KIND         aac, pcm or none (default aac)\n"
+    "  --tone               the sound is a steady 1 kHz tone running on across the\n"
+    "                       recordings, for measuring gaps at their seams\n"
     "  --events N           every N-th recording is an event recording, 0 for none (default 3)\n"
     "  --hemisphere HH      NE, NW, SE or SW: where the simulated route runs (default NE)\n"
     "  --talker T           GP ($GPRMC) or GN ($GNRMC) (default GP)\n"
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
         rec.audio = cardgen::AudioKind::kNone;
       else
         return Fail("bad --audio " + a);
+    } else if (arg == "--tone") {
+      rec.driveTone = true;
     } else if (arg == "--events" && value(&v)) {
       card.eventEvery = std::atoi(v);
     } else if (arg == "--hemisphere" && value(&v)) {

@@ -67,6 +67,10 @@ struct RecordingOptions {
   std::vector<VideoOptions> video{VideoOptions{}};  // front, then rear (1 or 2 entries)
   int durationSec = 2;
   AudioKind audio = AudioKind::kAac;
+  // The sound is a steady 1 kHz tone whose phase runs on from the start of the drive
+  // (driveOffsetSec), instead of the hum with a beep each second: played across the files
+  // of a drive it never changes, so any silence, overlap or jump at a seam stands out.
+  bool driveTone = false;
   bool event = false;  // sharp G-sensor peaks around the middle of the recording
   uint32_t seed = 1;
   QDateTime start;         // wall-clock start (UTC); default 2024-03-15 14:25:30

@@ -162,8 +162,10 @@ CodecContextPtr OpenAudioEncoder(AudioKind kind, QString* error) {
 }
 
 // Sound: a quiet 440 Hz hum with a 1 kHz beep during the first 100 ms of every second, so
-// a listener (or a test) can tell where each second starts.
-void EncodeAudio(AVCodecContext* enc, int durationSec, StreamPackets* out) {
+// a listener (or a test) can tell where each second starts; or the drive's steady tone.
+void EncodeAudio(AVCodecContext* enc, const RecordingOptions& o, StreamPackets* out) {
+  const int durationSec = o.durationSec;
+  const int64_t driveStart = int64_t{o.driveOffsetSec} * kAudioRate;
   out->timeBase = enc->time_base;
   const int total = durationSec * kAudioRate;
   const int frameSize = enc->frame_size > 0 ? enc->frame_size : kAudioFrame;
@@ -182,8 +184,12 @@ void EncodeAudio(AVCodecContext* enc, int durationSec, StreamPackets* out) {
       const int s = pos + i;
       const double t = static_cast<double>(s) / kAudioRate;
       const bool beep = (s % kAudioRate) < kAudioRate / 10;
-      const double value = beep ? 0.4 * std::sin(2 * std::numbers::pi * 1000.0 * t)
-                                : 0.1 * std::sin(2 * std::numbers::pi * 440.0 * t);
+      // The tone's phase counts whole samples from the drive's start (1000 Hz has no whole
+      // number of periods in a sample, so the phase is taken modulo a second).
+      const double toneT = static_cast<double>((driveStart + s) % kAudioRate) / kAudioRate;
+      const double value = o.driveTone ? 0.3 * std::sin(2 * std::numbers::pi * 1000.0 * toneT)
+                           : beep      ? 0.4 * std::sin(2 * std::numbers::pi * 1000.0 * t)
+                                       : 0.1 * std::sin(2 * std::numbers::pi * 440.0 * t);
       if (enc->sample_fmt == AV_SAMPLE_FMT_FLTP) {
         reinterpret_cast<float*>(frame->data[0])[i] = static_cast<float>(value);
       } else {
@@ -329,7 +335,7 @@ bool WriteFile(const QString& path, const RecordingOptions& o, QString* err) {
                          o.firstCamera + static_cast<int>(i), o.video[i].noise, &produced[i]);
   }
   size_t next = videoEncoders.size();
-  if (audioEncoder) EncodeAudio(audioEncoder.get(), o.durationSec, &produced[next++]);
+  if (audioEncoder) EncodeAudio(audioEncoder.get(), o, &produced[next++]);
   if (metadataTrack) {
     RecordsToPackets(o.layout == TelemetryLayout::kGpmf       ? MakeGpmfPayloads(o)
                      : o.layout == TelemetryLayout::kCamm     ? MakeCammSamples(o)
