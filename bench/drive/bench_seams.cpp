@@ -7,7 +7,10 @@
 //    of the next, as the view is given them; goal at most 1.5 frame intervals
 //    (seam_gap_worst_intervals), against frame_interval_ms within a recording.
 //  frames_lost_at_seams: last or first pictures of a recording never shown (goal 0);
-//    frames_lost: pictures of the drive never shown, seams or not.
+//    frames_lost: pictures of the drive never shown, seams or not;
+//    frames_lost_after_seams: those of them among the first 10 pictures of a recording
+//    (the drive's first included), where a recording's start can cost pictures; lost_frames
+//    lists the numbers of the pictures lost (at most 40), for a look at where they fall.
 //  open_ahead_cpu_percent: the processor time of the thread that opens the next recording
 //    ahead (reading, probing, decoders, notes, telemetry) against the whole process's while
 //    the drive plays; goal under 5 %. open_behind_cpu_percent: the same for the thread that
@@ -211,6 +214,15 @@ int main(int argc, char** argv) {
   std::sort(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
 
+  std::vector<int> lost;
+  int lostAfterSeams = 0;
+  for (int index = 0, next = 0; index < total; ++index) {
+    while (next < static_cast<int>(distinct.size()) && distinct[next] < index) ++next;
+    if (next < static_cast<int>(distinct.size()) && distinct[next] == index) continue;
+    lost.push_back(index);
+    lostAfterSeams += index % framesPerFile < 10;
+  }
+
   const double interval = bench::Median(intervals);
   const double worst = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
   bench::Print("seams", static_cast<double>(gaps.size()), "seams");
@@ -220,6 +232,12 @@ int main(int argc, char** argv) {
   bench::Print("seam_gap_worst_intervals", interval > 0 ? worst / interval : 0, "intervals");
   bench::Print("frames_lost_at_seams", lostAtSeams, "frames");
   bench::Print("frames_lost", total - static_cast<double>(distinct.size()), "frames");
+  bench::Print("frames_lost_after_seams", lostAfterSeams, "frames");
+  if (!lost.empty()) {
+    std::printf("lost_frames");
+    for (size_t i = 0; i < lost.size() && i < 40; ++i) std::printf(" %d", lost[i]);
+    std::printf("\n");
+  }
   bench::Print("play_cpu_s", cpu, "s");
   bench::Print("open_ahead_cpu_s", aheadCpu, "s");
   bench::Print("open_ahead_cpu_percent", cpu > 0 ? 100 * aheadCpu / cpu : 0, "%");

@@ -63,9 +63,10 @@ size_t AudioFeed::Read(int16_t* out, size_t maxFrames, int64_t bufferedFrames, b
   readIndex_ = (readIndex_ + frames * kChannels) % ring_.size();
   fill_ -= frames * kChannels;
   if (frames > 0) {
-    readPts_ += static_cast<int64_t>(frames) * MediaTime::kTicksPerSecond / sampleRate_;
+    // The first frame copied now is heard once the device has played the frames it holds.
     const int64_t bufferedTicks = bufferedFrames * MediaTime::kTicksPerSecond / sampleRate_;
-    if (anchor && !detached_) clock_->Set(readPts_ - bufferedTicks);
+    if (anchor && !detached_) clock_->Anchor(readPts_ - bufferedTicks);
+    readPts_ += static_cast<int64_t>(frames) * MediaTime::kTicksPerSecond / sampleRate_;
     if (wantRoom_ > 0 && ring_.size() - fill_ >= wantRoom_) cond_.notify_all();
   }
   return frames;

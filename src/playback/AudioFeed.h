@@ -37,8 +37,9 @@ class AudioFeed {
   void Detach();
 
   // Output thread: copies up to maxFrames frames out of the ring and returns how many. When
-  // anchor holds, the clock is set to the sample heard next, bufferedFrames being the frames
-  // handed to the device but not yet heard.
+  // anchor holds, the clock is anchored to the sample heard now: the first frame copied is
+  // heard after the bufferedFrames handed to the device before it, so the clock is that
+  // frame's time less theirs.
   size_t Read(int16_t* out, size_t maxFrames, int64_t bufferedFrames, bool anchor);
   // Output thread: nothing is queued and no more will come (the stream ended, or the feed
   // was detached).
