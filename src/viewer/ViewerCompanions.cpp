@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "config/window/ConfigDialog.h"
+#include "export/ExportSource.h"
 #include "export/window/RecordingActions.h"
 #include "library/Drives.h"
 #include "library/RecordName.h"
@@ -65,8 +66,7 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const QString folder = window_->RecordingFolder();
   const SpeedUnit unit = window_->Drives().unit;
   ExportContext context{{}, language_, unit};
-  for (const RecEntry& entry : table)
-    context.cardRecordings.append(FilesOf(folder, entry).MainPath());
+  context.cardRecordings = CardDriveRecordings(folder, table);
   if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());

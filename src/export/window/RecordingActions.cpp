@@ -48,7 +48,11 @@ constexpr int64_t kEventMarginMs = 10000;
 
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs, int64_t toMs,
                       const ExportContext& context) {
-  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent);
+  // A recording of a file per camera offers the layouts with its rear camera.
+  QString rearPath;
+  for (const DriveRecording& recording : context.cardRecordings)
+    if (recording.path == recordingPath) rearPath = recording.rearPath;
+  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent, rearPath);
   dialog->SetSpeedUnit(context.unit);
   dialog->SetCardRecordings(context.cardRecordings);
   dialog->setAttribute(Qt::WA_DeleteOnClose);

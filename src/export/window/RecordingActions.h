@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/DriveSettings.h"
+#include "export/ClipPlan.h"
 
 class QMenu;
 class QWidget;
@@ -25,7 +26,7 @@ void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingP
 // lists them (the range runs on into the drive's next recordings among them), the language
 // and the overlay's unit.
 struct ExportContext {
-  QStringList cardRecordings;
+  std::vector<DriveRecording> cardRecordings;  // CardDriveRecordings of the viewer's table
   int languageIndex = 0;
   SpeedUnit unit = SpeedUnit::kKilometres;
 };
