@@ -84,11 +84,9 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const int recordIndex = view.RecordIndexOfRow(row);
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
   // The GPX track and the folder come from the front camera's file; the clip takes the rear
-  // camera's own file too when the recording has one.
-  const RecordingFiles files = FilesOf(folder, table[static_cast<size_t>(recordIndex)]);
-  const QString path = files.MainPath();
-  AddRecordingActions(menu, window_, path, language_, unit, files.RearPath(),
-                      QStringList(files.laterChapters.begin(), files.laterChapters.end()));
+  // camera's own file too when the recording has one (its entry in the context).
+  const QString path = FilesOf(folder, table[static_cast<size_t>(recordIndex)]).MainPath();
+  AddRecordingActions(menu, window_, path, context);
   if (recordIndex != controller_->RecordIndex()) return;
   // The open recording: its driving event nearest the position.
   const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();
