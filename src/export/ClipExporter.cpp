@@ -15,7 +15,7 @@ QString AudioKey(const RecordingParser::AudioStream& audio) {
   if (audio.index < 0) return QStringLiteral("no sound");
   return QStringLiteral("%1 %2 Hz x%3")
       .arg(audio.kind == RecordingParser::AudioKind::kPcm ? QStringLiteral("pcm")
-                                                             : QStringLiteral("compressed"))
+                                                          : QStringLiteral("compressed"))
       .arg(audio.sampleRate)
       .arg(audio.channels);
 }
@@ -58,7 +58,8 @@ ExportResult ClipExporter::Export(const ClipPlan& plan, const ExportSettings& se
     return result;
   }
   for (const ClipPiece& piece : plan.pieces) {
-    if (SameFile(piece.path, outPath) || (!piece.rearPath.isEmpty() && SameFile(piece.rearPath, outPath))) {
+    if (SameFile(piece.path, outPath) ||
+        (!piece.rearPath.isEmpty() && SameFile(piece.rearPath, outPath))) {
       result.error = QStringLiteral("the clip would replace its own recording %1").arg(outPath);
       return result;
     }

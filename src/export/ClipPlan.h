@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -15,6 +16,9 @@ struct DriveRecording {
   QDateTime start;  // from the file name; the camera's clock, kept as UTC to avoid DST
   bool event = false;
   QString rearPath;  // the rear camera's own file; empty when the file holds every camera
+  // An action camera's later chapter files of the recording, in order: planned as the
+  // camera's next files of the drive (ExportSource joins them).
+  QStringList laterChapters;
 };
 
 // What opening a recording tells the plan.

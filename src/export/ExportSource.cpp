@@ -24,6 +24,25 @@ DriveRecording Recording(const QString& path) {
   return r;
 }
 
+// Each recording followed by its later chapter files, as the camera's next files of the
+// drive: each starts where the one before ends (its length read from its movie header).
+std::vector<DriveRecording> WithChapters(const std::vector<DriveRecording>& recordings) {
+  std::vector<DriveRecording> expanded;
+  for (const DriveRecording& recording : recordings) {
+    expanded.push_back(recording);
+    expanded.back().laterChapters.clear();
+    DriveRecording chapter = expanded.back();
+    for (const QString& next : recording.laterChapters) {
+      const int64_t lengthMs = ReadMp4DurationMs(chapter.path);
+      if (lengthMs < 0) break;
+      chapter.path = next;
+      chapter.start = chapter.start.addMSecs(lengthMs);
+      expanded.push_back(chapter);
+    }
+  }
+  return expanded;
+}
+
 void SortByStart(std::vector<DriveRecording>& recordings) {
   std::stable_sort(
       recordings.begin(), recordings.end(),
@@ -31,6 +50,25 @@ void SortByStart(std::vector<DriveRecording>& recordings) {
 }
 
 }  // namespace
+
+std::vector<DriveRecording> CardDriveRecordings(const QString& folder,
+                                                const RecordingTable& table) {
+  std::vector<DriveRecording> recordings;
+  for (const RecEntry& entry : table) {
+    const RecordingFiles files = FilesOf(folder, entry);
+    DriveRecording recording = Recording(files.MainPath());
+    // Another camera's file names its start its own way: the scan's start is the row's.
+    if (!recording.start.isValid()) {
+      recording.start = drives::StartOfRecId(entry.recId);
+      recording.event = entry.type != kRecTypeNormal;
+    }
+    // The rear camera's own file when each camera has one; the clip composes front and rear.
+    recording.rearPath = files.RearPath();
+    recording.laterChapters = QStringList(files.laterChapters.begin(), files.laterChapters.end());
+    recordings.push_back(recording);
+  }
+  return recordings;
+}
 
 ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const ExportTime& to,
                       const QString& rearPath) {
@@ -40,27 +78,7 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
   if (info.isDir()) {
     RecordFolderScanner scanner(RecordFolderScanner::Options{false});
     const QString folder = QDir::cleanPath(info.absoluteFilePath()) + u'/';
-    for (const RecEntry& entry : scanner.ScanRecordFolder(folder)) {
-      const RecordingFiles files = FilesOf(folder, entry);
-      DriveRecording recording = Recording(files.MainPath());
-      // Another camera's file names its start its own way: the scan's start is the row's.
-      if (!recording.start.isValid()) recording.start = drives::StartOfRecId(entry.recId);
-      // The rear camera's own file when each camera has one; the clip composes front and rear.
-      recording.rearPath = files.RearPath();
-      recordings.push_back(recording);
-      // An action camera's later chapter files carry on where the one before ends: the clip
-      // joins them as the camera's next files of the drive.
-      QDateTime chapterStart = recording.start;
-      for (int chapter = 1; chapter < files.ChapterCount(); ++chapter) {
-        const int64_t lengthMs = ReadMp4DurationMs(files.OfChapter(chapter - 1).MainPath());
-        if (lengthMs < 0) break;
-        chapterStart = chapterStart.addMSecs(lengthMs);
-        DriveRecording next = recording;
-        next.path = files.OfChapter(chapter).MainPath();
-        next.start = chapterStart;
-        recordings.push_back(next);
-      }
-    }
+    recordings = WithChapters(CardDriveRecordings(folder, scanner.ScanRecordFolder(folder)));
     SortByStart(recordings);
     if (recordings.empty()) {
       ClipPlan plan;
@@ -97,10 +115,9 @@ ClipPlan PlanExportOf(const QString& input, const ExportTime& from, const Export
   return PlanClip(recordings, first, from, to, ProbeRecording);
 }
 
-ClipPlan PlanExportAmong(const QStringList& cardRecordings, const QString& recording,
-                         const ExportTime& from, const ExportTime& to) {
-  std::vector<DriveRecording> recordings;
-  for (const QString& path : cardRecordings) recordings.push_back(Recording(path));
+ClipPlan PlanExportAmong(const std::vector<DriveRecording>& cardRecordings,
+                         const QString& recording, const ExportTime& from, const ExportTime& to) {
+  std::vector<DriveRecording> recordings = WithChapters(cardRecordings);
   SortByStart(recordings);
   int first = -1;
   for (size_t i = 0; i < recordings.size(); ++i)

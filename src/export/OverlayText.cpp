@@ -19,9 +19,8 @@ OverlayTexts FormatOverlayTexts(const QDateTime& frameTime, const GpsFix& fix, i
   OverlayTexts t;
   t.time = frameTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (fix.valid) {
-    t.speed = QStringLiteral("%1 %2")
-                  .arg(std::lround(InUnit(speedKmh, unit)))
-                  .arg(SpeedUnitText(unit));
+    t.speed =
+        QStringLiteral("%1 %2").arg(std::lround(InUnit(speedKmh, unit))).arg(SpeedUnitText(unit));
     t.position = Coordinate(fix.latitude, 'N', 'S') + QStringLiteral("  ") +
                  Coordinate(fix.longitude, 'E', 'W');
   } else {

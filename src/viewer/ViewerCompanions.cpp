@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "config/window/ConfigDialog.h"
+#include "export/ExportSource.h"
 #include "export/window/RecordingActions.h"
 #include "library/Drives.h"
 #include "library/RecordName.h"
@@ -65,8 +66,7 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const QString folder = window_->RecordingFolder();
   const SpeedUnit unit = window_->Drives().unit;
   ExportContext context{{}, language_, unit};
-  for (const RecEntry& entry : table)
-    context.cardRecordings.append(FilesOf(folder, entry).MainPath());
+  context.cardRecordings = CardDriveRecordings(folder, table);
   if (const RecordListView::DriveRow* drive = view.DriveOfRow(row)) {
     // From the drive's earliest listed recording to the drive's end.
     const int first = *std::min_element(drive->members.begin(), drive->members.end());
@@ -84,11 +84,9 @@ void ViewerCompanions::AddRowActions(QMenu* menu, int row) {
   const int recordIndex = view.RecordIndexOfRow(row);
   if (recordIndex < 0 || static_cast<size_t>(recordIndex) >= table.size()) return;
   // The GPX track and the folder come from the front camera's file; the clip takes the rear
-  // camera's own file too when the recording has one.
-  const RecordingFiles files = FilesOf(folder, table[static_cast<size_t>(recordIndex)]);
-  const QString path = files.MainPath();
-  AddRecordingActions(menu, window_, path, language_, unit, files.RearPath(),
-                      QStringList(files.laterChapters.begin(), files.laterChapters.end()));
+  // camera's own file too when the recording has one (its entry in the context).
+  const QString path = FilesOf(folder, table[static_cast<size_t>(recordIndex)]).MainPath();
+  AddRecordingActions(menu, window_, path, context);
   if (recordIndex != controller_->RecordIndex()) return;
   // The open recording: its driving event nearest the position.
   const std::vector<DrivingEvent>& events = controller_->Telemetry().Timeline().Events();

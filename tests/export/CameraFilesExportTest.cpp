@@ -14,6 +14,7 @@
 #include "cardgen/CardGen.h"
 #include "export/ClipExporter.h"
 #include "export/ExportSource.h"
+#include "library/RecordFolderScanner.h"
 #include "playback/RecordingParser.h"
 
 namespace {
@@ -209,4 +210,37 @@ TEST_F(CameraFilesExportTest, ActionCameraChaptersMakeOneClip) {
   const ExportResult result = Export(plan, ExportLayout::kFront, out);
   ASSERT_TRUE(result.Ok()) << result.error.toStdString();
   EXPECT_EQ(FrameNumbers(clip_frames::DecodeVideo(out)), Range(5, 15));
+}
+
+TEST_F(CameraFilesExportTest, DriveOfAnotherCamerasCardRunsOnThroughItsRecordings) {
+  // Three 1 s moments of a dashcam's Record/ folder, front and rear files each: a range from
+  // the first recording runs on into the other two, each piece with its rear camera's file.
+  QTemporaryDir card;
+  cardgen::CardOptions options;
+  options.count = 3;
+  options.eventEvery = 0;
+  options.recording.durationSec = 1;
+  options.recording.video = {{96, 64, 10}, {96, 64, 10}};
+  options.recording.audio = cardgen::AudioKind::kNone;
+  options.recording.driveFrameIndex = true;
+  QString error;
+  ASSERT_FALSE(
+      cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kDatedRecord, options, &error)
+          .isEmpty())
+      << error.toStdString();
+  const QString folder = card.path() + u'/';
+  const std::vector<DriveRecording> recordings = CardDriveRecordings(
+      folder, RecordFolderScanner(RecordFolderScanner::Options{false}).ScanRecordFolder(folder));
+  ASSERT_EQ(recordings.size(), 3u);
+  const ClipPlan plan = PlanExportAmong(recordings, recordings[0].path, ExportTime{false, 500},
+                                        ExportTime{false, 2500});
+  ASSERT_TRUE(plan.error.isEmpty()) << plan.error.toStdString();
+  ASSERT_EQ(plan.pieces.size(), 3u);
+  for (const ClipPiece& piece : plan.pieces) EXPECT_FALSE(piece.rearPath.isEmpty());
+  const QString out = Out(QStringLiteral("drive.mp4"));
+  const ExportResult result = Export(plan, ExportLayout::kSideBySide, out);
+  ASSERT_TRUE(result.Ok()) << result.error.toStdString();
+  const std::vector<QImage> frames = clip_frames::DecodeVideo(out);
+  EXPECT_EQ(FrameNumbers(frames, QRect(0, 0, 96, 64)), Range(5, 24));
+  EXPECT_EQ(FrameNumbers(frames, QRect(96, 0, 96, 64)), Range(5, 24));
 }

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "export/ExportSource.h"
-#include "export/window/RecordingActions.h"
 #include "export/window/ExportTexts.h"
+#include "export/window/RecordingActions.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ QString DefaultOutput(const QString& recordingPath) {
 
 }  // namespace
 
-ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageIndex,
-                                   QWidget* parent, const QString& rearPath)
+ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageIndex, QWidget* parent,
+                                   const QString& rearPath)
     : QDialog(parent),
       recordingPath_(recordingPath),
       rearPath_(rearPath),
@@ -44,8 +44,8 @@ ExportClipDialog::ExportClipDialog(const QString& recordingPath, int languageInd
   start_ = RecordingStartFromName(QFileInfo(recordingPath).fileName());
   const RecordingFacts facts = ProbeRecording(recordingPath);
   durationMs_ = facts.durationMs;
-  // The rear camera's picture is the second entry of the stream key.
-  const bool hasRear = facts.streamKey.count(u';') >= 2;
+  // The rear camera's picture is the second entry of the stream key, or a file of its own.
+  const bool hasRear = facts.streamKey.count(u';') >= 2 || !rearPath.isEmpty();
 
   auto secondsBox = [this](double value) {
     auto* box = new QDoubleSpinBox(this);
@@ -148,9 +148,10 @@ void ExportClipDialog::StartExport() {
   const ExportTime from{false, static_cast<int64_t>(from_->value() * 1000)};
   const ExportTime to{false, static_cast<int64_t>(to_->value() * 1000)};
   // Planning opens only the recordings the range needs: quick enough for the window.
-  // A recording kept as a file per camera stays within itself; the card's listed recordings
-  // let a range run on into the drive's next recordings.
-  const ClipPlan plan = !rearPath_.isEmpty() || cardRecordings_.isEmpty()
+  // The card's listed recordings let a range run on into the drive's next recordings, each
+  // with its rear camera's own file; a recording alone (given with its rear camera's own
+  // file) stays within itself.
+  const ClipPlan plan = cardRecordings_.empty()
                             ? PlanExportOf(recordingPath_, from, to, rearPath_)
                             : PlanExportAmong(cardRecordings_, recordingPath_, from, to);
   if (!plan.Ok()) {

@@ -42,7 +42,9 @@ class ExportClipDialog : public QDialog {
   void SetSpeedUnit(SpeedUnit unit) { unit_ = unit; }
   // The recordings of the card the range may continue into (the viewer's list, every folder
   // of the card); until set, those beside the recording in its folder.
-  void SetCardRecordings(const QStringList& paths) { cardRecordings_ = paths; }
+  void SetCardRecordings(std::vector<DriveRecording> recordings) {
+    cardRecordings_ = std::move(recordings);
+  }
 
  public slots:
   void StartExport();
@@ -67,7 +69,7 @@ class ExportClipDialog : public QDialog {
   QDateTime start_;
   int64_t durationMs_ = 0;
   SpeedUnit unit_ = SpeedUnit::kKilometres;
-  QStringList cardRecordings_;
+  std::vector<DriveRecording> cardRecordings_;
 
   QDoubleSpinBox* from_ = nullptr;
   QDoubleSpinBox* to_ = nullptr;

@@ -16,10 +16,8 @@ inline QString Text(const char* source) {
 inline constexpr const char* kExportClipEntry = QT_TRANSLATE_NOOP("ExportClip", "Export clip...");
 // A drive row's entry (the whole drive) and the open recording's (a range around the driving
 // event nearest the position).
-inline constexpr const char* kExportDriveEntry =
-    QT_TRANSLATE_NOOP("ExportClip", "Export drive...");
-inline constexpr const char* kExportEventEntry =
-    QT_TRANSLATE_NOOP("ExportClip", "Export event...");
+inline constexpr const char* kExportDriveEntry = QT_TRANSLATE_NOOP("ExportClip", "Export drive...");
+inline constexpr const char* kExportEventEntry = QT_TRANSLATE_NOOP("ExportClip", "Export event...");
 inline constexpr const char* kExportGpxEntry =
     QT_TRANSLATE_NOOP("ExportClip", "Export GPX track...");
 inline constexpr const char* kOpenFolderEntry =

@@ -46,14 +46,23 @@ namespace {
 constexpr int64_t kEventMarginMs = 10000;
 }  // namespace
 
+const DriveRecording* ListedRecording(const ExportContext& context, const QString& path) {
+  for (const DriveRecording& recording : context.cardRecordings)
+    if (recording.path == path) return &recording;
+  return nullptr;
+}
+
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs, int64_t toMs,
                       const ExportContext& context) {
-  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent);
+  // A recording of a file per camera offers the layouts with its rear camera.
+  const DriveRecording* listed = ListedRecording(context, recordingPath);
+  auto* dialog = new ExportClipDialog(recordingPath, context.languageIndex, parent,
+                                      listed ? listed->rearPath : QString());
   dialog->SetSpeedUnit(context.unit);
   dialog->SetCardRecordings(context.cardRecordings);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
-  dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
+  if (toMs >= 0) dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
+  if (fromMs >= 0) dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
   dialog->open();
 }
 
@@ -72,19 +81,17 @@ void AddEventExportAction(QMenu* menu, QWidget* parent, const QString& recording
 }
 
 void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex, SpeedUnit unit, const QString& rearPath,
-                         const QStringList& laterChapters) {
+                         const ExportContext& context) {
   const QFileInfo info(recordingPath);
   menu->addAction(exporttext::Text(exporttext::kExportClipEntry), parent,
-                  [parent, recordingPath, languageIndex, unit, rearPath] {
-                    auto* dialog =
-                        new ExportClipDialog(recordingPath, languageIndex, parent, rearPath);
-                    dialog->SetSpeedUnit(unit);
-                    dialog->setAttribute(Qt::WA_DeleteOnClose);
-                    dialog->open();
+                  [parent, recordingPath, context] {
+                    OpenExportDialog(parent, recordingPath, -1, -1, context);
                   });
+  const DriveRecording* listed = ListedRecording(context, recordingPath);
+  const QStringList chapters = listed ? listed->laterChapters : QStringList();
+  const int languageIndex = context.languageIndex;
   menu->addAction(exporttext::Text(exporttext::kExportGpxEntry), parent,
-                  [parent, info, languageIndex, laterChapters] {
+                  [parent, info, languageIndex, chapters] {
                     const QString suggested =
                         QDir(ExistingUserFolder(QStandardPaths::DocumentsLocation))
                             .filePath(info.completeBaseName() + QStringLiteral(".gpx"));
@@ -93,7 +100,7 @@ void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingP
                         parent, title, suggested, exporttext::Text(exporttext::kGpxFilter));
                     if (path.isEmpty()) return;
                     if (const QString error =
-                            ExportRecordingGpx(info.filePath(), path, languageIndex, laterChapters);
+                            ExportRecordingGpx(info.filePath(), path, languageIndex, chapters);
                         !error.isEmpty())
                       QMessageBox::warning(parent, title, error);
                   });

@@ -6,31 +6,34 @@
 #include <cstdint>
 
 #include "app/DriveSettings.h"
+#include "export/ClipPlan.h"
 
 class QMenu;
 class QWidget;
-
-// The record list's context-menu entries for one recording: "Export clip..." (the export
-// dialog, its overlay's speed in `unit`), "Export GPX track..." (a save dialog, then the
-// recording's track) and "Open containing folder" (the desktop's file manager), in the
-// installed language. `parent` owns
-// the dialogs. rearPath: the rear camera's own file of a recording kept as a file per camera
-// (the clip composes it with the front one), empty for one file.
-void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
-                         int languageIndex, SpeedUnit unit = SpeedUnit::kKilometres,
-                         const QString& rearPath = QString(),
-                         const QStringList& laterChapters = {});
 
 // What the drive and event exports start from: the recordings of the card as the viewer
 // lists them (the range runs on into the drive's next recordings among them), the language
 // and the overlay's unit.
 struct ExportContext {
-  QStringList cardRecordings;
+  std::vector<DriveRecording> cardRecordings;  // CardDriveRecordings of the viewer's table
   int languageIndex = 0;
   SpeedUnit unit = SpeedUnit::kKilometres;
 };
 
-// Opens the export dialog on a recording with the range [fromMs, toMs) set.
+// The record list's context-menu entries for one recording (`recordingPath`, its front
+// camera's file): "Export clip..." (the export dialog, its range free to run on into the
+// drive's next recordings among the card's, its overlay's speed in the context's unit),
+// "Export GPX track..." (a save dialog, then the recording's track, every chapter file's)
+// and "Open containing folder" (the desktop's file manager), in the installed language.
+// `parent` owns the dialogs. The recording's rear camera file and chapter files are its
+// entry's in the context's card recordings.
+void AddRecordingActions(QMenu* menu, QWidget* parent, const QString& recordingPath,
+                         const ExportContext& context);
+
+// The card recording of the context whose front file is `path`; null when it lists none.
+const DriveRecording* ListedRecording(const ExportContext& context, const QString& path);
+// Opens the export dialog on a recording with the range [fromMs, toMs) set (-1: the
+// dialog's own, the whole recording).
 void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fromMs, int64_t toMs,
                       const ExportContext& context);
 // "Export drive..." (from the start of its first recording over its length) and "Export

@@ -123,7 +123,7 @@ class ExportClipDialogTest : public QObject {
       const LanguageScope installed(language);
       QWidget owner;
       QMenu menu(&owner);
-      AddRecordingActions(&menu, &owner, recording_, language);
+      AddRecordingActions(&menu, &owner, recording_, ExportContext{{}, language});
       QCOMPARE(menu.actions().size(), 3);
       QStringList shown;
       for (const QAction* action : menu.actions()) shown << action->text();
