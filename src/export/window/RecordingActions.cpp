@@ -15,6 +15,7 @@
 #include "export/ClipExporter.h"
 #include "export/window/ExportClipDialog.h"
 #include "export/window/ExportTexts.h"
+#include "playback/formats/Mp4Index.h"
 
 QString ExportRecordingGpx(const QString& recordingPath, const QString& gpxPath,
                            [[maybe_unused]] int languageIndex, const QStringList& laterChapters) {
@@ -61,6 +62,12 @@ void OpenExportDialog(QWidget* parent, const QString& recordingPath, int64_t fro
   dialog->SetSpeedUnit(context.unit);
   dialog->SetCardRecordings(context.cardRecordings);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The whole recording by default: an action camera's runs on through its chapter files.
+  if (toMs < 0 && listed && !listed->laterChapters.isEmpty()) {
+    toMs = 0;
+    for (const QString& file : QStringList{recordingPath} + listed->laterChapters)
+      toMs += std::max<int64_t>(ReadMp4DurationMs(file), 0);
+  }
   if (toMs >= 0) dialog->ToBox()->setValue(static_cast<double>(toMs) / 1000.0);
   if (fromMs >= 0) dialog->FromBox()->setValue(static_cast<double>(fromMs) / 1000.0);
   dialog->open();

@@ -15,8 +15,10 @@
 
 #include "app/Language.h"
 #include "cardgen/CardGen.h"
+#include "export/ExportSource.h"
 #include "export/window/ExportClipDialog.h"
 #include "export/window/RecordingActions.h"
+#include "library/RecordFolderScanner.h"
 #include "support/LanguageScope.h"
 
 namespace {
@@ -164,6 +166,23 @@ class ExportClipDialogTest : public QObject {
     const QByteArray text = file.readAll();
     QCOMPARE(text.count("<trkseg>"), 2);
     QVERIFY2(text.count("<trkpt") >= 6, text.constData());
+    // The record list's Export clip... of that row takes the whole recording by default, and
+    // plans among the card's rows (so through the chapters).
+    const QString folder = card.path() + u'/';
+    const ExportContext context{
+        CardDriveRecordings(
+            folder,
+            RecordFolderScanner(RecordFolderScanner::Options{false}).ScanRecordFolder(folder)),
+        kLanguageEnglish};
+    QWidget owner;
+    QMenu menu(&owner);
+    AddRecordingActions(&menu, &owner, chapters[0], context);
+    menu.actions().front()->trigger();
+    ExportClipDialog* dialog = owner.findChild<ExportClipDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(std::abs(dialog->ToBox()->value() - 6.0) < 0.15);
+    delete dialog;
+
     const QString missing = card.filePath(QStringLiteral("none.gpx"));
     QVERIFY(!ExportRecordingGpx(chapters[0], missing, kLanguageEnglish, {card.filePath("GX9.MP4")})
                  .isEmpty());
