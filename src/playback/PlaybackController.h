@@ -273,8 +273,13 @@ class PlaybackController : public QObject {
   void OpenRowAt(int row, bool automatic, int64_t startMs, int chapter = -1);
   // What the worker needs to open a record of the table.
   RecordingOpenJob MakeOpenJob(const RecEntry& entry) const;
-  // Where the open chapter begins in its recording (0 for a recording of one file).
+  // Where the open chapter begins in its recording (0 for a recording of one file), and the
+  // open recording's length (its chapters' together).
   int64_t ChapterStartMs() const;
+  int64_t RecordingLengthMs() const;
+  // SelectRecordingAt at a time into the row's recording: within the chapter shown a seek,
+  // else an open there (of the chapter holding it).
+  void ShowRecordingAt(int row, int64_t atMs);
   bool HasNextChapter() const { return chapter_ + 1 < static_cast<int>(chapterLengthsMs_.size()); }
   // Starts the open of the current record on the worker.
   void BeginOpen(bool automatic);

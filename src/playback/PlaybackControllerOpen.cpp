@@ -14,7 +14,10 @@
 void PlaybackController::SelectRecording(int row) { OpenRow(row, false); }
 
 void PlaybackController::SelectRecordingAt(int row, int second) {
-  const int64_t at = int64_t{std::max(second, 0)} * 1000;
+  ShowRecordingAt(row, int64_t{std::max(second, 0)} * 1000);
+}
+
+void PlaybackController::ShowRecordingAt(int row, int64_t at) {
   if (row == cursor_.CurrentRow()) {
     // A second of the chapter shown is a seek; another chapter's opens that chapter.
     const int64_t inChapter = at - ChapterStartMs();
@@ -62,10 +65,14 @@ RecordingOpenJob PlaybackController::MakeOpenJob(const RecEntry& entry) const {
   return job;
 }
 
+int64_t PlaybackController::RecordingLengthMs() const {
+  if (chapterLengthsMs_.empty()) return MediaTime::ToMs(transport_.Main().Duration());
+  return ChapterStartsMs(chapterLengthsMs_).back() + chapterLengthsMs_.back();
+}
+
 int PlaybackController::RecordingDuration() const {
   if (chapterLengthsMs_.empty()) return duration_;
-  return static_cast<int>((ChapterStartsMs(chapterLengthsMs_).back() + chapterLengthsMs_.back()) /
-                          1000);
+  return static_cast<int>(RecordingLengthMs() / 1000);
 }
 
 int64_t PlaybackController::ChapterStartMs() const {
@@ -176,10 +183,7 @@ void PlaybackController::UpdateDrive() {
     // it was measured yet.
     std::vector<int64_t> lengths = lengthsMs_;
     if (lengths.size() <= static_cast<size_t>(record)) lengths.resize(record + 1, -1);
-    int64_t length = MediaTime::ToMs(MainPlayer().Duration());
-    if (!chapterLengthsMs_.empty())
-      length = ChapterStartsMs(chapterLengthsMs_).back() + chapterLengthsMs_.back();
-    lengths[static_cast<size_t>(record)] = length;
+    lengths[static_cast<size_t>(record)] = RecordingLengthMs();
     drive_ = DriveTimeline::Around(cursor_.Recordings(), cursor_.RowOrder(), lengths,
                                    cursor_.CurrentRow(), chapterLengthsMs_);
   }
@@ -197,37 +201,27 @@ void PlaybackController::SeekDrive(int driveSecond) {
   if (!drive_.IsDrive()) return SeekSlider(driveSecond);
   const DriveTimeline::Place place = drive_.Locate(int64_t{driveSecond} * 1000);
   const DriveTimeline::Part& part = drive_.Parts()[static_cast<size_t>(place.part)];
-  if (part.row == cursor_.CurrentRow() && part.chapter == chapter_) {
-    if (IsOpen()) SeekSlider(static_cast<int>(place.offsetMs / 1000));
-    return;
-  }
-  // Another recording, or another chapter of this one: opened at that moment (its chapter is
-  // the one holding it).
-  const bool paused = state_ == ControlState::Paused;
-  OpenRowAt(part.row, false, part.recordingMs + place.offsetMs);
-  startPaused_ = paused && IsOpening();
+  ShowRecordingAt(part.row, part.recordingMs + place.offsetMs);
 }
 
 void PlaybackController::OpenAhead() {
   ahead_.Drop();
-  const RecEntry* open = cursor_.CurrentEntry();
-  if (open && HasNextChapter()) {
+  const RecEntry* current = cursor_.CurrentEntry();
+  if (current && HasNextChapter()) {
     // The recording's next chapter file carries on where this one ends.
-    RecordingOpenJob job = MakeOpenJob(*open);
+    RecordingOpenJob job = MakeOpenJob(*current);
     job.chapter = chapter_ + 1;
     job.chapterLengthsMs = chapterLengthsMs_;
     Preroll(ahead_, std::move(job), cursor_.RecordIndex(), chapter_ + 1);
     return;
   }
   const int target = cursor_.StepTarget(+1);
-  const RecEntry* current = cursor_.CurrentEntry();
   if (target < 0 || !current) return;
   const int record = cursor_.RecordAt(target);
   const RecEntry& next = cursor_.Recordings()[static_cast<size_t>(record)];
   // Only a recording that carries on where this one ends: the camera's next file of the same
   // drive. Any other row opens when playback gets there, as a new recording.
-  if (!drives::Continues(drives::StartOfRecId(current->recId),
-                         ChapterStartMs() + MediaTime::ToMs(MainPlayer().Duration()),
+  if (!drives::Continues(drives::StartOfRecId(current->recId), RecordingLengthMs(),
                          drives::StartOfRecId(next.recId))) {
     return;
   }
@@ -280,15 +274,15 @@ bool PlaybackController::StepInto(RecordingAhead& ahead, int target) {
 
 void PlaybackController::ContinueIntoNextChapter() {
   const int next = chapter_ + 1;
+  const int64_t nextStartMs = ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(next)];
   std::unique_ptr<OpenedRecording> opened = ahead_.Take(cursor_.RecordIndex(), next);
   if (!opened) {
     // Not ready (or not playable): the chapter opens as any recording does.
-    OpenRowAt(cursor_.CurrentRow(), true,
-              ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(next)], next);
+    OpenRowAt(cursor_.CurrentRow(), true, nextStartMs, next);
     return;
   }
   // The same row goes on: no stop, no loading state in between.
-  startMs_ = ChapterStartsMs(chapterLengthsMs_)[static_cast<size_t>(next)];
+  startMs_ = nextStartMs;
   startPaused_ = false;
   StartOpened(std::move(opened));
 }
