@@ -39,6 +39,38 @@ struct RecordingFollower : IMapFollower {
   std::vector<std::pair<double, double>> moves;
 };
 
+// Every picture a view is given, by the number burnt into it (a picture given again once).
+class ShownPictures {
+ public:
+  explicit ShownPictures(std::shared_ptr<VideoSurface> surface) : surface_(std::move(surface)) {
+    surface_->SetFrameCallback([this] {
+      const int index = cardgen::ReadFrameIndex(surface_->Image());
+      std::lock_guard lock(mutex_);
+      if (numbers_.empty() || numbers_.back() != index) numbers_.push_back(index);
+    });
+  }
+  ~ShownPictures() { surface_->SetFrameCallback(nullptr); }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    numbers_.clear();
+  }
+  std::vector<int> Numbers() {
+    std::lock_guard lock(mutex_);
+    return numbers_;
+  }
+
+ private:
+  std::shared_ptr<VideoSurface> surface_;
+  std::mutex mutex_;
+  std::vector<int> numbers_;
+};
+
+// Whether the picture shown after `last` is the one that follows it.
+bool FollowedByNext(const std::vector<int>& shown, int last) {
+  const auto at = std::find(shown.begin(), shown.end(), last);
+  return at != shown.end() && at + 1 != shown.end() && *(at + 1) == last + 1;
+}
+
 // A controller with shown surfaces for the main window and hidden ones for full screen.
 struct Rig {
   Rig() {
@@ -489,14 +521,7 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
   QCOMPARE(table.size(), size_t(3));
   Rig rig;
   PlaybackController& c = rig.controller;
-  // Every picture the front view is given, by the number burnt into it.
-  std::mutex mutex;
-  std::vector<int> shown;
-  rig.front->SetFrameCallback([&] {
-    const int index = cardgen::ReadFrameIndex(rig.front->Image());
-    std::lock_guard lock(mutex);
-    if (shown.empty() || shown.back() != index) shown.push_back(index);
-  });
+  ShownPictures pictures(rig.front);
   QSignalSpy states(&c, &PlaybackController::controlStateChanged);
   QSignalSpy loaded(&c, &PlaybackController::recordingLoaded);
   c.SetRecordings(folder, table);
@@ -511,10 +536,7 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
   QVERIFY(rig.Select(0));
   states.clear();
   loaded.clear();
-  {
-    std::lock_guard lock(mutex);
-    shown.clear();
-  }
+  pictures.Clear();
   // While the first recording plays, the second is opened ahead.
   QVERIFY(QTest::qWaitFor([&] { return c.RecordOpenedAhead() == 1; }, kSettleMs));
   QVERIFY(QTest::qWaitFor([&] { return c.CurrentRow() == -1; }, 20000));
@@ -525,17 +547,14 @@ void PlaybackControllerTest::playsOnIntoTheNextRecordingOfADriveWithoutAGap() {
     QCOMPARE(states.at(i).at(0).value<ControlState>(), ControlState::Playing);
   }
   QCOMPARE(states.last().at(0).value<ControlState>(), ControlState::Loading);
-  {
-    std::lock_guard lock(mutex);
-    // The numbers only grow (no picture of the previous recording after the next one's), and
-    // at each seam the last picture of one recording is followed by the first of the next.
-    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
-    QCOMPARE(shown.back(), 3 * kFrames - 1);
-    for (int seam = 1; seam < 3; ++seam) {
-      const auto last = std::find(shown.begin(), shown.end(), seam * kFrames - 1);
-      QVERIFY2(last != shown.end() && last + 1 != shown.end() && *(last + 1) == seam * kFrames,
-               qPrintable(QStringLiteral("seam %1").arg(seam)));
-    }
+  // The numbers only grow (no picture of the previous recording after the next one's), and
+  // at each seam the last picture of one recording is followed by the first of the next.
+  const std::vector<int> shown = pictures.Numbers();
+  QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+  QCOMPARE(shown.back(), 3 * kFrames - 1);
+  for (int seam = 1; seam < 3; ++seam) {
+    QVERIFY2(FollowedByNext(shown, seam * kFrames - 1),
+             qPrintable(QStringLiteral("seam %1").arg(seam)));
   }
 
   // The next-file command takes the recording opened ahead: it plays at once.
@@ -632,14 +651,7 @@ void PlaybackControllerTest::chaptersOfARecordingPlayOnItsTimeLineOneAfterTheOth
   QCOMPARE(table.size(), size_t(2));
   Rig rig;
   PlaybackController& c = rig.controller;
-  std::mutex mutex;
-  std::vector<int> shown;
-  std::vector<int> rowsShown;
-  rig.front->SetFrameCallback([&] {
-    const int index = cardgen::ReadFrameIndex(rig.front->Image());
-    std::lock_guard lock(mutex);
-    if (shown.empty() || shown.back() != index) shown.push_back(index);
-  });
+  ShownPictures pictures(rig.front);
   QSignalSpy states(&c, &PlaybackController::controlStateChanged);
   QSignalSpy rows(&c, &PlaybackController::currentRowChanged);
   c.SetRecordings(folder, table);
@@ -650,10 +662,7 @@ void PlaybackControllerTest::chaptersOfARecordingPlayOnItsTimeLineOneAfterTheOth
   QCOMPARE(c.Drive().Parts().size(), size_t(2));
   QCOMPARE(c.Drive().Parts()[1].chapter, 1);
   QCOMPARE(c.Drive().LengthMs(), int64_t{4000});
-  {
-    std::lock_guard lock(mutex);
-    shown.clear();
-  }
+  pictures.Clear();
   states.clear();
   rows.clear();
   // The first chapter plays on into the second, opened ahead: the same row, no loading state,
@@ -666,12 +675,9 @@ void PlaybackControllerTest::chaptersOfARecordingPlayOnItsTimeLineOneAfterTheOth
     QCOMPARE(state.at(0).value<ControlState>(), ControlState::Playing);
   }
   QVERIFY(QFileInfo(c.MainPlayer().Path()).fileName().startsWith(u"GX02"));
-  {
-    std::lock_guard lock(mutex);
-    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
-    const auto last = std::find(shown.begin(), shown.end(), kChapterFrames - 1);
-    QVERIFY(last != shown.end() && last + 1 != shown.end() && *(last + 1) == kChapterFrames);
-  }
+  const std::vector<int> shown = pictures.Numbers();
+  QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+  QVERIFY(FollowedByNext(shown, kChapterFrames - 1));
 
   // Seeks on the time line open the chapter there at the exact picture, paused stays paused.
   c.Pause();
