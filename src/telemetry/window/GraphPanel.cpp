@@ -30,6 +30,14 @@ const QColor kTipBackground(51, 51, 51);
 constexpr QSize kTipSize(46, 20);
 // The question box opens up and to the left of the cursor.
 constexpr QPoint kQuestionOffset(182, 185);
+
+// A driving event's mark: a small triangle hanging from the top at x, red for an impact.
+void DrawEventMark(QPainter& painter, int x, DrivingEventKind kind) {
+  painter.setBrush(kind == DrivingEventKind::kImpact ? kImpactMark : kEventMark);
+  const QPoint corners[] = {
+      {x - kEventMarkHalf, 0}, {x + kEventMarkHalf, 0}, {x, kEventMarkHeight}};
+  painter.drawPolygon(corners, 3);
+}
 }  // namespace
 
 GraphPanel::GraphPanel(PlaybackController* controller, int languageIndex, QWidget* parent)
@@ -292,10 +300,7 @@ void GraphPanel::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   for (const DrivingEvent& event : timeline.Events()) {
     const int at = GraphPlot::EventMarkX(event.timeMs, timeline.PixelsPerSecond());
-    painter.setBrush(event.kind == DrivingEventKind::kImpact ? kImpactMark : kEventMark);
-    const QPoint corners[] = {
-        {at - kEventMarkHalf, 0}, {at + kEventMarkHalf, 0}, {at, kEventMarkHeight}};
-    painter.drawPolygon(corners, 3);
+    DrawEventMark(painter, at, event.kind);
   }
 }
 
@@ -321,10 +326,7 @@ void GraphPanel::PaintDrive(QPainter& painter, const DriveLayout& drive) {
   for (const DriveGraph::Mark& mark : graph.Marks()) {
     const DrivingEvent& event =
         (*graph.Parts()[static_cast<size_t>(mark.part)].events)[static_cast<size_t>(mark.event)];
-    painter.setBrush(event.kind == DrivingEventKind::kImpact ? kImpactMark : kEventMark);
-    const QPoint corners[] = {
-        {mark.x - kEventMarkHalf, 0}, {mark.x + kEventMarkHalf, 0}, {mark.x, kEventMarkHeight}};
-    painter.drawPolygon(corners, 3);
+    DrawEventMark(painter, mark.x, event.kind);
   }
 }
 
