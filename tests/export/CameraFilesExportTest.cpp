@@ -184,23 +184,28 @@ TEST_F(CameraFilesExportTest, CopiedRearCameraIsInStepWithTheFrontCut) {
   EXPECT_NEAR(rearTimes.back(), frontTimes.back(), 1e-3);
 }
 
+// A card of `count` 1 s recordings of a layout (96 x 64 at 10 fps per camera, no sound), the
+// pictures numbered on from the first recording's start; false when it could not be written.
+bool WriteNumberedCard(const QString& dir, cardgen::CardLayoutKind layout, int count, int cameras) {
+  cardgen::CardOptions options;
+  options.count = count;
+  options.eventEvery = 0;
+  options.recording.durationSec = 1;
+  options.recording.video.assign(static_cast<size_t>(cameras), {96, 64, 10});
+  options.recording.audio = cardgen::AudioKind::kNone;
+  options.recording.driveFrameIndex = true;
+  QString error;
+  const bool written = !cardgen::WriteLayoutCard(dir, layout, options, &error).isEmpty();
+  EXPECT_TRUE(written) << error.toStdString();
+  return written;
+}
+
 }  // namespace
 
 TEST_F(CameraFilesExportTest, ActionCameraChaptersMakeOneClip) {
   // One recording of two 1 s chapter files, its pictures numbered on through the chapters.
   QTemporaryDir card;
-  cardgen::CardOptions options;
-  options.count = 1;
-  options.eventEvery = 0;
-  options.recording.durationSec = 1;
-  options.recording.video = {{96, 64, 10}};
-  options.recording.audio = cardgen::AudioKind::kNone;
-  options.recording.driveFrameIndex = true;
-  QString error;
-  ASSERT_FALSE(
-      cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kActionCam, options, &error)
-          .isEmpty())
-      << error.toStdString();
+  ASSERT_TRUE(WriteNumberedCard(card.path(), cardgen::CardLayoutKind::kActionCam, 1, 1));
   // The card's recording starts at 14:25:30 on the camera's clock: 0.5 s to 1.55 s in.
   constexpr int64_t kStartMs = (14 * 3600 + 25 * 60 + 30) * 1000;
   const ClipPlan plan = PlanExportOf(card.path(), ExportTime{true, kStartMs + 500},
@@ -216,18 +221,7 @@ TEST_F(CameraFilesExportTest, DriveOfAnotherCamerasCardRunsOnThroughItsRecording
   // Three 1 s moments of a dashcam's Record/ folder, front and rear files each: a range from
   // the first recording runs on into the other two, each piece with its rear camera's file.
   QTemporaryDir card;
-  cardgen::CardOptions options;
-  options.count = 3;
-  options.eventEvery = 0;
-  options.recording.durationSec = 1;
-  options.recording.video = {{96, 64, 10}, {96, 64, 10}};
-  options.recording.audio = cardgen::AudioKind::kNone;
-  options.recording.driveFrameIndex = true;
-  QString error;
-  ASSERT_FALSE(
-      cardgen::WriteLayoutCard(card.path(), cardgen::CardLayoutKind::kDatedRecord, options, &error)
-          .isEmpty())
-      << error.toStdString();
+  ASSERT_TRUE(WriteNumberedCard(card.path(), cardgen::CardLayoutKind::kDatedRecord, 3, 2));
   const QString folder = card.path() + u'/';
   const std::vector<DriveRecording> recordings = CardDriveRecordings(
       folder, RecordFolderScanner(RecordFolderScanner::Options{false}).ScanRecordFolder(folder));
