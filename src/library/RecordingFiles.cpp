@@ -19,9 +19,7 @@ RecordingFiles FilesFromPaths(const QStringList& paths) {
 
 RecordingFiles RecordingFiles::OfChapter(int chapter) const {
   RecordingFiles files = *this;
-  if (chapter > 0 && chapter < ChapterCount()) {
-    files.cameras.front().path = laterChapters[static_cast<size_t>(chapter - 1)];
-  }
+  files.cameras.front().path = ChapterPath(chapter);
   return files;
 }
 

@@ -28,6 +28,11 @@ struct RecordingFiles {
   // The files of one chapter (0 first): the same, with the chapter's file as the first
   // camera's. A chapter past the last gives the first.
   RecordingFiles OfChapter(int chapter) const;
+  // The first camera's file of a chapter (0 first; past the last: the first chapter's).
+  QString ChapterPath(int chapter) const {
+    return chapter > 0 && chapter < ChapterCount() ? laterChapters[static_cast<size_t>(chapter - 1)]
+                                                   : MainPath();
+  }
   int ChapterCount() const { return 1 + static_cast<int>(laterChapters.size()); }
   // The second camera's own file; empty when one file holds every camera or there is none.
   QString RearPath() const {

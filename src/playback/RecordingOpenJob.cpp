@@ -45,7 +45,7 @@ ChapterChoice ChooseChapter(const RecordingOpenJob& job) {
   if (static_cast<int>(choice.lengthsMs.size()) != count) {
     choice.lengthsMs.clear();
     for (int i = 0; i < count; ++i) {
-      choice.lengthsMs.push_back(ReadMp4DurationMs(job.main.files.OfChapter(i).MainPath()));
+      choice.lengthsMs.push_back(ReadMp4DurationMs(job.main.files.ChapterPath(i)));
     }
   }
   choice.chapter = job.chapter >= 0 ? std::min(job.chapter, count - 1)

@@ -75,7 +75,7 @@ void MainWindow::MeasureLengths() {
   for (const RecEntry& entry : table) {
     const RecordingFiles files = FilesOf(controller_->Folder(), entry);
     QStringList chapters;
-    for (int c = 0; c < files.ChapterCount(); ++c) chapters.append(files.OfChapter(c).MainPath());
+    for (int c = 0; c < files.ChapterCount(); ++c) chapters.append(files.ChapterPath(c));
     recordings.push_back(chapters);
   }
   lengths_.Start(std::move(recordings));
